@@ -1,0 +1,131 @@
+#pragma once
+
+#include "computer_player/MoveCandidate.h"
+#include "game_table/WinSegment.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+// The model of one game: the cells with the dimensions in play, the symbols of the two
+// sides, the players' names, the computer behaviour, the computer player's work area and
+// the record of the last five in a row found. It knows nothing of windows, files or turns.
+//
+// Cell and symbol codes: 0 empty, 1 X, 2 O; any other non-zero value also occupies a cell.
+// Cells are indexed [line][column] in a fixed 100 x 100 array of which `lines` x `columns`
+// are in play; cells outside keep their codes while the dimensions shrink.
+class GameTable {
+public:
+    static constexpr std::int32_t kCapacity = 100;   // cells per side of the array
+    static constexpr std::int32_t kMaxDimension = 99; // largest number of lines or columns
+    static constexpr std::int32_t kMaxCandidates = 100;
+
+    GameTable() = default;
+    virtual ~GameTable() = default;
+    GameTable(const GameTable&) = delete;
+    GameTable& operator=(const GameTable&) = delete;
+
+    // Construction and reset.
+    void ClearCells();
+    void ResetWorkArea();
+    void Reset();
+
+    // Dimensions: 1..99 accepted (result 1), anything else refused (result 0).
+    int SetColumns(std::int32_t n);
+    int SetLines(std::int32_t n);
+    std::int32_t GetColumns() const { return columns; }
+    std::int32_t GetLines() const { return lines; }
+
+    // Cells; positions outside the in-play area are refused (Place) or answered -1 (GetCell).
+    int Place(std::int32_t line, std::int32_t column, std::int32_t code);
+    std::int32_t GetCell(std::int32_t line, std::int32_t column) const;
+    int HasEmptyCell() const;
+
+    // Symbols: choice 1 is X, 2 is O; the other side always gets the other code.
+    int SetSymbolsByPlayer1(std::int32_t choice);
+    int SetSymbolsByPlayer2(std::int32_t choice);
+    std::int32_t GetSymbol1() const { return symbol1; }
+    std::int32_t GetSymbol2() const { return symbol2; }
+
+    std::int32_t GetLastMoveColumn() const { return lastMoveColumn; }
+    std::int32_t GetLastMoveLine() const { return lastMoveLine; }
+
+    void SetPlayer1Name(const std::string& text) { player1Name = text; }
+    void SetPlayer2Name(const std::string& text) { player2Name = text; }
+    std::string GetPlayer1Name() const { return player1Name; }
+    std::string GetPlayer2Name() const { return player2Name; }
+
+    int SetComputerTurn(std::int32_t value);
+    std::int32_t GetComputerTurn() const { return computerTurn; }
+
+    void SetBehaviour(std::int32_t code) { behaviour = code; }
+    std::int32_t GetBehaviour() const { return behaviour; }
+
+    const WinSegment* GetWinSegment() const { return winSegment.get(); }
+    void SetWinSegment(std::unique_ptr<WinSegment> segment) { winSegment = std::move(segment); }
+
+    // Five in a row and the end of a game.
+    int FindFive(std::int32_t symbol);
+    int HasFive(std::int32_t symbol);
+    void FindAnyFive();
+    int IsGameOver();
+    std::int32_t GetFiveFound() const { return fiveFound; }
+
+    // Computer player: chooses a cell for symbol2 and places it (result 1 when placed).
+    int ComputerMove();
+    void ClearCandidates();
+    void AddCandidate(std::int32_t symbol, std::int32_t column, std::int32_t line,
+                      std::int32_t stones, std::int32_t closed);
+    int ChooseCandidate() const;
+    void CommitChosenMove();
+    void ScanFours();
+    void ScanThrees();
+    void ScanTwos();
+    void ScanSingles();
+    void FindFours(std::int32_t symbol);
+    void FindThrees(std::int32_t symbol);
+    void FindTwos(std::int32_t symbol);
+    void FindSingles(std::int32_t symbol);
+
+    // Read access to the computer player's work area, for callers that show or check it.
+    std::int32_t GetCandidateCount() const { return candidateCount; }
+    std::span<const MoveCandidate> GetCandidates() const {
+        return {candidates.data(), static_cast<std::size_t>(candidateCount)};
+    }
+    std::int32_t GetOneFound() const { return oneFound; }
+    std::int32_t GetTwoFound() const { return twoFound; }
+    std::int32_t GetThreeFound() const { return threeFound; }
+    std::int32_t GetFourFound() const { return fourFound; }
+    std::int32_t GetChosenColumn() const { return chosenColumn; }
+    std::int32_t GetChosenLine() const { return chosenLine; }
+
+private:
+    bool InPlay(std::int32_t line, std::int32_t column) const {
+        return line >= 0 && line < lines && column >= 0 && column < columns;
+    }
+    void RandomFallback();
+
+    std::int32_t lines = 24;
+    std::int32_t columns = 39;
+    std::array<std::array<std::int32_t, kCapacity>, kCapacity> cells{};
+    std::int32_t oneFound = 0;
+    std::int32_t twoFound = 0;
+    std::int32_t threeFound = 0;
+    std::int32_t fourFound = 0;
+    std::int32_t fiveFound = 0;
+    std::int32_t symbol1 = 1;
+    std::int32_t symbol2 = 2;
+    std::int32_t lastMoveColumn = 0;
+    std::int32_t lastMoveLine = 0;
+    std::int32_t chosenColumn = 1;
+    std::int32_t chosenLine = 1;
+    std::int32_t computerTurn = 0;
+    std::array<MoveCandidate, kMaxCandidates> candidates{};
+    std::int32_t candidateCount = 0;
+    std::unique_ptr<WinSegment> winSegment;
+    std::int32_t behaviour = 0;
+    std::string player1Name = "Player 1";
+    std::string player2Name = "Player 2";
+};

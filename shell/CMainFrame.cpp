@@ -1,0 +1,5 @@
+#include "shell/CMainFrame.h"
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle("Quorvel");
+}
