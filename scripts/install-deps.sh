@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev
+    cmake ninja-build g++
     qt6-base-dev libgtest-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth xdotool imagemagick
 )
