@@ -18,7 +18,7 @@
 // are in play; cells outside keep their codes while the dimensions shrink.
 class GameTable {
 public:
-    static constexpr std::int32_t kCapacity = 100;   // cells per side of the array
+    static constexpr std::int32_t kCapacity = 100;    // cells per side of the array
     static constexpr std::int32_t kMaxDimension = 99; // largest number of lines or columns
     static constexpr std::int32_t kMaxCandidates = 100;
 

@@ -1,7 +1,6 @@
 #include "game_table/GameTable.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -17,9 +16,9 @@ struct StoneRun {
 
 void PlaceRun(GameTable& table, const StoneRun& run) {
     for (std::int32_t k = 0; k < run.length; ++k) {
-        ASSERT_EQ(table.Place(run.line + k * run.lineStep, run.column + k * run.columnStep,
-                              run.symbol),
-                  1);
+        ASSERT_EQ(
+            table.Place(run.line + k * run.lineStep, run.column + k * run.columnStep, run.symbol),
+            1);
     }
 }
 
@@ -66,22 +65,46 @@ const FindCase kFindCases[] = {
     {"SixVerticalGivesTopmostFive", 24, 39, {{4, 7, 1, 0, 6, 2}}, 2, 1, {4, 7, 8, 7, 2}},
     {"FallingDiagonal", 24, 39, {{10, 30, 1, 1, 5, 1}}, 1, 1, {10, 30, 14, 34, 1}},
     {"SixFallingGivesTopmostFive", 24, 39, {{0, 0, 1, 1, 6, 1}}, 1, 1, {0, 0, 4, 4, 1}},
-    {"RisingDiagonalRecordsLowerLeftFirst", 24, 39, {{8, 2, -1, 1, 5, 1}}, 1, 1,
-     {8, 2, 4, 6, 1}},
+    {"RisingDiagonalRecordsLowerLeftFirst", 24, 39, {{8, 2, -1, 1, 5, 1}}, 1, 1, {8, 2, 4, 6, 1}},
     {"SixRisingGivesTopmostFive", 24, 39, {{9, 0, -1, 1, 6, 2}}, 2, 1, {8, 1, 4, 5, 2}},
-    {"HorizontalBeatsVertical", 24, 39, {{10, 10, 1, 0, 5, 1}, {20, 20, 0, 1, 5, 1}}, 1, 1,
+    {"HorizontalBeatsVertical",
+     24,
+     39,
+     {{10, 10, 1, 0, 5, 1}, {20, 20, 0, 1, 5, 1}},
+     1,
+     1,
      {20, 20, 20, 24, 1}},
-    {"VerticalBeatsFalling", 24, 39, {{0, 0, 1, 1, 5, 1}, {15, 30, 1, 0, 5, 1}}, 1, 1,
+    {"VerticalBeatsFalling",
+     24,
+     39,
+     {{0, 0, 1, 1, 5, 1}, {15, 30, 1, 0, 5, 1}},
+     1,
+     1,
      {15, 30, 19, 30, 1}},
-    {"FallingBeatsRising", 24, 39, {{4, 0, -1, 1, 5, 1}, {19, 20, 1, 1, 5, 1}}, 1, 1,
+    {"FallingBeatsRising",
+     24,
+     39,
+     {{4, 0, -1, 1, 5, 1}, {19, 20, 1, 1, 5, 1}},
+     1,
+     1,
      {19, 20, 23, 24, 1}},
-    {"SmallerStartLineWinsWithinADirection", 24, 39, {{7, 0, 0, 1, 5, 2}, {6, 30, 0, 1, 5, 2}},
-     2, 1, {6, 30, 6, 34, 2}},
+    {"SmallerStartLineWinsWithinADirection",
+     24,
+     39,
+     {{7, 0, 0, 1, 5, 2}, {6, 30, 0, 1, 5, 2}},
+     2,
+     1,
+     {6, 30, 6, 34, 2}},
     {"FourLinesFindHorizontal", 4, 39, {{3, 0, 0, 1, 5, 1}}, 1, 1, {3, 0, 3, 4, 1}},
     {"FourLinesHaveNoVertical", 4, 39, {{0, 0, 1, 0, 4, 1}}, 1, 0, {}},
     {"FourColumnsFindVertical", 24, 4, {{0, 3, 1, 0, 5, 1}}, 1, 1, {0, 3, 4, 3, 1}},
     {"OtherSymbolIsNotFound", 24, 39, {{0, 0, 0, 1, 5, 2}}, 1, 0, {}},
-    {"LargestTableBottomRight", 99, 99, {{98, 90, 0, 1, 5, 1}, {94, 98, 1, 0, 5, 2}}, 2, 1,
+    {"LargestTableBottomRight",
+     99,
+     99,
+     {{98, 90, 0, 1, 5, 1}, {94, 98, 1, 0, 5, 2}},
+     2,
+     1,
      {94, 98, 98, 98, 2}},
     {"LargestTableRisingCorner", 99, 99, {{98, 0, -1, 1, 5, 1}}, 1, 1, {98, 0, 94, 4, 1}},
 };
@@ -165,8 +188,8 @@ TEST(FindAnyFive, PrefersSymbol2AndReleasesTheOldSegment) {
 
 struct OverCase {
     const char* name;
-    bool fill;     // fill every in-play cell, alternating symbols without a five
-    bool five;     // put a five of X on the table
+    bool fill; // fill every in-play cell, alternating symbols without a five
+    bool five; // put a five of X on the table
     int over;
     int fiveFound;
 };

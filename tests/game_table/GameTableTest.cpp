@@ -1,6 +1,7 @@
 #include "game_table/GameTable.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -31,6 +32,9 @@ TEST(GameTable, ConstructionGivesTheStartingValues) {
 struct DimensionCase {
     std::int32_t value;
     int accepted;
+    friend std::ostream& operator<<(std::ostream& out, const DimensionCase& c) {
+        return out << c.value;
+    }
 };
 
 class Dimensions : public ::testing::TestWithParam<DimensionCase> {};
@@ -111,10 +115,13 @@ TEST(GameTable, HasEmptyCellOnTheSmallestTable) {
 }
 
 struct SymbolCase {
-    int byPlayer1;  // 0: not called
-    int byPlayer2;  // 0: not called
+    int byPlayer1; // 0: not called
+    int byPlayer2; // 0: not called
     std::int32_t symbol1;
     std::int32_t symbol2;
+    friend std::ostream& operator<<(std::ostream& out, const SymbolCase& c) {
+        return out << c.byPlayer1 << "," << c.byPlayer2;
+    }
 };
 
 class Symbols : public ::testing::TestWithParam<SymbolCase> {};
