@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
 #include <deque>
 #include <functional>
 #include <vector>
@@ -13,11 +14,11 @@ namespace testsupport {
 
 // What a test saw of one modal window it answered.
 struct ModalSeen {
-    QString caption;      // window title
-    QString text;         // message box text; empty for other dialogs
-    QString className;    // the modal widget's class, e.g. "QMessageBox"
-    QStringList buttons;  // texts of its buttons, without mnemonics
-    bool pressed = false; // the requested button was found and clicked
+    QString caption;           // window title
+    QString text;              // message box text; empty for other dialogs
+    QString className;         // the modal widget's class, e.g. "QMessageBox"
+    QStringList buttons;       // texts of its buttons, without mnemonics
+    bool pressed = false;      // the requested button was found and clicked
 };
 
 // Answers the modal windows that the code under test opens, one after the other: each
