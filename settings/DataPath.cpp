@@ -19,3 +19,13 @@ std::string DataFilePath(const std::string& fileName) {
     path += fileName;
     return path;
 }
+
+bool OpenDataFileForReading(std::ifstream& file, const std::string& fileName) {
+    const std::string path = DataFilePath(fileName);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return false;
+    }
+    file.open(path);
+    return file.is_open();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 
 // Where the game keeps its data files: the working directory up to its first "Quorvel"
@@ -8,3 +9,7 @@
 // folder is created. When the working directory cannot be read it counts as not holding
 // the word.
 std::string DataFilePath(const std::string& fileName);
+
+// Opens a data file for reading. A folder of that name counts as a file that cannot be
+// opened, although the platform would open it and then fail every read.
+bool OpenDataFileForReading(std::ifstream& file, const std::string& fileName);

@@ -74,8 +74,8 @@ void WriteSection(std::string& text, std::string_view header, const ModeStats& s
 } // namespace
 
 int GameHistory::Load() {
-    std::ifstream file(DataFilePath(kFileName));
-    if (!file.is_open()) {
+    std::ifstream file;
+    if (!OpenDataFileForReading(file, kFileName)) {
         ShowMessage("History file cannot be opened for reading");
         return 0;
     }

@@ -71,8 +71,8 @@ int ViewConfig::SetBehaviour(std::int32_t value) {
 }
 
 int ViewConfig::Load() {
-    std::ifstream file(DataFilePath(kFileName));
-    if (!file.is_open()) {
+    std::ifstream file;
+    if (!OpenDataFileForReading(file, kFileName)) {
         ShowMessage("Configuration file cannot be opened for reading");
         return 0;
     }

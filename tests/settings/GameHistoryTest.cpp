@@ -110,18 +110,24 @@ TEST(GameHistory, LineBreaksInALastGameTextCannotSplitItsLine) {
 }
 
 TEST(GameHistory, MissingFileOrFolderKeepsTheValuesAndSaysSo) {
-    TemporaryWorkingDirectory temporary;
-    temporary.Enter("game/Quorvel"); // no Data folder
-    RecordingMessageSink messages;
-    GameHistory history;
-    SetSections(history, kSingleMarkers, kMultiMarkers);
-    EXPECT_EQ(history.Load(), 0);
-    EXPECT_EQ(SingleOf(history), kSingleMarkers);
-    EXPECT_EQ(MultiOf(history), kMultiMarkers);
-    EXPECT_EQ(history.Save(), 0);
-    EXPECT_EQ(messages.texts,
-              (std::vector<std::string>{"History file cannot be opened for reading",
-                                        "History file cannot be opened for writing"}));
+    for (const bool folderInPlaceOfTheFile : {false, true}) {
+        TemporaryWorkingDirectory temporary;
+        if (folderInPlaceOfTheFile) {
+            std::filesystem::create_directories(temporary.EnterWithDataFolder() / "history.nfo");
+        } else {
+            temporary.Enter("game/Quorvel"); // no Data folder
+        }
+        RecordingMessageSink messages;
+        GameHistory history;
+        SetSections(history, kSingleMarkers, kMultiMarkers);
+        EXPECT_EQ(history.Load(), 0);
+        EXPECT_EQ(SingleOf(history), kSingleMarkers);
+        EXPECT_EQ(MultiOf(history), kMultiMarkers);
+        EXPECT_EQ(history.Save(), 0);
+        EXPECT_EQ(messages.texts,
+                  (std::vector<std::string>{"History file cannot be opened for reading",
+                                            "History file cannot be opened for writing"}));
+    }
 }
 
 struct ReadCase {

@@ -170,6 +170,18 @@ TEST(ViewConfig, MissingFileKeepsTheValuesAndSaysSo) {
                                         "Configuration file cannot be opened for writing"}));
 }
 
+TEST(ViewConfig, AFolderInPlaceOfTheFileCannotBeOpened) {
+    TemporaryWorkingDirectory temporary;
+    std::filesystem::create_directories(temporary.EnterWithDataFolder() / "quorvel.ini");
+    RecordingMessageSink messages;
+    ViewConfig config;
+    EXPECT_EQ(config.Load(), 0);
+    EXPECT_EQ(config.Save(), 0);
+    EXPECT_EQ(messages.texts,
+              (std::vector<std::string>{"Configuration file cannot be opened for reading",
+                                        "Configuration file cannot be opened for writing"}));
+}
+
 TEST(ViewConfig, NewDocumentWithoutAFileHasTheDefaultsAfterOneMessage) {
     TemporaryWorkingDirectory temporary;
     temporary.EnterWithDataFolder();
