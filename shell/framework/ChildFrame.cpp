@@ -54,3 +54,14 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace framework
+
+namespace framework {
+
+bool ChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && watched != this && event->type() == QEvent::WindowTitleChange) {
+        return false;
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+} // namespace framework

@@ -31,6 +31,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keeps QMdiSubWindow from writing "<title> - [<window>]" into the main window's title on
+    // every change of it: the main window makes its own title.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace framework

@@ -237,6 +237,14 @@ bool MdiFrame::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+void MdiFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A maximized QMdiSubWindow rewrites the main title in its own form; put ours back.
+    if (event->type() == QEvent::WindowTitleChange && !baseTitle.isEmpty()) {
+        UpdateTitle();
+    }
+}
+
 void MdiFrame::closeEvent(QCloseEvent* event) {
     if (!docManager.SaveAllModified()) {
         event->ignore();
