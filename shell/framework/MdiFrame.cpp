@@ -185,6 +185,7 @@ QToolBar* MdiFrame::CreateToolBar(int toolBarId) {
         connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
     }
     addToolBar(Qt::TopToolBarArea, created);
+    created->show();
     connect(created, &QToolBar::visibilityChanged, this, &MdiFrame::UpdateBarChecks);
     toolBar = created;
     UpdateBarChecks();

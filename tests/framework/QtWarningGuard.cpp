@@ -1,6 +1,6 @@
 // Fails the test run when Qt prints a warning while these tests run. The offscreen platform's
-// note that it cannot pass size hints to a window system is not about the code under test and
-// is dropped.
+// notes on what it cannot do without a window system ("This plugin does not support raise()",
+// size hints, keyboard grabs) are not about the code under test and are dropped.
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -12,7 +12,7 @@ int unexpectedWarnings = 0;
 QtMessageHandler previousHandler = nullptr;
 
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains("does not support propagateSizeHints")) {
+    if (message.startsWith("This plugin does not support")) {
         return;
     }
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
