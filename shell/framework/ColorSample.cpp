@@ -30,7 +30,7 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::Resize && watched == parentWidget()) {
             setGeometry(parentWidget()->rect());
         }
         return QWidget::eventFilter(watched, event);

@@ -131,7 +131,8 @@ void UpDown::keyPressEvent(QKeyEvent* event) {
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == buddy && event->type() == QEvent::KeyPress) {
+    // The type first: the buddy also reports events while it is being destroyed.
+    if (event->type() == QEvent::KeyPress && watched == buddy) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             Step(key->key() == Qt::Key_Up ? 1 : -1);
