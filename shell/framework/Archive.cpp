@@ -10,6 +10,10 @@ void Archive::WriteString(std::string_view text) {
     if (failed || text.empty()) {
         return;
     }
+    if (!device.isWritable()) {
+        Fail("The file is not open for writing.");
+        return;
+    }
     const qint64 written = device.write(text.data(), static_cast<qint64>(text.size()));
     if (written != static_cast<qint64>(text.size())) {
         Fail();
@@ -18,6 +22,10 @@ void Archive::WriteString(std::string_view text) {
 
 bool Archive::ReadChar(char& c) {
     if (failed) {
+        return false;
+    }
+    if (!device.isReadable()) {
+        Fail("The file is not open for reading.");
         return false;
     }
     if (device.getChar(&c)) {
@@ -93,9 +101,9 @@ bool Archive::ReadAtMost(std::string& text, std::size_t count) {
     return readAny;
 }
 
-void Archive::Fail() {
+void Archive::Fail(const QString& reason) {
     failed = true;
-    error = device.errorString();
+    error = reason.isEmpty() ? device.errorString() : reason;
 }
 
 } // namespace framework

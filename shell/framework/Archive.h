@@ -42,7 +42,7 @@ public:
 private:
     bool ReadChar(char& c);
     void SkipRestOfLine();
-    void Fail();
+    void Fail(const QString& reason = QString());
 
     QIODevice& device;
     Mode mode;
