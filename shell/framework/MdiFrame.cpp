@@ -238,6 +238,14 @@ bool MdiFrame::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+void MdiFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    auto* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar != nullptr && bar->currentMessage().isEmpty()) {
+        bar->showMessage(idleMessage);
+    }
+}
+
 void MdiFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A maximized QMdiSubWindow rewrites the main title in its own form; put ours back.
@@ -357,7 +365,7 @@ void MdiFrame::UpdateWindowMenu(BuiltMenu& built) {
         QAction* entry = built.windowMenu->addAction(number + " " + Escaped(window->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(window == current);
-        entry->setStatusTip(QString("Activate %1").arg(window->windowTitle()));
+        entry->setStatusTip("Activate this window");
         const QPointer<QMdiSubWindow> target(window);
         connect(entry, &QAction::triggered, this, [this, target] {
             if (target) {

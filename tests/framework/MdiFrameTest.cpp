@@ -128,6 +128,7 @@ TEST_F(FrameFixture, TileAndCascadeArrangeTheWindows) {
     const QRect second = Windows()[1]->geometry();
     EXPECT_FALSE(Windows()[0]->isMaximized());
     EXPECT_FALSE(first.intersects(second));
+    EXPECT_EQ(frame->windowTitle(), "Quorvel - Quorve2");
 
     ASSERT_TRUE(frame->RouteCommand(ID_WINDOW_CASCADE));
     EXPECT_TRUE(Windows()[0]->geometry().intersects(Windows()[1]->geometry()));
@@ -304,6 +305,14 @@ TEST_F(FrameFixture, ToolbarHasItsSixPlacesWithImagesTipsAndPrompts) {
     }
     EXPECT_EQ(actions[0]->statusTip(), "Create a new document");
     EXPECT_EQ(actions[5]->statusTip(), "Display help for clicked on buttons, menus and windows");
+
+    // Resting the pointer on a button shows its prompt; leaving it, the idle text.
+    QStatusBar* bar = frame->statusBar();
+    auto* save = toolBar->widgetForAction(actions[2]);
+    QTest::mouseMove(save);
+    EXPECT_EQ(bar->currentMessage(), "Save the active document");
+    QTest::mouseMove(frame->MdiArea()->viewport());
+    EXPECT_EQ(bar->currentMessage(), "For Help, press F1");
 
     // A click on a button sends its command.
     QList<int> reached;
