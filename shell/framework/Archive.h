@@ -27,8 +27,9 @@ public:
     // Writes the text as it is (no line end is added).
     void WriteString(std::string_view text);
 
-    // Reads one line without its line end (LF or CR LF). False at the end of the data when
-    // nothing was left to read; an empty line reads as true with an empty text.
+    // Reads one line without its line end (LF or CR LF; a lone CR also ends a line). False at
+    // the end of the data when nothing was left to read; an empty line reads as true with an empty
+    // text.
     bool ReadString(std::string& line);
 
     // Reads at most count characters, stopping after a line end (LF or CR LF), which is not

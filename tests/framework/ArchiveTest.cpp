@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct ReadCase {
     QByteArray data;
     std::string script;
     std::vector<std::string> expected;
+
+    friend void PrintTo(const ReadCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class ArchiveReading : public ::testing::TestWithParam<ReadCase> {};

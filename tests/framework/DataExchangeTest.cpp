@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace resources;
 
@@ -123,6 +124,8 @@ struct IntegerCase {
     const char* text;
     bool valid;
     int value;
+
+    friend void PrintTo(const IntegerCase& value, std::ostream* out) { *out << value.text; }
 };
 
 class IntegerField : public ::testing::TestWithParam<IntegerCase> {};

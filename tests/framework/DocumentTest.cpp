@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <ostream>
 #include <unistd.h>
 
 using frameworktest::CountingView;
@@ -173,6 +174,8 @@ struct FailedOpen {
     const char* name;
     QString (*prepare)(const QString& folder);
     const char* reason;
+
+    friend void PrintTo(const FailedOpen& value, std::ostream* out) { *out << value.name; }
 };
 
 class FailedOpenTest : public FrameFixture, public ::testing::WithParamInterface<FailedOpen> {};
@@ -205,6 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      return dir + "/folder.qvg";
                                  },
                                  "not a file"},
+                      FailedOpen{"TooLarge",
+                                 [](const QString& dir) {
+                                     QFile file(dir + "/huge.qvg");
+                                     file.open(QIODevice::WriteOnly);
+                                     file.resize(framework::DocManager::kMaxFileSize +
+                                                 1); // sparse: no disk used
+                                     return file.fileName();
+                                 },
+                                 "too large"},
                       FailedOpen{"Device", [](const QString&) { return QString("/dev/zero"); },
                                  "not a file"},
                       FailedOpen{"Pipe",

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <ostream>
 
 using frameworktest::FrameFixture;
 using frameworktest::LineDocument;
@@ -170,6 +171,8 @@ struct KeyCase {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     int id;
+
+    friend void PrintTo(const KeyCase& value, std::ostream* out) { *out << value.id; }
 };
 
 class AcceleratorTest : public FrameFixture, public ::testing::WithParamInterface<KeyCase> {};

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using framework::UpDown;
 using namespace resources;
@@ -56,6 +57,8 @@ struct StepCase {
     const char* start;
     const char* keys; // u, d: arrow clicks; U, D: arrow keys in the buddy
     const char* after;
+
+    friend void PrintTo(const StepCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class UpDownSteps : public ::testing::TestWithParam<StepCase> {};
