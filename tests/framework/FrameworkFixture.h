@@ -1,0 +1,75 @@
+#pragma once
+
+#include "shell/framework/Archive.h"
+#include "shell/framework/ChildFrame.h"
+#include "shell/framework/DocTemplate.h"
+#include "shell/framework/Document.h"
+#include "shell/framework/MdiFrame.h"
+#include "shell/framework/View.h"
+
+#include <QAbstractScrollArea>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace frameworktest {
+
+// A document holding one line of text, counting how many exist.
+class LineDocument : public framework::Document {
+public:
+    LineDocument() { ++alive; }
+    ~LineDocument() override { --alive; }
+
+    void Serialize(framework::Archive& archive) override {
+        if (archive.IsStoring()) {
+            archive.WriteString(line + "\n");
+        } else {
+            std::string read;
+            if (archive.ReadString(read)) {
+                line = read;
+            }
+        }
+    }
+
+    bool OnNewDocument() override { return refuseNew ? false : Document::OnNewDocument(); }
+
+    std::string line = "new";
+    static inline int alive = 0;
+    static inline bool refuseNew = false;
+};
+
+// A view that counts its updates.
+class CountingView : public QAbstractScrollArea, public framework::View {
+public:
+    void OnInitialUpdate() override {
+        ++initialUpdates;
+        View::OnInitialUpdate();
+    }
+    void OnUpdate(framework::View* sender) override {
+        ++updates;
+        View::OnUpdate(sender);
+    }
+
+    int initialUpdates = 0;
+    int updates = 0;
+};
+
+// A main window with the program's menus, keys and a document type of LineDocument.
+class FrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs posted events, deferred deletes included, so closed windows are gone.
+    static void Settle();
+    QString FilePath(const QString& name) const { return folder.filePath(name); }
+    QString WriteFile(const QString& name, const QByteArray& content) const;
+    framework::DocManager& Docs() { return frame->Documents(); }
+    QList<QMdiSubWindow*> Windows() const;
+    void ActivateMain();
+
+    QTemporaryDir folder;
+    framework::MdiFrame* frame = nullptr;
+};
+
+} // namespace frameworktest

@@ -1,0 +1,111 @@
+// The recent-file list: five entries kept in the program's settings and shown in the File menu.
+#include "shell/framework/RecentFileList.h"
+
+#include "resources/ResourceIds.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/support/ModalAnswerer.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+using framework::RecentFileList;
+using frameworktest::FrameFixture;
+using frameworktest::LineDocument;
+
+namespace {
+
+QStringList Stored() {
+    QSettings settings("Local AppWizard-Generated Applications", "Quorvel");
+    settings.beginGroup("Recent File List");
+    QStringList stored;
+    for (const QString& key : settings.childKeys()) {
+        stored << key + "=" + settings.value(key).toString();
+    }
+    return stored;
+}
+
+// The visible entries of the File menu between its two separators around the recent files.
+QStringList RecentEntries(QMenu* fileMenu) {
+    QStringList texts;
+    bool inside = false;
+    for (QAction* action : fileMenu->actions()) {
+        if (!action->isVisible()) {
+            continue;
+        }
+        if (action->isSeparator()) {
+            if (inside) {
+                break;
+            }
+            inside = true;
+            continue;
+        }
+        if (inside) {
+            texts << action->text() + (action->isEnabled() ? "" : " (grayed)");
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(FrameFixture, RecentListKeepsTheFiveNewestFirstInTheSettings) {
+    RecentFileList& recent = Docs().RecentFiles();
+    for (int index = 1; index <= 7; ++index) {
+        recent.Add(FilePath(QString("game%1.qvg").arg(index)));
+    }
+    recent.Add(FilePath("game5.qvg")); // again: moves to the front, not listed twice
+    const QStringList expected{FilePath("game5.qvg"), FilePath("game7.qvg"), FilePath("game6.qvg"),
+                               FilePath("game4.qvg"), FilePath("game3.qvg")};
+    EXPECT_EQ(recent.Entries(), expected);
+    EXPECT_EQ(Stored(),
+              (QStringList{"File1=" + expected[0], "File2=" + expected[1], "File3=" + expected[2],
+                           "File4=" + expected[3], "File5=" + expected[4]}));
+
+    // A list made anew, as at the next start, reads the same entries back.
+    RecentFileList later;
+    later.Load();
+    EXPECT_EQ(later.Entries(), expected);
+}
+
+TEST_F(FrameFixture, FileMenuShowsTheRecentFilesNumbered) {
+    EXPECT_EQ(RecentEntries(frame->GetSubMenu(0)), QStringList{"Recent File (grayed)"});
+    Docs().RecentFiles().Add(FilePath("a&b.qvg"));
+    Docs().RecentFiles().Add(FilePath("second.qvg"));
+    EXPECT_EQ(RecentEntries(frame->GetSubMenu(0)),
+              (QStringList{"&1 " + FilePath("second.qvg"), "&2 " + FilePath("a&&b.qvg")}));
+    Docs().OnFileNew();
+    Settle();
+    ASSERT_EQ(frame->CurrentMenuId(), resources::IDR_QUORVTYPE);
+    EXPECT_EQ(RecentEntries(frame->GetSubMenu(0)).size(), 2);
+    EXPECT_EQ(frame->FindMenuItem(resources::ID_FILE_MRU_FILE1)->statusTip(), "Open this document");
+}
+
+TEST_F(FrameFixture, OpenedAndSavedFilesJoinTheListAndAnEntryOpens) {
+    const QString path = WriteFile("kept.qvg", "kept\n");
+    framework::Document* opened = Docs().OpenDocumentFile(path);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(Docs().RecentFiles().Entries(), QStringList{path});
+    ASSERT_TRUE(frame->RouteCommand(resources::ID_FILE_CLOSE));
+    Settle();
+    ASSERT_EQ(LineDocument::alive, 0);
+
+    frame->FindMenuItem(resources::ID_FILE_MRU_FILE1)->trigger();
+    Settle();
+    ASSERT_EQ(Docs().Documents().size(), 1);
+    EXPECT_EQ(Docs().Documents().first()->GetPathName(), path);
+}
+
+TEST_F(FrameFixture, AnEntryThatFailsToOpenLeavesTheList) {
+    Docs().RecentFiles().Add(FilePath("kept.qvg"));
+    WriteFile("kept.qvg", "x\n");
+    Docs().RecentFiles().Add(FilePath("gone.qvg"));
+    testsupport::ModalAnswerer answerer;
+    answerer.Expect("OK");
+    ASSERT_TRUE(frame->RouteCommand(resources::ID_FILE_MRU_FILE1));
+    ASSERT_TRUE(answerer.Done());
+    EXPECT_TRUE(answerer.seen()[0].text.contains("does not exist"));
+    EXPECT_EQ(Docs().RecentFiles().Entries(), QStringList{FilePath("kept.qvg")});
+    EXPECT_EQ(Stored(), QStringList{"File1=" + FilePath("kept.qvg")});
+    EXPECT_TRUE(Docs().Documents().isEmpty());
+}

@@ -1,0 +1,68 @@
+// The game clock, the local date and the current directory.
+#include "shell/framework/CurrentDirectory.h"
+#include "shell/framework/GameClock.h"
+#include "shell/framework/LocalDate.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+
+using framework::ClockDifference;
+using framework::ClockOffset;
+
+namespace {
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+} // namespace
+
+TEST(GameClock, CountsMillisecondsForward) {
+    const std::int32_t first = framework::GameClock();
+    QTest::qWait(30);
+    const std::int32_t second = framework::GameClock();
+    EXPECT_GE(first, 0);
+    EXPECT_GE(ClockDifference(first, second), 30);
+}
+
+TEST(GameClock, DifferencesAndOffsetsWrapInsteadOfOverflowing) {
+    struct Case {
+        std::int32_t from;
+        std::int32_t to;
+        std::int32_t difference;
+    };
+    const Case cases[] = {
+        {1000, 76900, 75900}, {kMax - 5, kMin + 4, 10}, {kMin + 4, kMax - 5, -10}, {0, kMin, kMin},
+        {-20, 20, 40},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(ClockDifference(test.from, test.to), test.difference);
+        EXPECT_EQ(ClockOffset(test.from, test.difference), test.to);
+    }
+    EXPECT_EQ(ClockOffset(kMax, 1), kMin);
+    EXPECT_EQ(ClockOffset(5000, -static_cast<std::int64_t>(kMin)), 5000 + kMin);
+    EXPECT_EQ(ClockOffset(0, std::numeric_limits<std::int64_t>::min()), 0);
+}
+
+TEST(LocalDate, IsTodayWithTheFullYear) {
+    const framework::LocalDate today = framework::Today();
+    const QDate expected = QDate::currentDate();
+    if (expected != QDate::currentDate()) {
+        GTEST_SKIP() << "midnight passed during the test";
+    }
+    EXPECT_EQ(today.day, expected.day());
+    EXPECT_EQ(today.month, expected.month());
+    EXPECT_EQ(today.year, expected.year());
+    EXPECT_GT(today.year, 2000);
+}
+
+TEST(CurrentDirectory, IsTheProcessWorkingFolder) {
+    const QString before = QDir::currentPath();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const std::string current = framework::CurrentDirectory();
+    QDir::setCurrent(before);
+    EXPECT_EQ(QString::fromStdString(current), QDir(folder.path()).canonicalPath());
+}
