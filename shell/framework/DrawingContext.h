@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPainter>
+#include <QString>
+#include <cstdint>
+
+namespace framework {
+
+// A colour as the game stores it: red in the lowest byte, green in the next, blue in the
+// third (0x00BBGGRR); the highest byte is ignored.
+using ColorRef = std::uint32_t;
+
+QColor ToQColor(ColorRef color);
+ColorRef ToColorRef(const QColor& color);
+
+// Drawing with the classic raster rules the board is drawn by, over a QPainter:
+// - a line runs from the current position to its end point and leaves the end point itself
+//   unpainted; the end point becomes the current position;
+// - a filled rectangle covers left <= x < right and top <= y < bottom;
+// - text is placed by the top-left corner of its cell (not its baseline), in the context's
+//   font, which is the painter's font drawn without anti-aliasing so that every ink pixel
+//   has the text colour;
+// - in the opaque background mode the text's cell is filled with the background colour
+//   first; in the transparent mode only the ink is drawn.
+// Painting is not anti-aliased. The painter is borrowed for the context's lifetime and its
+// state is restored when the context ends.
+class DrawingContext {
+public:
+    enum class BackgroundMode { Opaque, Transparent };
+
+    explicit DrawingContext(QPainter& painter);
+    ~DrawingContext();
+    DrawingContext(const DrawingContext&) = delete;
+    DrawingContext& operator=(const DrawingContext&) = delete;
+
+    // Selects a one-pixel solid pen and returns the colour of the pen it replaces (black at
+    // first).
+    ColorRef SelectPen(ColorRef color);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+    void FillRect(int left, int top, int right, int bottom, ColorRef color);
+
+    void SetBackgroundMode(BackgroundMode mode) { backgroundMode = mode; }
+    void SetBackgroundColor(ColorRef color) { backgroundColor = color; }
+    void SetTextColor(ColorRef color) { textColor = color; }
+    void TextOut(int x, int y, const QString& text);
+
+    // The clip rectangle of the painter in the context's coordinates: everything outside is
+    // not painted, so callers may skip it.
+    QRect ClipBox() const;
+
+private:
+    void PaintPixelRun(int x, int y, int width, int height);
+
+    QPainter& painter;
+    QFont font;
+    int ascent = 0;
+    int height = 0;
+    ColorRef penColor = 0;
+    int currentX = 0;
+    int currentY = 0;
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    ColorRef backgroundColor = 0x00FFFFFF;
+    ColorRef textColor = 0;
+    QHash<QString, int> advances;
+};
+
+} // namespace framework
