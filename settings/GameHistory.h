@@ -1,0 +1,54 @@
+#pragma once
+
+#include "settings/ModeStats.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+// The statistics of the games played, kept between runs in "history.nfo" in the data
+// folder: one section for games against the computer and one for network games. The
+// setters store what they are given without a check.
+class GameHistory {
+public:
+    GameHistory() = default;
+    virtual ~GameHistory() = default;
+
+    // Reads the history file. 1 when both sections were read; 0 (after a message) when the
+    // file cannot be opened or a section header is wrong.
+    int Load();
+    // Writes both sections to the history file. 1 on success; 0 (after a message) when the
+    // file cannot be written.
+    int Save();
+
+    // The parsing and formatting behind Load and Save, on any stream. Read shows the
+    // header messages itself; Write returns whether every line reached the stream.
+    int Read(std::istream& in);
+    bool Write(std::ostream& out) const;
+
+    std::int32_t GetSingleGames() const { return singleplayer.games; }
+    std::int32_t GetSingleWins() const { return singleplayer.wins; }
+    std::int32_t GetSingleLosses() const { return singleplayer.losses; }
+    std::int32_t GetSingleAborts() const { return singleplayer.aborts; }
+    std::string GetSingleLastGame() const { return singleplayer.lastGame; }
+    void SetSingleGames(std::int32_t value) { singleplayer.games = value; }
+    void SetSingleWins(std::int32_t value) { singleplayer.wins = value; }
+    void SetSingleLosses(std::int32_t value) { singleplayer.losses = value; }
+    void SetSingleAborts(std::int32_t value) { singleplayer.aborts = value; }
+    void SetSingleLastGame(const std::string& text) { singleplayer.lastGame = text; }
+
+    std::int32_t GetMultiGames() const { return multiplayer.games; }
+    std::int32_t GetMultiWins() const { return multiplayer.wins; }
+    std::int32_t GetMultiLosses() const { return multiplayer.losses; }
+    std::int32_t GetMultiAborts() const { return multiplayer.aborts; }
+    std::string GetMultiLastGame() const { return multiplayer.lastGame; }
+    void SetMultiGames(std::int32_t value) { multiplayer.games = value; }
+    void SetMultiWins(std::int32_t value) { multiplayer.wins = value; }
+    void SetMultiLosses(std::int32_t value) { multiplayer.losses = value; }
+    void SetMultiAborts(std::int32_t value) { multiplayer.aborts = value; }
+    void SetMultiLastGame(const std::string& text) { multiplayer.lastGame = text; }
+
+private:
+    ModeStats singleplayer;
+    ModeStats multiplayer;
+};
