@@ -24,6 +24,8 @@ DrawingContext::DrawingContext(QPainter& painter) : painter(painter), font(paint
     const QFontMetrics metrics(font, painter.device());
     ascent = metrics.ascent();
     height = metrics.height();
+    // On a scaled screen the text is drawn at the device's resolution instead.
+    blitText = painter.device()->devicePixelRatioF() == 1.0;
 }
 
 DrawingContext::~DrawingContext() {
@@ -90,17 +92,38 @@ void DrawingContext::FillRect(int left, int top, int right, int bottom, ColorRef
     painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(color));
 }
 
-void DrawingContext::TextOut(int x, int y, const QString& text) {
-    if (backgroundMode == BackgroundMode::Opaque) {
-        auto found = advances.find(text);
-        if (found == advances.end()) {
-            found =
-                advances.insert(text, QFontMetrics(font, painter.device()).horizontalAdvance(text));
-        }
-        FillRect(x, y, x + found.value(), y + height, backgroundColor);
+const DrawingContext::CachedText& DrawingContext::Cached(const QString& text) {
+    const auto key = qMakePair(text, textColor);
+    auto found = texts.find(key);
+    if (found != texts.end()) {
+        return found.value();
     }
-    painter.setPen(ToQColor(textColor));
-    painter.drawText(QPoint(x, y + ascent), text);
+    const QFontMetrics metrics(font, painter.device());
+    CachedText cached;
+    cached.advance = metrics.horizontalAdvance(text);
+    const QRect ink = metrics.boundingRect(text).adjusted(-1, -1, 1, 1);
+    cached.offset = QPoint(ink.left(), ascent + ink.top());
+    cached.image = QImage(ink.size(), QImage::Format_ARGB32_Premultiplied);
+    cached.image.fill(Qt::transparent);
+    QPainter glyphs(&cached.image);
+    glyphs.setFont(font);
+    glyphs.setPen(ToQColor(textColor));
+    glyphs.drawText(QPoint(-ink.left(), -ink.top()), text);
+    glyphs.end();
+    return texts.insert(key, std::move(cached)).value();
+}
+
+void DrawingContext::TextOut(int x, int y, const QString& text) {
+    const CachedText& cached = Cached(text);
+    if (backgroundMode == BackgroundMode::Opaque) {
+        FillRect(x, y, x + cached.advance, y + height, backgroundColor);
+    }
+    if (blitText) {
+        painter.drawImage(QPoint(x, y) + cached.offset, cached.image);
+    } else {
+        painter.setPen(ToQColor(textColor));
+        painter.drawText(QPoint(x, y + ascent), text);
+    }
 }
 
 QRect DrawingContext::ClipBox() const {

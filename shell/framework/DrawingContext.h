@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 #include <cstdint>
@@ -54,6 +55,15 @@ public:
     QRect ClipBox() const;
 
 private:
+    // A text drawn once in one colour, blitted wherever it is drawn again: a board repeats
+    // the same one-letter texts thousands of times, and the blit gives the very pixels of
+    // the drawn text because the text is not anti-aliased.
+    struct CachedText {
+        QImage image;
+        QPoint offset; // of the image from the text cell's top-left corner
+        int advance = 0;
+    };
+    const CachedText& Cached(const QString& text);
     void PaintPixelRun(int x, int y, int width, int height);
 
     QPainter& painter;
@@ -66,7 +76,8 @@ private:
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
     ColorRef backgroundColor = 0x00FFFFFF;
     ColorRef textColor = 0;
-    QHash<QString, int> advances;
+    bool blitText = true;
+    QHash<QPair<QString, ColorRef>, CachedText> texts;
 };
 
 } // namespace framework

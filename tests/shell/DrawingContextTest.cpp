@@ -151,3 +151,31 @@ TEST(DrawingContext, RestoresThePainterWhenItEnds) {
     EXPECT_TRUE(painter.testRenderHint(QPainter::Antialiasing));
     EXPECT_EQ(painter.font().styleStrategy(), QApplication::font().styleStrategy());
 }
+
+TEST(DrawingContext, RepeatedTextGivesThePixelsOfTextDrawnDirectly) {
+    const QImage drawn = Paint([](framework::DrawingContext& dc) {
+        dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+        for (const auto& [x, y, color] :
+             {std::tuple{1, 1, 0x000000FFu}, {12, 3, 0x000000FFu}, {24, 14, 0x00FF0000u}}) {
+            dc.SetTextColor(color);
+            dc.TextOut(x, y, "X");
+            dc.TextOut(x + 5, y + 2, "O");
+        }
+    });
+    QImage expected(40, 30, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    const int ascent = QFontMetrics(font).ascent();
+    for (const auto& [x, y, color] : {std::tuple{1, 1, QColor(255, 0, 0)},
+                                      {12, 3, QColor(255, 0, 0)},
+                                      {24, 14, QColor(0, 0, 255)}}) {
+        painter.setPen(color);
+        painter.drawText(QPoint(x, y + ascent), "X");
+        painter.drawText(QPoint(x + 5, y + 2 + ascent), "O");
+    }
+    painter.end();
+    EXPECT_EQ(drawn, expected);
+}
