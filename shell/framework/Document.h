@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/framework/CommandTarget.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace framework {
+
+class Archive;
+class ChildFrame;
+class DocManager;
+class DocTemplate;
+class View;
+
+// The base of a program's document: its title and file, its views, its modified flag and the
+// new, open, save and close steps. The document manager creates it through its DocTemplate;
+// it is destroyed by OnCloseDocument, which runs when its last view goes or the user closes it.
+// The default handlers of File Save, Save As and Close are mapped on the document.
+class Document : public QObject, public CommandTarget {
+    Q_OBJECT
+
+public:
+    Document();
+    ~Document() override;
+
+    // Reads or writes the document's data; the default does nothing.
+    virtual void Serialize(Archive& archive);
+
+    // New document: clears the modified flag. True on success.
+    virtual bool OnNewDocument();
+    // Opens the file and reads it through Serialize. On failure the user has been told why
+    // and false is returned; the caller then discards the document.
+    virtual bool OnOpenDocument(const QString& path);
+    // Writes the file through Serialize (to a temporary file that replaces the old one only
+    // when everything was written). On failure the user has been told why and false returned.
+    virtual bool OnSaveDocument(const QString& path);
+    // Destroys every window on the document, then the document itself: do not use the
+    // document after calling it. An override does its own work first, then calls this.
+    virtual void OnCloseDocument();
+
+    virtual bool IsModified() const { return modified; }
+    virtual void SetModifiedFlag(bool value = true) { modified = value; }
+
+    QString GetTitle() const { return title; }
+    void SetTitle(const QString& value);
+    // The file of the document; empty for a new document never saved.
+    QString GetPathName() const { return pathName; }
+    // Sets the file and makes its name the title; adds it to the recent-file list if asked.
+    void SetPathName(const QString& path, bool addToRecentFiles = true);
+
+    // Calls OnUpdate of every view but the sender.
+    void UpdateAllViews(View* sender = nullptr);
+    const QList<View*>& GetViews() const { return views; }
+    // The child frames holding the views, in the order of the views.
+    QList<ChildFrame*> GetFrames() const;
+
+    DocTemplate* GetDocTemplate() const { return docTemplate; }
+    DocManager* GetDocManager() const { return docManager; }
+
+    // Asks to save changes when the document is modified: true when it may close.
+    bool SaveModified();
+
+    void AddView(View* view);
+    void RemoveView(View* view);
+
+signals:
+    void titleChanged();
+    void viewsChanged();
+
+private:
+    friend class DocManager;
+    friend class DocTemplate;
+
+    QString title;
+    QString pathName;
+    bool modified = false;
+    bool closing = false;
+    QList<View*> views;
+    DocTemplate* docTemplate = nullptr;
+    DocManager* docManager = nullptr;
+};
+
+} // namespace framework

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "shell/framework/DialogTemplate.h"
+#include "shell/framework/DialogUnits.h"
+
+#include <QDialog>
+#include <QHash>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QButtonGroup;
+class QTimer;
+
+namespace framework {
+
+class DataExchange;
+
+// A modal dialog built from a dialog template: every control is created at its place (dialog
+// units converted with the template font), known by its identifier, in the template's tab
+// order, with radio buttons grouped from the control that starts a group. Buttons 1 (OK) and 2
+// (Cancel) call OnOK and OnCancel, as do Enter, Escape and the close box; the default OnOK
+// reads the controls back through DoDataExchange and closes only if that succeeded.
+class TemplateDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+    // The template of the resources with this id.
+    explicit TemplateDialog(int templateId, QWidget* parent = nullptr);
+    ~TemplateDialog() override;
+
+    // The control with the identifier, or nullptr.
+    QWidget* GetDlgItem(int id) const;
+    template <class T>
+    T* Item(int id) const {
+        return qobject_cast<T*>(GetDlgItem(id));
+    }
+    // The radio buttons of the group that starts at the button, in tab order.
+    QList<QWidget*> RadioGroup(int firstId) const;
+
+    const DialogUnits& Units() const { return units; }
+
+    // Runs the dialog modally: QDialog::Accepted after OK, QDialog::Rejected otherwise.
+    int DoModal() { return exec(); }
+
+    // Moves the values from the controls into the fields (true) or back (false); false when a
+    // control held an invalid value (the user has been told, focus is on the control).
+    bool UpdateData(bool saveAndValidate = true);
+
+    // Runs the handler when the button with the identifier is clicked.
+    void ConnectClicked(int id, std::function<void()> handler);
+
+    // A repeating timer calling OnTimer(id); starting a running id again restarts it with the
+    // new period.
+    void SetTimer(unsigned id, int milliseconds);
+    void KillTimer(unsigned id);
+    bool IsTimerRunning(unsigned id) const;
+
+    void accept() override;
+    void reject() override;
+    void setVisible(bool visible) override;
+
+protected:
+    // Before the dialog shows: fills the controls (UpdateData(false)). Returning true puts the
+    // focus on the first control that takes it.
+    virtual bool OnInitDialog();
+    // Exchanges the fields with the controls; the default exchanges nothing.
+    virtual void DoDataExchange(DataExchange& exchange);
+    // OK: UpdateData(true), and the dialog closes with Accepted if that succeeded.
+    virtual void OnOK();
+    // Cancel: closes with Rejected.
+    virtual void OnCancel();
+    virtual void OnTimer(unsigned id);
+
+    // Closes the dialog with the result, bypassing OnOK and OnCancel.
+    void EndDialog(int result);
+
+private:
+    void Build(const DialogTemplate& dialogTemplate);
+    QWidget* CreateControl(const ControlTemplate& control);
+
+    DialogUnits units;
+    QHash<int, QWidget*> controls;
+    std::vector<QWidget*> tabOrder;
+    std::vector<unsigned> tabOrderStyles;
+    std::map<unsigned, QTimer*> timers;
+    bool ending = false;
+};
+
+} // namespace framework
