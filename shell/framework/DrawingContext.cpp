@@ -5,16 +5,6 @@
 
 namespace framework {
 
-QColor ToQColor(ColorRef color) {
-    return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
-                  static_cast<int>((color >> 16) & 0xFFu));
-}
-
-ColorRef ToColorRef(const QColor& color) {
-    return static_cast<ColorRef>(color.red()) | (static_cast<ColorRef>(color.green()) << 8) |
-           (static_cast<ColorRef>(color.blue()) << 16);
-}
-
 DrawingContext::DrawingContext(QPainter& painter) : painter(painter), font(painter.font()) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

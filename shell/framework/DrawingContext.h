@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "shell/framework/ColorRef.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -9,13 +10,6 @@
 #include <cstdint>
 
 namespace framework {
-
-// A colour as the game stores it: red in the lowest byte, green in the next, blue in the
-// third (0x00BBGGRR); the highest byte is ignored.
-using ColorRef = std::uint32_t;
-
-QColor ToQColor(ColorRef color);
-ColorRef ToColorRef(const QColor& color);
 
 // Drawing with the classic raster rules the board is drawn by, over a QPainter:
 // - a line runs from the current position to its end point and leaves the end point itself

@@ -41,13 +41,6 @@ std::vector<std::pair<int, int>> Inked(const QImage& image) {
 
 } // namespace
 
-TEST(DrawingContext, ConvertsColoursBetweenBgrAndQColor) {
-    EXPECT_EQ(framework::ToQColor(0x00FF0000u), QColor(0, 0, 255));
-    EXPECT_EQ(framework::ToQColor(0x000000FFu), QColor(255, 0, 0));
-    EXPECT_EQ(framework::ToQColor(0xAA123456u), QColor(0x56, 0x34, 0x12));
-    EXPECT_EQ(framework::ToColorRef(QColor(0x56, 0x34, 0x12)), 0x00123456u);
-}
-
 struct LineCase {
     int x1, y1, x2, y2;
     std::vector<std::pair<int, int>> pixels;
