@@ -1,0 +1,236 @@
+#include "game_play/SavedGameFormat.h"
+
+#include "game_table/GameTable.h"
+#include "settings/DecimalNumber.h"
+#include "settings/MessageSink.h"
+#include "settings/TextLine.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kHeader = "[quorvel]";
+
+// The integers at the start of a line, read one after the other as "%d %d" would: white
+// space before each is skipped, and once something is not a number nothing more is read.
+class LineNumbers {
+public:
+    explicit LineNumbers(std::string_view line) : text(line) {}
+
+    std::optional<std::int64_t> Next() {
+        while (position < text.size() && IsWhiteSpace(static_cast<unsigned char>(text[position]))) {
+            ++position;
+        }
+        DecimalNumber number;
+        std::size_t end = position;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-')) {
+            if (text[end] == '-') {
+                number.SetNegative();
+            }
+            ++end;
+        }
+        while (end < text.size() && IsDecimalDigit(static_cast<unsigned char>(text[end]))) {
+            number.AddDigit(text[end]);
+            ++end;
+        }
+        if (!number.HasDigits()) {
+            position = text.size();
+            return std::nullopt;
+        }
+        position = end;
+        return number.Value();
+    }
+
+    // The next integer when it fits the 32-bit fields; none otherwise.
+    std::optional<std::int32_t> NextInt32() {
+        const std::optional<std::int64_t> value = Next();
+        if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+            *value > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(*value);
+    }
+
+private:
+    std::string_view text;
+    std::size_t position = 0;
+};
+
+// clockNow - elapsed, kept within the clock's 32-bit range: an elapsed time that would
+// put the start before the earliest reading (or after the latest) starts it there.
+std::int32_t StartOfClock(std::int32_t clockNow, std::int64_t elapsed) {
+    constexpr std::int64_t bound = std::int64_t{1} << 40; // far beyond any 32-bit difference
+    const std::int64_t start = std::int64_t{clockNow} - std::clamp(elapsed, -bound, bound);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        start, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+bool StringSavedGameStream::ReadString(std::string& line) {
+    if (readPosition >= text.size()) {
+        return false;
+    }
+    const std::size_t end = text.find('\n', readPosition);
+    const std::size_t stop = end == std::string::npos ? text.size() : end;
+    line.assign(text, readPosition, stop - readPosition);
+    readPosition = end == std::string::npos ? text.size() : end + 1;
+    if (end != std::string::npos && !line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return true;
+}
+
+int StringSavedGameStream::ReadAtMost(char* buffer, int count) {
+    int taken = 0;
+    while (taken < count && readPosition < text.size()) {
+        const char c = text[readPosition++];
+        buffer[taken++] = c;
+        if (c == '\n') {
+            break;
+        }
+    }
+    return taken;
+}
+
+void WriteSavedGame(SavedGameStream& out, const GameTable& table, const SavedGameState& state) {
+    std::string text(kHeader);
+    text += '\n';
+    if (state.singleActive == 1) {
+        text += '0';
+    } else if (state.doubleActive == 1) {
+        text += '1';
+    } else if (state.multiActive == 1) {
+        text += '2';
+    }
+    text += '\n';
+    text += AsSingleLine(table.GetPlayer1Name()) + '\n';
+    text += std::to_string(table.GetSymbol1()) + '\n';
+    text += AsSingleLine(table.GetPlayer2Name()) + '\n';
+    text += std::to_string(table.GetSymbol2()) + '\n';
+    text += std::to_string(table.GetColumns()) + ' ' + std::to_string(table.GetLines()) + '\n';
+    text += std::to_string(table.GetComputerTurn()) + '\n';
+    text += std::to_string(state.player1Moves) + ' ' + std::to_string(state.player2Moves) + '\n';
+    // Computed in 64 bits: the difference of two 32-bit readings may not fit in 32.
+    text += std::to_string(std::int64_t{state.stopTicks} - std::int64_t{state.startTicks}) + '\n';
+    text += std::to_string(table.GetBehaviour()) + '\n';
+    out.WriteString(text);
+
+    for (std::int32_t line = 0; line < table.GetLines(); ++line) {
+        text.clear();
+        for (std::int32_t column = 0; column < table.GetColumns(); ++column) {
+            text += std::to_string(table.GetCell(line, column));
+            text += ' ';
+        }
+        text += '\n';
+        out.WriteString(text);
+    }
+}
+
+void ReadSavedGame(SavedGameStream& in, GameTable& table, SavedGameState& state,
+                   std::int32_t clockNow) {
+    table.ClearCells();
+    table.Reset();
+
+    std::string line;
+    if (!in.ReadString(line) || !line.starts_with(kHeader)) {
+        ShowMessage("Unrecognize header for save file");
+        return;
+    }
+
+    // Each step reads one line; a file that ends early leaves the rest as it was. A field
+    // without a number, or with one beyond the 32-bit range, is left as it was too.
+    if (!in.ReadString(line)) {
+        return;
+    }
+    const std::optional<std::int64_t> mode = LineNumbers(line).Next();
+    state.singleActive = (mode != 1 && mode != 2) ? 1 : 0;
+    state.doubleActive = mode == 1 ? 1 : 0;
+    state.multiActive = mode == 2 ? 1 : 0;
+
+    if (!in.ReadString(line)) {
+        return;
+    }
+    table.SetPlayer1Name(line);
+    if (!in.ReadString(line)) {
+        return;
+    }
+    if (const auto symbol = LineNumbers(line).NextInt32()) {
+        table.SetSymbolsByPlayer1(*symbol);
+    }
+    if (!in.ReadString(line)) {
+        return;
+    }
+    table.SetPlayer2Name(line);
+    if (!in.ReadString(line)) {
+        return;
+    }
+    if (const auto symbol = LineNumbers(line).NextInt32()) {
+        table.SetSymbolsByPlayer2(*symbol);
+    }
+
+    if (!in.ReadString(line)) {
+        return;
+    }
+    LineNumbers dimensions(line);
+    if (const auto columns = dimensions.NextInt32()) {
+        table.SetColumns(*columns);
+    }
+    if (const auto lines = dimensions.NextInt32()) {
+        table.SetLines(*lines);
+    }
+
+    if (!in.ReadString(line)) {
+        return;
+    }
+    if (const auto turn = LineNumbers(line).NextInt32()) {
+        table.SetComputerTurn(*turn);
+    }
+
+    if (!in.ReadString(line)) {
+        return;
+    }
+    LineNumbers moves(line);
+    if (const auto player1 = moves.NextInt32()) {
+        state.player1Moves = *player1;
+    }
+    if (const auto player2 = moves.NextInt32()) {
+        state.player2Moves = *player2;
+    }
+
+    if (!in.ReadString(line)) {
+        return;
+    }
+    if (const auto elapsed = LineNumbers(line).Next()) {
+        state.startTicks = StartOfClock(clockNow, *elapsed);
+    }
+
+    if (!in.ReadString(line)) {
+        return;
+    }
+    if (const auto behaviour = LineNumbers(line).NextInt32()) {
+        table.SetBehaviour(*behaviour);
+    }
+
+    // Two characters a cell, with the dimensions as they now stand, and two more after
+    // each line for its line end. A short line simply lets the next cells come from the
+    // line after it; the table refuses anything outside its in-play area.
+    char cell[2];
+    for (std::int32_t i = 0; i < table.GetLines(); ++i) {
+        for (std::int32_t j = 0; j <= table.GetColumns(); ++j) {
+            const int count = in.ReadAtMost(cell, static_cast<int>(sizeof cell));
+            if (count <= 0) {
+                return;
+            }
+            if (j == table.GetColumns()) {
+                continue;
+            }
+            const std::string_view field(cell, static_cast<std::size_t>(std::min(count, 2)));
+            if (const auto code = LineNumbers(field).NextInt32()) {
+                table.Place(i, j, *code);
+            }
+        }
+    }
+}

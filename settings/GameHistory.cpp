@@ -1,0 +1,122 @@
+#include "settings/GameHistory.h"
+
+#include "settings/DataPath.h"
+#include "settings/KeyValueReader.h"
+#include "settings/MessageSink.h"
+#include "settings/TextLine.h"
+
+#include <fstream>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kFileName = "history.nfo";
+constexpr std::string_view kSingleHeader = "[singleplayer]";
+constexpr std::string_view kMultiHeader = "[multiplayer]";
+
+// Reads the four counts and the last-game line of one section. A count whose key differs
+// from the one expected at its place, or that the file no longer holds, becomes 0; a count
+// with the right key but no usable number keeps its value. The last-game text changes only
+// when its key matches.
+void ReadSection(KeyValueReader& reader, ModeStats& stats) {
+    struct Count {
+        std::int32_t ModeStats::*field;
+        std::string_view key;
+    };
+    static constexpr Count kCounts[] = {
+        {&ModeStats::games, "games"},
+        {&ModeStats::wins, "wins"},
+        {&ModeStats::losses, "losses"},
+        {&ModeStats::aborts, "abort"},
+    };
+    std::string token;
+    for (const Count& count : kCounts) {
+        if (!reader.ReadToken(token)) {
+            stats.*count.field = 0;
+            continue;
+        }
+        const bool matches = KeyValueReader::KeyMatches(token, count.key, count.key.size());
+        const std::optional<std::int32_t> value = reader.ReadNumber();
+        if (!matches) {
+            stats.*count.field = 0;
+        } else if (value) {
+            stats.*count.field = *value;
+        }
+    }
+    if (!reader.ReadToken(token)) {
+        return;
+    }
+    const bool matches = KeyValueReader::KeyMatches(token, "last", 4);
+    std::optional<std::string> text = reader.ReadRestOfLine();
+    if (matches && text) {
+        stats.lastGame = std::move(*text);
+    }
+}
+
+void WriteSection(std::string& text, std::string_view header, const ModeStats& stats) {
+    text += header;
+    text += '\n';
+    const auto line = [&text](std::string_view key, std::int32_t value) {
+        text += key;
+        text += " = ";
+        text += std::to_string(value);
+        text += '\n';
+    };
+    line("games", stats.games);
+    line("wins", stats.wins);
+    line("losses", stats.losses);
+    line("abort", stats.aborts);
+    text += "last = ";
+    text += AsSingleLine(stats.lastGame);
+    text += '\n';
+}
+
+} // namespace
+
+int GameHistory::Load() {
+    std::ifstream file(DataFilePath(kFileName));
+    if (!file.is_open()) {
+        ShowMessage("History file cannot be opened for reading");
+        return 0;
+    }
+    return Read(file);
+}
+
+int GameHistory::Save() {
+    std::ofstream file(DataFilePath(kFileName), std::ios::out | std::ios::trunc);
+    // A file that opens but cannot take its lines (a full disk) fails like one that cannot
+    // be opened: the statistics did not reach it.
+    if (!file.is_open() || !Write(file) || (file.close(), file.fail())) {
+        ShowMessage("History file cannot be opened for writing");
+        return 0;
+    }
+    return 1;
+}
+
+int GameHistory::Read(std::istream& in) {
+    KeyValueReader reader(in);
+    std::string token;
+    if (!reader.ReadToken(token) ||
+        !KeyValueReader::KeyMatches(token, kSingleHeader, kSingleHeader.size())) {
+        ShowMessage("Unexpected header for history file");
+        return 0;
+    }
+    ReadSection(reader, singleplayer);
+    if (!reader.ReadToken(token) ||
+        !KeyValueReader::KeyMatches(token, kMultiHeader, kMultiHeader.size())) {
+        ShowMessage("Unexpected header for multiplayer history");
+        return 0;
+    }
+    ReadSection(reader, multiplayer);
+    return 1;
+}
+
+bool GameHistory::Write(std::ostream& out) const {
+    std::string text;
+    WriteSection(text, kSingleHeader, singleplayer);
+    text += '\n';
+    WriteSection(text, kMultiHeader, multiplayer);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    return out.good();
+}
