@@ -3,11 +3,11 @@
 #include "shell/framework/ColorRef.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace framework {
 
@@ -53,11 +53,24 @@ private:
     // the same one-letter texts thousands of times, and the blit gives the very pixels of
     // the drawn text because the text is not anti-aliased.
     struct CachedText {
+        QString text;
+        ColorRef color = 0;
         QImage image;
         QPoint offset; // of the image from the text cell's top-left corner
         int advance = 0;
+        std::vector<QPoint> ink; // the image's painted pixels, when all are fully opaque
+        bool solid = false;      // the ink list stands for the image
+        QRect inkBounds;         // of the ink, from the text cell's top-left corner
     };
     const CachedText& Cached(const QString& text);
+    // Where the painter paints straight into an image with nothing but a shift of place and
+    // a rectangular clip, a text's ink is written into the image's pixels directly: the
+    // pixels are those the blit would give, at a fraction of the cost.
+    void FindDirectTarget();
+    bool WriteInk(const CachedText& cached, QPoint cell);
+    // The same for a narrow filled rectangle (lines are one-pixel rectangles): the raster
+    // engine pays a call for every row of a tall thin rectangle.
+    bool WriteRect(const QRect& rect, ColorRef color);
     void PaintPixelRun(int x, int y, int width, int height);
 
     QPainter& painter;
@@ -71,7 +84,15 @@ private:
     ColorRef backgroundColor = 0x00FFFFFF;
     ColorRef textColor = 0;
     bool blitText = true;
-    QHash<QPair<QString, ColorRef>, CachedText> texts;
+    QImage* directTarget = nullptr;
+    uchar* directBits = nullptr;
+    qsizetype directStride = 0;
+    QPoint directShift; // from context to image coordinates
+    QRect directClip;   // in image coordinates
+    // A handful of entries (a board draws two texts in up to three colours): a list that is
+    // searched from the last one used is faster than hashing the text at every cell.
+    std::vector<CachedText> texts;
+    std::size_t lastText = 0;
 };
 
 } // namespace framework

@@ -54,6 +54,7 @@ TEST(BoardDrawing, GridLinesLeaveTheirEndPointsAndTheBackgroundCoversTheMaximize
     Board board;
     board.config.SetLineColor(0x00123456);
     board.config.SetBackground(0x00F0E0D0);
+    board.maximized = {795, 495};
     const QImage image = board.Draw();
     const unsigned line = Rgb(0x00123456);
     const unsigned background = Rgb(0x00F0E0D0);
@@ -64,7 +65,7 @@ TEST(BoardDrawing, GridLinesLeaveTheirEndPointsAndTheBackgroundCoversTheMaximize
         EXPECT_EQ(testsupport::PixelRgb(image, x, 10), line) << k;
         EXPECT_EQ(testsupport::PixelRgb(image, x, 489), line) << k;
         EXPECT_EQ(testsupport::PixelRgb(image, x, 9), background) << k;
-        EXPECT_EQ(testsupport::PixelRgb(image, x + 1, 250), k < 30 ? background : kGrey) << k;
+        EXPECT_EQ(testsupport::PixelRgb(image, x + 1, 255), background) << k;
     }
     for (int k = 0; k <= 24; ++k) {
         const int y = 10 + 20 * k;
@@ -74,13 +75,13 @@ TEST(BoardDrawing, GridLinesLeaveTheirEndPointsAndTheBackgroundCoversTheMaximize
     }
     // Each line stops one pixel short: the lower right corner stays unpainted, and beyond the
     // maximized area the board's background is not drawn.
-    EXPECT_EQ(testsupport::PixelRgb(image, 788, 490), kGrey);
+    EXPECT_EQ(testsupport::PixelRgb(image, 788, 490), background);
     EXPECT_EQ(testsupport::PixelRgb(image, 788, 489), line);
     EXPECT_EQ(testsupport::PixelRgb(image, 787, 490), line);
     EXPECT_EQ(testsupport::PixelRgb(image, 8, 491), background);
-    EXPECT_EQ(testsupport::PixelRgb(image, 599, 399), background);
-    EXPECT_EQ(testsupport::PixelRgb(image, 600, 399), kGrey);
-    EXPECT_EQ(testsupport::PixelRgb(image, 599, 400), kGrey);
+    EXPECT_EQ(testsupport::PixelRgb(image, 794, 494), background);
+    EXPECT_EQ(testsupport::PixelRgb(image, 795, 494), kGrey);
+    EXPECT_EQ(testsupport::PixelRgb(image, 794, 495), kGrey);
     EXPECT_FALSE(board.outOfTable);
 }
 
@@ -256,6 +257,7 @@ TEST(BoardDrawing, SymbolsMoveInWithTheCellSizeAndAreDrawnOverTheHighlight) {
 
 TEST(BoardDrawing, ReportsCellsBeyondTheTableOnlyWhileDrawingSymbols) {
     Board board;
+    board.maximized = {2500, 600};
     board.config.SetColumns(120);
     board.Draw({2500, 600});
     EXPECT_FALSE(board.outOfTable);
@@ -280,6 +282,7 @@ struct HostileCase {
     std::int64_t columns;
     std::int64_t lines;
     std::int64_t size;
+    bool gridStartPainted; // a grid of zero-sized cells has lines of no length
 };
 
 class BoardDrawingHostile : public ::testing::TestWithParam<HostileCase> {};
@@ -296,7 +299,7 @@ TEST_P(BoardDrawingHostile, PaintsPromptlyWithoutOverflow) {
     ASSERT_EQ(board.config.Read(file), 1);
     ASSERT_EQ(board.config.GetSize(), GetParam().size);
     const QImage image = board.Draw();
-    EXPECT_EQ(testsupport::PixelRgb(image, 8, 10), 0u);
+    EXPECT_EQ(testsupport::PixelRgb(image, 8, 10), GetParam().gridStartPainted ? 0u : kWhite);
     const QSize scroll = BoardScrollSize(board.config);
     EXPECT_GE(scroll.width(), 0);
     EXPECT_GE(scroll.height(), 0);
@@ -305,8 +308,8 @@ TEST_P(BoardDrawingHostile, PaintsPromptlyWithoutOverflow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, BoardDrawingHostile,
-                         ::testing::Values(HostileCase{2147483647, 2147483647, 1},
-                                           HostileCase{2147483647, 2147483647, 2147483647},
-                                           HostileCase{1000000, 3, 0},
-                                           HostileCase{-2147483647 - 1, 40, -2147483647 - 1},
-                                           HostileCase{50, 30, -20}));
+                         ::testing::Values(HostileCase{2147483647, 2147483647, 1, true},
+                                           HostileCase{2147483647, 2147483647, 2147483647, true},
+                                           HostileCase{1000000, 3, 0, false},
+                                           HostileCase{-2147483647 - 1, 40, -2147483647 - 1, true},
+                                           HostileCase{50, 30, -20, true}));
