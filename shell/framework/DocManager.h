@@ -4,12 +4,12 @@
 #include "shell/framework/RecentFileList.h"
 
 #include <QList>
+#include <QMdiArea>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <memory>
 
-class QMdiArea;
 class QWidget;
 
 namespace framework {

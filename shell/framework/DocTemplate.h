@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -40,18 +41,26 @@ public:
     };
 
     DocTemplate(DocumentStrings strings, Factories factories);
+    // Strings and window icon from the resources with the id (string and icon 129 for the game).
+    DocTemplate(int resourceId, Factories factories);
 
     template <class Doc, class Frame, class ViewClass>
-    static std::unique_ptr<DocTemplate> Make(DocumentStrings strings) {
+    static Factories FactoriesOf() {
         static_assert(std::is_base_of_v<Document, Doc>);
         static_assert(std::is_base_of_v<ChildFrame, Frame>);
         static_assert(std::is_base_of_v<View, ViewClass> && std::is_base_of_v<QWidget, ViewClass>);
-        return std::make_unique<DocTemplate>(
-            std::move(strings), Factories{[] { return new Doc; }, [] { return new Frame; },
-                                          []() -> View* { return new ViewClass; }});
+        return Factories{[]() -> Document* { return new Doc; },
+                         []() -> ChildFrame* { return new Frame; },
+                         []() -> View* { return new ViewClass; }};
+    }
+    template <class Doc, class Frame, class ViewClass>
+    static std::unique_ptr<DocTemplate> Make(int resourceId) {
+        return std::make_unique<DocTemplate>(resourceId, FactoriesOf<Doc, Frame, ViewClass>());
     }
 
     const DocumentStrings& Strings() const { return strings; }
+    void SetFrameIcon(const QIcon& icon) { frameIcon = icon; }
+    const QIcon& FrameIcon() const { return frameIcon; }
 
     // A new document of this type (not yet initialised by OnNewDocument or OnOpenDocument).
     Document* CreateNewDocument();
@@ -63,6 +72,7 @@ public:
 private:
     DocumentStrings strings;
     Factories factories;
+    QIcon frameIcon;
 };
 
 } // namespace framework

@@ -6,12 +6,12 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
+#include <QToolBar>
 
 class QAction;
-class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QToolBar;
 
 namespace framework {
 
@@ -83,7 +83,7 @@ private:
         int id = 0;
         QList<QMenu*> popups;
         QMenu* windowMenu = nullptr;
-        QList<QAction*> windowMenuFixed;
+        QList<QAction*> windowEntries;
         QMenu* fileMenu = nullptr;
         QAction* recentPlaceholder = nullptr;
         QList<QAction*> recentEntries;
@@ -94,7 +94,9 @@ private:
                       BuiltMenu& built);
     QAction* MakeCommandAction(const QString& text, int id, QObject* parent);
     void ShowMenu(BuiltMenu& built);
-    void UpdateMenuBar();
+    // Menu bar, Window menu and title after windows came, went, or changed their titles.
+    void UpdateFrameState();
+    void ScheduleFrameState();
     void UpdateWindowMenu(BuiltMenu& built);
     void UpdateRecentFileMenu(BuiltMenu& built);
     void UpdateBarChecks();
@@ -112,7 +114,7 @@ private:
     QString baseTitle;
     QString idleMessage;
     QPointer<QToolBar> toolBar;
-    QPointer<QMdiSubWindow> lastActive;
+    QSet<QMdiSubWindow*> watchedWindows;
 };
 
 } // namespace framework

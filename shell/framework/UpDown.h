@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
-class QLineEdit;
 
 namespace framework {
 

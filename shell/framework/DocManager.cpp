@@ -1,0 +1,233 @@
+#include "shell/framework/DocManager.h"
+
+#include "resources/ResourceIds.h"
+#include "shell/framework/ChildFrame.h"
+#include "shell/framework/DocTemplate.h"
+#include "shell/framework/Document.h"
+#include "shell/framework/MessageBox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+
+namespace framework {
+
+namespace {
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+DocManager::DocManager(QObject* parent) : QObject(parent) {
+    MapCommand(resources::ID_FILE_NEW, [this] { OnFileNew(); });
+    MapCommand(resources::ID_FILE_OPEN, [this] { OnFileOpen(); });
+    for (int index = 0; index <= resources::ID_FILE_MRU_LAST - resources::ID_FILE_MRU_FILE1;
+         ++index) {
+        MapCommand(resources::ID_FILE_MRU_FILE1 + index, [this, index] { OpenRecentFile(index); });
+    }
+    recentFiles.Load();
+}
+
+DocManager::~DocManager() {
+    CloseAllDocuments();
+}
+
+void DocManager::SetMdiArea(QMdiArea* mdiArea) {
+    area = mdiArea;
+}
+
+void DocManager::SetDialogParent(QWidget* parent) {
+    dialogParent = parent;
+}
+
+void DocManager::SetDocTemplate(std::unique_ptr<DocTemplate> value) {
+    docTemplate = std::move(value);
+}
+
+Document* DocManager::OnFileNew() {
+    if (!docTemplate) {
+        return nullptr;
+    }
+    Document* document = docTemplate->CreateNewDocument();
+    AddDocument(document);
+    document->SetTitle(docTemplate->Strings().untitledBase + QString::number(untitledCount + 1));
+    if (!document->OnNewDocument()) {
+        document->OnCloseDocument();
+        return nullptr;
+    }
+    ++untitledCount;
+    ChildFrame* frame = docTemplate->CreateNewFrame(document, area);
+    docTemplate->InitialUpdateFrame(frame);
+    return document;
+}
+
+void DocManager::OnFileOpen() {
+    if (!docTemplate) {
+        return;
+    }
+    QFileDialog dialog(dialogParent, "Open", QString(), FileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    OpenDocumentFile(dialog.selectedFiles().first());
+}
+
+Document* DocManager::OpenDocumentFile(const QString& path) {
+    if (!docTemplate || path.isEmpty()) {
+        return nullptr;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (Document* open : std::as_const(documents)) {
+        if (!open->GetPathName().isEmpty() && SameFile(open->GetPathName(), absolute)) {
+            const QList<ChildFrame*> frames = open->GetFrames();
+            if (!frames.isEmpty()) {
+                frames.first()->ActivateFrame();
+            }
+            return open;
+        }
+    }
+    if (!CheckReadableFile(absolute)) {
+        return nullptr;
+    }
+    Document* document = docTemplate->CreateNewDocument();
+    AddDocument(document);
+    if (!document->OnOpenDocument(absolute)) {
+        document->OnCloseDocument();
+        return nullptr;
+    }
+    document->SetPathName(absolute);
+    ChildFrame* frame = docTemplate->CreateNewFrame(document, area);
+    docTemplate->InitialUpdateFrame(frame);
+    return document;
+}
+
+Document* DocManager::OpenRecentFile(int index) {
+    if (index < 0 || index >= recentFiles.Entries().size()) {
+        return nullptr;
+    }
+    const QString path = recentFiles.Entries()[index];
+    Document* document = OpenDocumentFile(path);
+    if (document == nullptr) {
+        recentFiles.Remove(path);
+    }
+    return document;
+}
+
+bool DocManager::OnFileSave(Document* document) {
+    return document != nullptr && DoSave(document, document->GetPathName());
+}
+
+bool DocManager::OnFileSaveAs(Document* document) {
+    return document != nullptr && DoSave(document, QString());
+}
+
+void DocManager::OnFileClose(Document* document) {
+    if (document != nullptr && document->SaveModified()) {
+        document->OnCloseDocument();
+    }
+}
+
+bool DocManager::DoSave(Document* document, const QString& path) {
+    QString target = path;
+    if (target.isEmpty()) {
+        const QString extension = docTemplate ? docTemplate->Strings().extension : QString();
+        QString proposed = document->GetPathName();
+        if (proposed.isEmpty()) {
+            proposed = document->GetTitle();
+            if (QFileInfo(proposed).suffix().isEmpty()) {
+                proposed += extension;
+            }
+        }
+        QFileDialog dialog(dialogParent, "Save As", QString(), FileFilter());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The dialog adds the extension itself, so it also asks before replacing that file.
+        dialog.setDefaultSuffix(extension.startsWith('.') ? extension.mid(1) : extension);
+        dialog.selectFile(proposed);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return false;
+        }
+        target = dialog.selectedFiles().first();
+        if (QFileInfo(target).suffix().isEmpty()) {
+            target += extension;
+        }
+    }
+    if (QFileInfo(target).isDir()) {
+        ReportFileError(QString("Cannot save \"%1\".\nIt is a folder.").arg(Shown(target)));
+        return false;
+    }
+    if (!document->OnSaveDocument(target)) {
+        return false;
+    }
+    document->SetPathName(target);
+    return true;
+}
+
+bool DocManager::SaveAllModified() {
+    const QList<Document*> current = documents;
+    for (Document* document : current) {
+        if (documents.contains(document) && !document->SaveModified()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DocManager::CloseAllDocuments() {
+    // In the order they were made, so the newest document is destroyed last.
+    while (!documents.isEmpty()) {
+        documents.first()->OnCloseDocument();
+    }
+}
+
+void DocManager::ReportFileError(const QString& text) const {
+    AppMessageBox(text);
+}
+
+void DocManager::AddDocument(Document* document) {
+    document->docManager = this;
+    documents.append(document);
+    emit documentAdded(document);
+}
+
+void DocManager::RemoveDocument(Document* document) {
+    if (documents.removeOne(document)) {
+        emit documentRemoved(document);
+    }
+}
+
+bool DocManager::CheckReadableFile(const QString& path) const {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        ReportFileError(QString("Cannot open \"%1\".\nThe file does not exist.").arg(Shown(path)));
+        return false;
+    }
+    // Only regular files: a device or a pipe could be read without end.
+    if (!info.isFile()) {
+        ReportFileError(QString("Cannot open \"%1\".\nIt is not a file.").arg(Shown(path)));
+        return false;
+    }
+    if (info.size() > kMaxFileSize) {
+        ReportFileError(QString("Cannot open \"%1\".\nThe file is too large to be a %2 file.")
+                            .arg(Shown(path), docTemplate->Strings().newFileName));
+        return false;
+    }
+    return true;
+}
+
+QString DocManager::FileFilter() const {
+    const QString filter = docTemplate ? docTemplate->Strings().filterName : QString();
+    return filter.isEmpty() ? QString("All Files (*)") : filter + ";;All Files (*)";
+}
+
+} // namespace framework

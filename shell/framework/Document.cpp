@@ -1,0 +1,195 @@
+#include "shell/framework/Document.h"
+
+#include "resources/ResourceIds.h"
+#include "shell/framework/Archive.h"
+#include "shell/framework/ChildFrame.h"
+#include "shell/framework/DocManager.h"
+#include "shell/framework/MessageBox.h"
+#include "shell/framework/View.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace framework {
+
+namespace {
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+Document::Document() {
+    MapCommand(resources::ID_FILE_SAVE, [this] {
+        if (docManager != nullptr) {
+            docManager->OnFileSave(this);
+        }
+    });
+    MapCommand(resources::ID_FILE_SAVE_AS, [this] {
+        if (docManager != nullptr) {
+            docManager->OnFileSaveAs(this);
+        }
+    });
+    MapCommand(resources::ID_FILE_CLOSE, [this] {
+        if (docManager != nullptr) {
+            docManager->OnFileClose(this);
+        } else if (SaveModified()) {
+            OnCloseDocument();
+        }
+    });
+}
+
+Document::~Document() {
+    closing = true;
+    const QList<ChildFrame*> frames = GetFrames();
+    for (ChildFrame* frame : frames) {
+        delete frame;
+    }
+    for (View* view : std::as_const(views)) {
+        view->document = nullptr;
+    }
+    views.clear();
+    if (docManager != nullptr) {
+        docManager->RemoveDocument(this);
+    }
+}
+
+void Document::Serialize(Archive& /*archive*/) {}
+
+bool Document::OnNewDocument() {
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AppMessageBox(QString("Cannot open \"%1\".\n%2").arg(Shown(path), file.errorString()));
+        return false;
+    }
+    Archive archive(file, Archive::Mode::Load);
+    Serialize(archive);
+    if (archive.Failed()) {
+        AppMessageBox(QString("Cannot read \"%1\".\n%2").arg(Shown(path), archive.ErrorString()));
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::OnSaveDocument(const QString& path) {
+    // The old file is replaced only once the new one is complete, so a failed save loses
+    // nothing.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), file.errorString()));
+        return false;
+    }
+    Archive archive(file, Archive::Mode::Store);
+    Serialize(archive);
+    if (archive.Failed()) {
+        file.cancelWriting();
+        AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), archive.ErrorString()));
+        return false;
+    }
+    if (!file.commit()) {
+        AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), file.errorString()));
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void Document::OnCloseDocument() {
+    closing = true;
+    delete this;
+}
+
+void Document::SetTitle(const QString& value) {
+    title = value;
+    for (ChildFrame* frame : GetFrames()) {
+        frame->UpdateFrameTitle();
+    }
+    emit titleChanged();
+}
+
+void Document::SetPathName(const QString& path, bool addToRecentFiles) {
+    pathName = QFileInfo(path).absoluteFilePath();
+    SetTitle(QFileInfo(pathName).fileName());
+    if (addToRecentFiles && docManager != nullptr) {
+        docManager->RecentFiles().Add(pathName);
+    }
+}
+
+void Document::UpdateAllViews(View* sender) {
+    // A view's update may open a window that closes another view: work on a copy.
+    const QList<View*> current = views;
+    for (View* view : current) {
+        if (view != sender && views.contains(view)) {
+            view->OnUpdate(sender);
+        }
+    }
+}
+
+QList<ChildFrame*> Document::GetFrames() const {
+    QList<ChildFrame*> frames;
+    for (View* view : views) {
+        ChildFrame* frame = view->GetParentFrame();
+        if (frame != nullptr && !frames.contains(frame)) {
+            frames.append(frame);
+        }
+    }
+    return frames;
+}
+
+bool Document::SaveModified() {
+    if (!IsModified()) {
+        return true;
+    }
+    const auto answer = AppMessageBox(QString("Save changes to %1?").arg(title),
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) {
+        return false;
+    }
+    if (answer == QMessageBox::Yes) {
+        return docManager != nullptr && docManager->OnFileSave(this);
+    }
+    return true;
+}
+
+void Document::AddView(View* view) {
+    if (view == nullptr || views.contains(view)) {
+        return;
+    }
+    if (view->document != nullptr) {
+        view->document->RemoveView(view);
+    }
+    views.append(view);
+    view->document = this;
+    for (ChildFrame* frame : GetFrames()) {
+        frame->UpdateFrameTitle();
+    }
+    emit viewsChanged();
+}
+
+void Document::RemoveView(View* view) {
+    if (!views.removeOne(view)) {
+        return;
+    }
+    view->document = nullptr;
+    if (closing) {
+        return;
+    }
+    for (ChildFrame* frame : GetFrames()) {
+        frame->UpdateFrameTitle();
+    }
+    emit viewsChanged();
+    if (views.isEmpty()) {
+        OnCloseDocument();
+    }
+}
+
+} // namespace framework
