@@ -2,11 +2,11 @@
 
 #include "shell/framework/ChildFrame.h"
 
-// The frame of one document window: always shown maximized inside the main window, with
-// the document icon.
+// The frame of one document window, made by the document template with the document icon;
+// like every child frame it is always shown maximized inside the main window.
 class CChildFrame : public framework::ChildFrame {
     Q_OBJECT
 
 public:
-    explicit CChildFrame(QWidget* parent = nullptr);
+    using framework::ChildFrame::ChildFrame;
 };

@@ -1,6 +1,5 @@
 #include "shell/CMainFrame.h"
 
-#include "resources/Images.h"
 #include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
 #include "shell/ContextHelp.h"
@@ -41,17 +40,19 @@ CMainFrame::CMainFrame(QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    // The documents go first, each saving the configuration, then the statistics are saved.
+    Documents().CloseAllDocuments();
     // A history that cannot be written has been reported; nothing else to do.
     history->Save();
 }
 
 bool CMainFrame::Create() {
-    setWindowIcon(resources::LoadIcon(resources::IDR_MAINFRAME));
+    // The status bar first, so that the frame shows its idle text there from the start.
+    indicators = new LockKeyIndicators(statusBar());
     LoadFrame(resources::IDR_MAINFRAME, resources::IDR_QUORVTYPE);
     if (CreateToolBar(resources::IDR_MAINFRAME) == nullptr) {
         return false;
     }
-    indicators = new LockKeyIndicators(statusBar());
     setAcceptDrops(true);
 
     MapCommand(resources::ID_HELP_FINDER, [this] { OnHelpFinder(); });

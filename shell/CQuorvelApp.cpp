@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 
 CQuorvelApp::CQuorvelApp() {
     QCoreApplication::setApplicationName(resources::LoadString(resources::IDS_APP_TITLE));
@@ -46,7 +47,7 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
     mainFrame->SetApplicationTarget(this);
     framework::DocManager& documents = mainFrame->Documents();
     documents.SetDocTemplate(framework::DocTemplate::Make<CQuorvelDoc, CChildFrame, CQuorvelView>(
-        framework::DocumentStrings::Parse(resources::LoadString(resources::IDR_QUORVTYPE))));
+        resources::IDR_QUORVTYPE));
 
     // Only a convenience for the desktop: whatever fails here, the game starts.
     DesktopRegistration(QCoreApplication::applicationFilePath()).RegisterForUser();
@@ -60,6 +61,11 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
         return false;
     }
 
+    // Placed over the whole work area as well, for desktops without a window manager, which
+    // leave maximizing to the program.
+    if (const QScreen* screen = mainFrame->screen()) {
+        mainFrame->setGeometry(screen->availableGeometry());
+    }
     mainFrame->showMaximized();
     return true;
 }
