@@ -1,5 +1,114 @@
 #include "shell/CMainFrame.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle("Quorvel");
+#include "resources/ResourceIds.h"
+#include "settings/GameHistory.h"
+#include "shell/ContextHelp.h"
+#include "shell/HelpBrowser.h"
+#include "shell/LockKeyIndicators.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QWhatsThis>
+
+namespace {
+
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    if (data == nullptr || !data->hasUrls()) {
+        return files;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            files << url.toLocalFile();
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : framework::MdiFrame(parent), history(std::make_unique<GameHistory>()) {
+    // A history that cannot be read has been reported; the counts start from zero.
+    history->Load();
+}
+
+CMainFrame::~CMainFrame() {
+    // The documents go first, each saving the configuration, then the statistics are saved.
+    Documents().CloseAllDocuments();
+    // A history that cannot be written has been reported; nothing else to do.
+    history->Save();
+}
+
+bool CMainFrame::Create() {
+    // The status bar first, so that the frame shows its idle text there from the start.
+    indicators = new LockKeyIndicators(statusBar());
+    LoadFrame(resources::IDR_MAINFRAME, resources::IDR_QUORVTYPE);
+    if (CreateToolBar(resources::IDR_MAINFRAME) == nullptr) {
+        return false;
+    }
+    setAcceptDrops(true);
+
+    MapCommand(resources::ID_HELP_FINDER, [this] { OnHelpFinder(); });
+    MapCommand(resources::ID_DEFAULT_HELP, [this] { OnHelpFinder(); });
+    MapCommand(resources::ID_HELP, [this] { OnHelp(); });
+    MapCommand(resources::ID_CONTEXT_HELP, [this] { OnContextHelp(); });
+    DescribeCommands();
+    return true;
+}
+
+void CMainFrame::ShowHelp(const QString& page) {
+    if (help == nullptr) {
+        help = new HelpBrowser(this);
+    }
+    help->ShowTopic(page);
+}
+
+void CMainFrame::OnHelp() {
+    ShowHelp(ActiveDocument() != nullptr ? "playing.html" : "index.html");
+}
+
+void CMainFrame::OnHelpFinder() {
+    ShowHelp("index.html");
+}
+
+void CMainFrame::OnContextHelp() {
+    QWhatsThis::enterWhatsThisMode();
+}
+
+void CMainFrame::DescribeCommands() {
+    for (QAction* action : findChildren<QAction*>()) {
+        bool isCommand = false;
+        const int id = action->data().toInt(&isCommand);
+        if (isCommand) {
+            action->setWhatsThis(ContextHelpText(id));
+        }
+    }
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop is over: a file that fails says so in a message box, which must
+    // not hold up the program the files came from.
+    QTimer::singleShot(0, this, [this, files] {
+        for (const QString& file : files) {
+            Documents().OpenDocumentFile(file);
+        }
+    });
 }

@@ -1,10 +1,12 @@
-#include "shell/CMainFrame.h"
+#include "shell/CQuorvelApp.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    CMainFrame frame;
-    frame.showMaximized();
+    QApplication application(argc, argv);
+    CQuorvelApp quorvel;
+    if (!quorvel.InitInstance(QApplication::arguments())) {
+        return 1;
+    }
     return QApplication::exec();
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/framework/ChildFrame.h"
+
+// The frame of one document window, made by the document template with the document icon;
+// like every child frame it is always shown maximized inside the main window.
+class CChildFrame : public framework::ChildFrame {
+    Q_OBJECT
+
+public:
+    using framework::ChildFrame::ChildFrame;
+};

@@ -1,0 +1,59 @@
+#include "shell/HelpBrowser.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+// The help pages are built into the program's static library, whose resource initialiser
+// the linker would otherwise drop; the macro must be used outside namespaces.
+static void InitHelpResources() {
+    Q_INIT_RESOURCE(help);
+}
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QWidget(parent, Qt::Window) {
+    InitHelpResources();
+    setWindowTitle("Quorvel Help");
+    setObjectName("helpBrowser");
+
+    auto* contents = new QPushButton("&Contents", this);
+    auto* back = new QPushButton("&Back", this);
+    auto* forward = new QPushButton("&Forward", this);
+    browser = new QTextBrowser(this);
+    browser->setOpenExternalLinks(false);
+    browser->setSearchPaths({":/help"});
+    back->setEnabled(false);
+    forward->setEnabled(false);
+
+    connect(contents, &QPushButton::clicked, this, [this] { ShowTopic("index.html"); });
+    connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
+    connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    connect(browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser->documentTitle();
+        setWindowTitle(title.isEmpty() ? "Quorvel Help" : "Quorvel Help - " + title);
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser);
+    resize(640, 560);
+}
+
+void HelpBrowser::ShowTopic(const QString& page) {
+    browser->setSource(QUrl("qrc:/help/" + page));
+    show();
+    raise();
+    activateWindow();
+}
+
+QString HelpBrowser::CurrentPage() const {
+    return browser->source().fileName();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "settings/MessageSink.h"
+
+// Shows the core's messages in the application's message box: caption "Quorvel", an OK
+// button, modal over the active window.
+class QtMessageSink : public MessageSink {
+public:
+    void ShowMessage(const std::string& text) override;
+};

@@ -1,0 +1,238 @@
+#include "shell/framework/DrawingContext.h"
+
+#include <QFontMetrics>
+#include <QPaintEngine>
+#include <QRegion>
+#include <algorithm>
+#include <cstdlib>
+
+namespace framework {
+
+DrawingContext::DrawingContext(QPainter& painter) : painter(painter), font(painter.font()) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, painter.device());
+    ascent = metrics.ascent();
+    height = metrics.height();
+    // On a scaled screen the text is drawn at the device's resolution instead.
+    blitText = painter.device()->devicePixelRatioF() == 1.0;
+    if (blitText) {
+        FindDirectTarget();
+    }
+}
+
+void DrawingContext::FindDirectTarget() {
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster ||
+        engine->paintDevice() == nullptr || engine->paintDevice()->devType() != QInternal::Image) {
+        return;
+    }
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    const QImage::Format format = image->format();
+    const QTransform& transform = painter.deviceTransform();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+         format != QImage::Format_ARGB32_Premultiplied) ||
+        image->devicePixelRatio() != 1.0 || transform.type() > QTransform::TxTranslate ||
+        transform.dx() != static_cast<int>(transform.dx()) ||
+        transform.dy() != static_cast<int>(transform.dy()) || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return;
+    }
+    const QPoint shift(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    QRect clip = image->rect();
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() != 1) {
+            return;
+        }
+        clip &= system.boundingRect();
+    }
+    if (painter.hasClipping()) {
+        const QRegion own = painter.clipRegion();
+        if (own.rectCount() > 1) {
+            return;
+        }
+        clip &= own.boundingRect().translated(shift);
+    }
+    directTarget = image;
+    directBits = image->bits();
+    directStride = image->bytesPerLine();
+    directShift = shift;
+    directClip = clip;
+}
+
+bool DrawingContext::WriteInk(const CachedText& cached, QPoint cell) {
+    if (directTarget == nullptr || !cached.solid) {
+        return false;
+    }
+    const QPoint origin = cell + directShift;
+    const QRgb pixel = 0xFF000000u | ToQColor(textColor).rgb();
+    const bool inside = directClip.contains(cached.inkBounds.translated(origin));
+    for (const QPoint& dot : cached.ink) {
+        const QPoint at = origin + dot;
+        if (inside || directClip.contains(at)) {
+            reinterpret_cast<QRgb*>(directBits + at.y() * directStride)[at.x()] = pixel;
+        }
+    }
+    return true;
+}
+
+DrawingContext::~DrawingContext() {
+    painter.restore();
+}
+
+ColorRef DrawingContext::SelectPen(ColorRef color) {
+    const ColorRef previous = penColor;
+    penColor = color;
+    return previous;
+}
+
+void DrawingContext::MoveTo(int x, int y) {
+    currentX = x;
+    currentY = y;
+}
+
+bool DrawingContext::WriteRect(const QRect& rect, ColorRef color) {
+    // Wide rows are left to the engine's own fill, which is faster at them.
+    constexpr int kWideRow = 32;
+    if (directTarget == nullptr || rect.width() >= kWideRow) {
+        return false;
+    }
+    const QRect area = rect.translated(directShift) & directClip;
+    const QRgb pixel = 0xFF000000u | ToQColor(color).rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::fill_n(reinterpret_cast<QRgb*>(directBits + y * directStride) + area.left(),
+                    area.width(), pixel);
+    }
+    return true;
+}
+
+void DrawingContext::PaintPixelRun(int x, int y, int width, int height) {
+    const QRect run(x, y, width, height);
+    if (!WriteRect(run, penColor)) {
+        painter.fillRect(run, ToQColor(penColor));
+    }
+}
+
+void DrawingContext::LineTo(int x, int y) {
+    const int fromX = currentX;
+    const int fromY = currentY;
+    currentX = x;
+    currentY = y;
+    if (fromY == y) {
+        // Horizontal: every pixel from the start up to, not including, the end.
+        if (fromX != x) {
+            PaintPixelRun(fromX < x ? fromX : x + 1, y, std::abs(x - fromX), 1);
+        }
+        return;
+    }
+    if (fromX == x) {
+        PaintPixelRun(x, fromY < y ? fromY : y + 1, 1, std::abs(y - fromY));
+        return;
+    }
+    // Any other slope: Bresenham's steps from the start, stopping before the end point.
+    const long long dx = std::llabs(static_cast<long long>(x) - fromX);
+    const long long dy = -std::llabs(static_cast<long long>(y) - fromY);
+    const int stepX = fromX < x ? 1 : -1;
+    const int stepY = fromY < y ? 1 : -1;
+    long long error = dx + dy;
+    int px = fromX;
+    int py = fromY;
+    while (px != x || py != y) {
+        PaintPixelRun(px, py, 1, 1);
+        const long long twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            px += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            py += stepY;
+        }
+    }
+}
+
+void DrawingContext::FillRect(int left, int top, int right, int bottom, ColorRef color) {
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const QRect area(left, top, right - left, bottom - top);
+    if (!WriteRect(area, color)) {
+        painter.fillRect(area, ToQColor(color));
+    }
+}
+
+const DrawingContext::CachedText& DrawingContext::Cached(const QString& text) {
+    const auto matches = [&](const CachedText& entry) {
+        return entry.color == textColor && (entry.text.isSharedWith(text) || entry.text == text);
+    };
+    if (lastText < texts.size() && matches(texts[lastText])) {
+        return texts[lastText];
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (matches(texts[i])) {
+            lastText = i;
+            return texts[i];
+        }
+    }
+    const QFontMetrics metrics(font, painter.device());
+    CachedText cached;
+    cached.text = text;
+    cached.color = textColor;
+    cached.advance = metrics.horizontalAdvance(text);
+    const QRect ink = metrics.boundingRect(text).adjusted(-1, -1, 1, 1);
+    cached.offset = QPoint(ink.left(), ascent + ink.top());
+    cached.image = QImage(ink.size(), QImage::Format_ARGB32_Premultiplied);
+    cached.image.fill(Qt::transparent);
+    QPainter glyphs(&cached.image);
+    glyphs.setFont(font);
+    glyphs.setPen(ToQColor(textColor));
+    glyphs.drawText(QPoint(-ink.left(), -ink.top()), text);
+    glyphs.end();
+    cached.solid = true;
+    for (int y = 0; y < cached.image.height() && cached.solid; ++y) {
+        for (int x = 0; x < cached.image.width(); ++x) {
+            const int alpha = qAlpha(cached.image.pixel(x, y));
+            if (alpha == 255) {
+                cached.ink.push_back(QPoint(x, y) + cached.offset);
+                cached.inkBounds |= QRect(cached.ink.back(), QSize(1, 1));
+            } else if (alpha != 0) {
+                cached.solid = false;
+                break;
+            }
+        }
+    }
+    lastText = texts.size();
+    texts.push_back(std::move(cached));
+    return texts.back();
+}
+
+void DrawingContext::TextOut(int x, int y, const QString& text) {
+    const CachedText& cached = Cached(text);
+    if (backgroundMode == BackgroundMode::Opaque) {
+        FillRect(x, y, x + cached.advance, y + height, backgroundColor);
+    }
+    if (WriteInk(cached, QPoint(x, y))) {
+        return;
+    }
+    if (blitText) {
+        painter.drawImage(QPoint(x, y) + cached.offset, cached.image);
+    } else {
+        painter.setPen(ToQColor(textColor));
+        painter.drawText(QPoint(x, y + ascent), text);
+    }
+}
+
+QRect DrawingContext::ClipBox() const {
+    if (!painter.hasClipping()) {
+        const QPaintDevice* device = painter.device();
+        return painter.worldTransform().inverted().mapRect(
+            QRect(0, 0, device->width(), device->height()));
+    }
+    return painter.clipBoundingRect().toAlignedRect();
+}
+
+} // namespace framework

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "shell/framework/ColorRef.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace framework {
+
+// Drawing with the classic raster rules the board is drawn by, over a QPainter:
+// - a line runs from the current position to its end point and leaves the end point itself
+//   unpainted; the end point becomes the current position;
+// - a filled rectangle covers left <= x < right and top <= y < bottom;
+// - text is placed by the top-left corner of its cell (not its baseline), in the context's
+//   font, which is the painter's font drawn without anti-aliasing so that every ink pixel
+//   has the text colour;
+// - in the opaque background mode the text's cell is filled with the background colour
+//   first; in the transparent mode only the ink is drawn.
+// Painting is not anti-aliased. The painter is borrowed for the context's lifetime and its
+// state is restored when the context ends.
+class DrawingContext {
+public:
+    enum class BackgroundMode { Opaque, Transparent };
+
+    explicit DrawingContext(QPainter& painter);
+    ~DrawingContext();
+    DrawingContext(const DrawingContext&) = delete;
+    DrawingContext& operator=(const DrawingContext&) = delete;
+
+    // Selects a one-pixel solid pen and returns the colour of the pen it replaces (black at
+    // first).
+    ColorRef SelectPen(ColorRef color);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+    void FillRect(int left, int top, int right, int bottom, ColorRef color);
+
+    void SetBackgroundMode(BackgroundMode mode) { backgroundMode = mode; }
+    void SetBackgroundColor(ColorRef color) { backgroundColor = color; }
+    void SetTextColor(ColorRef color) { textColor = color; }
+    void TextOut(int x, int y, const QString& text);
+
+    // The clip rectangle of the painter in the context's coordinates: everything outside is
+    // not painted, so callers may skip it.
+    QRect ClipBox() const;
+
+private:
+    // A text drawn once in one colour, blitted wherever it is drawn again: a board repeats
+    // the same one-letter texts thousands of times, and the blit gives the very pixels of
+    // the drawn text because the text is not anti-aliased.
+    struct CachedText {
+        QString text;
+        ColorRef color = 0;
+        QImage image;
+        QPoint offset; // of the image from the text cell's top-left corner
+        int advance = 0;
+        std::vector<QPoint> ink; // the image's painted pixels, when all are fully opaque
+        bool solid = false;      // the ink list stands for the image
+        QRect inkBounds;         // of the ink, from the text cell's top-left corner
+    };
+    const CachedText& Cached(const QString& text);
+    // Where the painter paints straight into an image with nothing but a shift of place and
+    // a rectangular clip, a text's ink is written into the image's pixels directly: the
+    // pixels are those the blit would give, at a fraction of the cost.
+    void FindDirectTarget();
+    bool WriteInk(const CachedText& cached, QPoint cell);
+    // The same for a narrow filled rectangle (lines are one-pixel rectangles): the raster
+    // engine pays a call for every row of a tall thin rectangle.
+    bool WriteRect(const QRect& rect, ColorRef color);
+    void PaintPixelRun(int x, int y, int width, int height);
+
+    QPainter& painter;
+    QFont font;
+    int ascent = 0;
+    int height = 0;
+    ColorRef penColor = 0;
+    int currentX = 0;
+    int currentY = 0;
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    ColorRef backgroundColor = 0x00FFFFFF;
+    ColorRef textColor = 0;
+    bool blitText = true;
+    QImage* directTarget = nullptr;
+    uchar* directBits = nullptr;
+    qsizetype directStride = 0;
+    QPoint directShift; // from context to image coordinates
+    QRect directClip;   // in image coordinates
+    // A handful of entries (a board draws two texts in up to three colours): a list that is
+    // searched from the last one used is faster than hashing the text at every cell.
+    std::vector<CachedText> texts;
+    std::size_t lastText = 0;
+};
+
+} // namespace framework

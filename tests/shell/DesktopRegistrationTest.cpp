@@ -1,0 +1,101 @@
+#include "shell/DesktopRegistration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Points the user's and the system's data folders at fresh temporary folders.
+class DesktopRegistrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedHome = qgetenv("XDG_DATA_HOME");
+        savedDirs = qgetenv("XDG_DATA_DIRS");
+        ASSERT_TRUE(root.isValid());
+        home = root.path() + "/home";
+        system = root.path() + "/system";
+        QDir().mkpath(home);
+        QDir().mkpath(system);
+        qputenv("XDG_DATA_HOME", home.toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", system.toLocal8Bit());
+    }
+    void TearDown() override {
+        qputenv("XDG_DATA_HOME", savedHome);
+        qputenv("XDG_DATA_DIRS", savedDirs);
+    }
+
+    QTemporaryDir root;
+    QString home;
+    QString system;
+    QByteArray savedHome;
+    QByteArray savedDirs;
+};
+
+} // namespace
+
+TEST_F(DesktopRegistrationTest, WritesTheFileTypeIconsAndMenuEntryForTheUser) {
+    ASSERT_TRUE(DesktopRegistration("/opt/games/quorvel").RegisterForUser());
+
+    const QByteArray mime = ReadFile(home + "/mime/packages/quorvel.xml");
+    EXPECT_TRUE(mime.contains("<glob pattern=\"*.qvg\"/>"));
+    EXPECT_TRUE(mime.contains("<comment>Quorvel Document</comment>"));
+    EXPECT_TRUE(mime.contains("type=\"application/x-quorvel-game\""));
+    const QByteArray entry = ReadFile(home + "/applications/org.quorvel.Quorvel.desktop");
+    EXPECT_TRUE(entry.contains("\nExec=\"/opt/games/quorvel\" %f\n"));
+    EXPECT_TRUE(entry.contains("\nMimeType=application/x-quorvel-game;\n"));
+    EXPECT_FALSE(ReadFile(home + "/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg").isEmpty());
+    EXPECT_FALSE(ReadFile(home + "/icons/hicolor/scalable/mimetypes/application-x-quorvel-game.svg")
+                     .isEmpty());
+}
+
+TEST_F(DesktopRegistrationTest, LeavesWhatIsAlreadyPresentAlone) {
+    const QString userEntry = home + "/applications/org.quorvel.Quorvel.desktop";
+    ASSERT_TRUE(WriteFile(userEntry, "[Desktop Entry]\nExec=elsewhere\n"));
+    ASSERT_TRUE(WriteFile(system + "/mime/packages/quorvel.xml", "<installed/>"));
+
+    EXPECT_TRUE(DesktopRegistration("/opt/games/quorvel").RegisterForUser());
+    EXPECT_EQ(ReadFile(userEntry), "[Desktop Entry]\nExec=elsewhere\n");
+    EXPECT_FALSE(QFile::exists(home + "/mime/packages/quorvel.xml"));
+}
+
+TEST_F(DesktopRegistrationTest, AnUnwritableDataFolderOnlyFailsTheRegistration) {
+    QDir(home).removeRecursively();
+    ASSERT_TRUE(WriteFile(home, "a file, not a folder"));
+    EXPECT_FALSE(DesktopRegistration("/opt/games/quorvel").RegisterForUser());
+    EXPECT_EQ(ReadFile(home), "a file, not a folder");
+}
+
+TEST_F(DesktopRegistrationTest, APathWithALineBreakGetsNoMenuEntry) {
+    EXPECT_FALSE(DesktopRegistration("/tmp/evil\nExec=rm -rf ~").RegisterForUser());
+    EXPECT_FALSE(QFile::exists(home + "/applications/org.quorvel.Quorvel.desktop"));
+}
+
+struct ExecCase {
+    const char* path;
+    const char* argument;
+};
+
+class DesktopExecArgument : public ::testing::TestWithParam<ExecCase> {};
+
+TEST_P(DesktopExecArgument, QuotesAndEscapesThePath) {
+    EXPECT_EQ(DesktopRegistration::ExecArgument(GetParam().path), GetParam().argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DesktopExecArgument,
+                         ::testing::Values(ExecCase{"/usr/bin/quorvel", R"("/usr/bin/quorvel")"},
+                                           ExecCase{"/home/a b/quorvel", R"("/home/a b/quorvel")"},
+                                           ExecCase{R"(/x/"$(rm)`/q)", R"("/x/\\"\\$(rm)\\`/q")"},
+                                           ExecCase{R"(/x\y/100%/q)", R"("/x\\\\y/100%%/q")"}));

@@ -1,0 +1,174 @@
+#include "shell/framework/DrawingContext.h"
+
+#include "tests/support/WidgetImage.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFFu;
+
+// Paints on a white 40 x 30 image through a context and returns the image.
+QImage Paint(const std::function<void(framework::DrawingContext&)>& draw) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QApplication::font());
+    {
+        framework::DrawingContext dc(painter);
+        draw(dc);
+    }
+    painter.end();
+    return image;
+}
+
+// The painted pixels of the image as (x, y), in scanline order.
+std::vector<std::pair<int, int>> Inked(const QImage& image) {
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (testsupport::PixelRgb(image, x, y) != kWhite) {
+                pixels.emplace_back(x, y);
+            }
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+struct LineCase {
+    int x1, y1, x2, y2;
+    std::vector<std::pair<int, int>> pixels;
+};
+
+class DrawingContextLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(DrawingContextLine, LeavesTheEndPointUnpainted) {
+    const LineCase& line = GetParam();
+    const QImage image = Paint([&](framework::DrawingContext& dc) {
+        dc.SelectPen(0x00FF0000u);
+        dc.MoveTo(line.x1, line.y1);
+        dc.LineTo(line.x2, line.y2);
+    });
+    EXPECT_EQ(Inked(image), line.pixels);
+    for (const auto& [x, y] : line.pixels) {
+        EXPECT_EQ(testsupport::PixelRgb(image, x, y), 0x0000FFu);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DrawingContextLine,
+                         ::testing::Values(LineCase{2, 3, 5, 3, {{2, 3}, {3, 3}, {4, 3}}},
+                                           LineCase{5, 3, 2, 3, {{3, 3}, {4, 3}, {5, 3}}},
+                                           LineCase{7, 1, 7, 4, {{7, 1}, {7, 2}, {7, 3}}},
+                                           LineCase{7, 4, 7, 1, {{7, 2}, {7, 3}, {7, 4}}},
+                                           LineCase{1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},
+                                           LineCase{4, 1, 1, 4, {{4, 1}, {3, 2}, {2, 3}}},
+                                           LineCase{3, 3, 3, 3, {}}));
+
+TEST(DrawingContext, LineToMovesTheCurrentPositionAndSelectPenReturnsThePrevious) {
+    framework::ColorRef first = 1;
+    framework::ColorRef second = 1;
+    const QImage image = Paint([&](framework::DrawingContext& dc) {
+        first = dc.SelectPen(0x000000FFu);
+        dc.MoveTo(1, 1);
+        dc.LineTo(3, 1);
+        dc.LineTo(3, 3);
+        second = dc.SelectPen(0);
+    });
+    EXPECT_EQ(first, 0u);
+    EXPECT_EQ(second, 0x000000FFu);
+    const std::vector<std::pair<int, int>> expected{{1, 1}, {2, 1}, {3, 1}, {3, 2}};
+    EXPECT_EQ(Inked(image), expected);
+    EXPECT_EQ(testsupport::PixelRgb(image, 3, 2), 0xFF0000u);
+}
+
+TEST(DrawingContext, FillRectExcludesTheRightAndBottomEdges) {
+    const QImage image = Paint([](framework::DrawingContext& dc) {
+        dc.FillRect(2, 3, 6, 5, 0x0000FF00u);
+        dc.FillRect(10, 10, 10, 20, 0); // empty
+        dc.FillRect(20, 10, 15, 20, 0); // inverted: nothing, as an empty rectangle
+    });
+    const auto inked = Inked(image);
+    ASSERT_EQ(inked.size(), 8u);
+    EXPECT_EQ(inked.front(), std::make_pair(2, 3));
+    EXPECT_EQ(inked.back(), std::make_pair(5, 4));
+    EXPECT_EQ(testsupport::PixelRgb(image, 5, 4), 0x00FF00u);
+}
+
+TEST(DrawingContext, TextIsPlacedByItsTopLeftCornerWithInkOfTheTextColourOnly) {
+    const QImage image = Paint([](framework::DrawingContext& dc) {
+        dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+        dc.SetTextColor(0x000000FFu);
+        dc.TextOut(10, 5, "X");
+    });
+    const auto inked = Inked(image);
+    ASSERT_FALSE(inked.empty());
+    int top = 100;
+    int left = 100;
+    for (const auto& [x, y] : inked) {
+        EXPECT_EQ(testsupport::PixelRgb(image, x, y), 0xFF0000u) << x << "," << y;
+        top = std::min(top, y);
+        left = std::min(left, x);
+    }
+    // The default font's capitals start two pixels below the top of the text cell.
+    EXPECT_EQ(top, 5 + 2);
+    EXPECT_GE(left, 10);
+    EXPECT_LE(left, 11);
+}
+
+TEST(DrawingContext, OpaqueTextFillsItsCellWithTheBackgroundColour) {
+    const QImage image = Paint([](framework::DrawingContext& dc) {
+        dc.SetBackgroundColor(0x0000FF00u);
+        dc.SetTextColor(0);
+        dc.TextOut(4, 2, "O");
+    });
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_EQ(testsupport::PixelRgb(image, 4, 2), 0x00FF00u);
+    EXPECT_EQ(testsupport::PixelRgb(image, 4 + metrics.horizontalAdvance("O") - 1,
+                                    2 + metrics.height() - 1),
+              0x00FF00u);
+    EXPECT_EQ(testsupport::PixelRgb(image, 4 + metrics.horizontalAdvance("O"), 2), kWhite);
+    EXPECT_EQ(testsupport::PixelRgb(image, 4, 2 + metrics.height()), kWhite);
+}
+
+TEST(DrawingContext, RestoresThePainterWhenItEnds) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    { framework::DrawingContext dc(painter); }
+    EXPECT_TRUE(painter.testRenderHint(QPainter::Antialiasing));
+    EXPECT_EQ(painter.font().styleStrategy(), QApplication::font().styleStrategy());
+}
+
+TEST(DrawingContext, RepeatedTextGivesThePixelsOfTextDrawnDirectly) {
+    const QImage drawn = Paint([](framework::DrawingContext& dc) {
+        dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+        for (const auto& [x, y, color] :
+             {std::tuple{1, 1, 0x000000FFu}, {12, 3, 0x000000FFu}, {24, 14, 0x00FF0000u}}) {
+            dc.SetTextColor(color);
+            dc.TextOut(x, y, "X");
+            dc.TextOut(x + 5, y + 2, "O");
+        }
+    });
+    QImage expected(40, 30, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    const int ascent = QFontMetrics(font).ascent();
+    for (const auto& [x, y, color] : {std::tuple{1, 1, QColor(255, 0, 0)},
+                                      {12, 3, QColor(255, 0, 0)},
+                                      {24, 14, QColor(0, 0, 255)}}) {
+        painter.setPen(color);
+        painter.drawText(QPoint(x, y + ascent), "X");
+        painter.drawText(QPoint(x + 5, y + 2 + ascent), "O");
+    }
+    painter.end();
+    EXPECT_EQ(drawn, expected);
+}

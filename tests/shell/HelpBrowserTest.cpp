@@ -1,0 +1,59 @@
+#include "shell/HelpBrowser.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+const QStringList kPages{"index.html", "playing.html", "commands.html", "settings.html",
+                         "files.html"};
+}
+
+TEST(HelpBrowser, EveryPageHasATitleAndEveryLinkLeadsToAPageOrAnchorThatExists) {
+    HelpBrowser help;
+    for (const QString& page : kPages) {
+        help.ShowTopic(page);
+        EXPECT_EQ(help.CurrentPage(), page);
+        EXPECT_FALSE(help.Browser()->documentTitle().isEmpty()) << page.toStdString();
+        EXPECT_GT(help.Browser()->toPlainText().size(), 300) << page.toStdString();
+
+        QFile source(":/help/" + page);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(source.readAll());
+        const QRegularExpression link("href=\"([a-z]+\\.html)(#([a-z]+))?\"");
+        for (auto match = link.globalMatch(html); match.hasNext();) {
+            const auto found = match.next();
+            QFile target(":/help/" + found.captured(1));
+            ASSERT_TRUE(target.open(QIODevice::ReadOnly)) << found.captured(0).toStdString();
+            if (!found.captured(3).isEmpty()) {
+                EXPECT_TRUE(target.readAll().contains("id=\"" + found.captured(3).toUtf8() + "\""))
+                    << found.captured(0).toStdString();
+            }
+        }
+    }
+}
+
+TEST(HelpBrowser, FollowsALinkAndGoesBackWithItsButton) {
+    HelpBrowser help;
+    help.ShowTopic("index.html");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_TRUE(help.windowTitle().startsWith("Quorvel Help"));
+    help.Browser()->setSource(QUrl("playing.html"));
+    EXPECT_EQ(help.CurrentPage(), "playing.html");
+    EXPECT_EQ(help.windowTitle(), "Quorvel Help - How to play");
+
+    QPushButton* back = nullptr;
+    for (auto* button : help.findChildren<QPushButton*>()) {
+        if (button->text() == "&Back") {
+            back = button;
+        }
+    }
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(help.CurrentPage(), "index.html");
+    EXPECT_FALSE(back->isEnabled());
+}
