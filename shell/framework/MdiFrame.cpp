@@ -235,11 +235,6 @@ bool MdiFrame::event(QEvent* event) {
             return true;
         }
     }
-    // A maximized QMdiSubWindow appends " - [its title]" to the main window's title; the
-    // title stays the frame's own.
-    if (event->type() == QEvent::WindowTitleChange && area != nullptr) {
-        UpdateTitle();
-    }
     return QMainWindow::event(event);
 }
 
