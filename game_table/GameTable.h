@@ -18,7 +18,7 @@
 // are in play; cells outside keep their codes while the dimensions shrink.
 class GameTable {
 public:
-    static constexpr std::int32_t kCapacity = 100;   // cells per side of the array
+    static constexpr std::int32_t kCapacity = 100;    // cells per side of the array
     static constexpr std::int32_t kMaxDimension = 99; // largest number of lines or columns
     static constexpr std::int32_t kMaxCandidates = 100;
 
@@ -106,6 +106,9 @@ private:
         return line >= 0 && line < lines && column >= 0 && column < columns;
     }
     void RandomFallback();
+    // What every find of an analysis does first: raise the analysis's flag and take the
+    // proposed cell as the chosen one.
+    void ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_t line);
 
     std::int32_t lines = 24;
     std::int32_t columns = 39;
