@@ -26,7 +26,9 @@ std::optional<std::string> GomocupBrain::Handle(std::string_view line) {
         return std::nullopt;
     }
     const bool tooLong = line.size() > LineSplitter::kMaxLineLength;
-    const auto [command, arguments] = SplitCommand(line);
+    const CommandWords words = SplitCommand(line);
+    const std::string_view command = words.command;
+    const std::string_view arguments = words.rest;
     if (readingBoard) {
         if (EqualsIgnoringCase(command, "DONE") && arguments.empty()) {
             return BoardDone();
