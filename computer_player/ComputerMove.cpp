@@ -1,3 +1,4 @@
+#include "computer_player/RowMasks.h"
 #include "game_table/GameTable.h"
 
 #include <cstdlib>
@@ -7,10 +8,13 @@ int GameTable::ComputerMove() {
     ClearCandidates();
     FindAnyFive();
     if (fiveFound == 0) {
-        ScanFours();
-        ScanThrees();
-        ScanTwos();
-        ScanSingles();
+        // The cells do not change while the analyses run: one view of each side serves all.
+        const SymbolRows computer(cells, lines, columns, symbol2);
+        const SymbolRows human(cells, lines, columns, symbol1);
+        ScanFoursIn(computer, human);
+        ScanThreesIn(computer, human);
+        ScanTwosIn(computer, human);
+        ScanSinglesIn(computer, human);
         const int chosen = ChooseCandidate();
         if (chosen != -1) {
             chosenColumn = candidates[static_cast<std::size_t>(chosen)].column;
@@ -54,25 +58,46 @@ void GameTable::ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_
 }
 
 void GameTable::ScanFours() {
-    fourFound = 0;
-    FindFours(symbol2);
-    FindFours(symbol1);
+    ScanFoursIn(SymbolRows(cells, lines, columns, symbol2),
+                SymbolRows(cells, lines, columns, symbol1));
 }
 
 void GameTable::ScanThrees() {
-    threeFound = 0;
-    FindThrees(symbol2);
-    FindThrees(symbol1);
+    ScanThreesIn(SymbolRows(cells, lines, columns, symbol2),
+                 SymbolRows(cells, lines, columns, symbol1));
 }
 
 void GameTable::ScanTwos() {
-    twoFound = 0;
-    FindTwos(symbol2);
-    FindTwos(symbol1);
+    ScanTwosIn(SymbolRows(cells, lines, columns, symbol2),
+               SymbolRows(cells, lines, columns, symbol1));
 }
 
 void GameTable::ScanSingles() {
+    ScanSinglesIn(SymbolRows(cells, lines, columns, symbol2),
+                  SymbolRows(cells, lines, columns, symbol1));
+}
+
+// Each scan clears its flag, then analyses the computer's symbol before the human's.
+void GameTable::ScanFoursIn(const SymbolRows& computer, const SymbolRows& human) {
+    fourFound = 0;
+    FindFoursIn(computer);
+    FindFoursIn(human);
+}
+
+void GameTable::ScanThreesIn(const SymbolRows& computer, const SymbolRows& human) {
+    threeFound = 0;
+    FindThreesIn(computer);
+    FindThreesIn(human);
+}
+
+void GameTable::ScanTwosIn(const SymbolRows& computer, const SymbolRows& human) {
+    twoFound = 0;
+    FindTwosIn(computer);
+    FindTwosIn(human);
+}
+
+void GameTable::ScanSinglesIn(const SymbolRows& computer, const SymbolRows& human) {
     oneFound = 0;
-    FindSingles(symbol2);
-    FindSingles(symbol1);
+    FindSinglesIn(computer);
+    FindSinglesIn(human);
 }

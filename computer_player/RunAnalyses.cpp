@@ -1,4 +1,4 @@
-#include "computer_player/ScanWindow.h"
+#include "computer_player/RowMasks.h"
 #include "game_table/GameTable.h"
 
 namespace {
@@ -20,126 +20,162 @@ constexpr RunRules kTwos{2, false, 0};
 // its start-side end, a run held at one end proposes its free end. Returns false when
 // `stopAtFarEndHeld` and a run held at its far end was proposed.
 template <ScanDirection D, class Propose>
-bool ScanRuns(const CellGrid& grid, std::int32_t lines, std::int32_t columns, std::int32_t symbol,
+bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
               std::int32_t stones, bool stopAtFarEndHeld, Propose& propose) {
-    return ScanWindows<D>(grid, lines, columns, stones + 2, [&](const ScanWindow<D>& window) {
-        for (std::int32_t k = 1; k <= stones; ++k) {
-            if (window[k] != symbol) {
+    const std::int32_t farEnd = stones + 1;
+    return ForEachStartLine<D>(
+        rows, lines, columns, stones + 2, [&](const WindowRows<D>& windows, RowBits startColumns) {
+            RowBits run = startColumns;
+            for (std::int32_t k = 1; k <= stones && run != 0; ++k) {
+                run &= windows.Stones(k);
+            }
+            if (run == 0) {
                 return true;
             }
-        }
-        const std::int32_t nearEnd = window[0];
-        const std::int32_t farEnd = window[stones + 1];
-        if (nearEnd == 0 && farEnd == 0) {
-            propose(window, 0, 0);
-        } else if (HeldByOther(nearEnd, symbol) && farEnd == 0) {
-            propose(window, stones + 1, 1);
-        } else if (nearEnd == 0 && HeldByOther(farEnd, symbol)) {
-            propose(window, 0, 1);
-            return !stopAtFarEndHeld;
-        }
-        return true;
-    });
+            const RowBits open = run & windows.Empty(0) & windows.Empty(farEnd);
+            const RowBits heldNear = run & windows.Other(0) & windows.Empty(farEnd);
+            const RowBits heldFar = run & windows.Empty(0) & windows.Other(farEnd);
+            return ForEachColumn(open | heldNear | heldFar, [&](std::int32_t column) {
+                if (HasColumn(open, column)) {
+                    propose(windows, column, 0, 0);
+                } else if (HasColumn(heldNear, column)) {
+                    propose(windows, column, farEnd, 1);
+                } else {
+                    propose(windows, column, 0, 1);
+                    return !stopAtFarEndHeld;
+                }
+                return true;
+            });
+        });
 }
 
 // Runs of three or four with one empty gap inside (never next to an end cell), reported only
 // when exactly one end cell is held by the other side and the other end cell is empty.
 template <ScanDirection D, class Propose>
-void ScanBrokenRuns(const CellGrid& grid, std::int32_t lines, std::int32_t columns,
-                    std::int32_t symbol, std::int32_t stones, std::int32_t openGap,
-                    Propose& propose) {
+void ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                    std::int32_t stones, std::int32_t openGap, Propose& propose) {
     const std::int32_t lastStone = stones + 1;
-    ScanWindows<D>(grid, lines, columns, stones + 3, [&](const ScanWindow<D>& window) {
-        if (window[1] != symbol || window[lastStone] != symbol) {
-            return true;
-        }
-        std::int32_t gap = 0;
-        for (std::int32_t k = 2; k < lastStone; ++k) {
-            const std::int32_t code = window[k];
-            if (code == symbol) {
-                continue;
-            }
-            if (code != 0 || gap != 0) {
+    const std::int32_t farEnd = stones + 2;
+    ForEachStartLine<D>(
+        rows, lines, columns, stones + 3, [&](const WindowRows<D>& windows, RowBits startColumns) {
+            RowBits frame = startColumns & windows.Stones(1) & windows.Stones(lastStone);
+            if (frame == 0) {
                 return true;
             }
-            gap = k;
-        }
-        if (gap == 0) {
+            frame &= (windows.Empty(0) & windows.Other(farEnd)) |
+                     (windows.Other(0) & windows.Empty(farEnd));
+            if (frame == 0) {
+                return true;
+            }
+            // gaps[g]: the windows whose only empty cell among 2..n is cell g.
+            RowBits gaps[5] = {};
+            RowBits any = 0;
+            for (std::int32_t gap = 2; gap < lastStone; ++gap) {
+                RowBits match = frame & windows.Empty(gap);
+                for (std::int32_t k = 2; k < lastStone; ++k) {
+                    if (k != gap) {
+                        match &= windows.Stones(k);
+                    }
+                }
+                gaps[gap] = match;
+                any |= match;
+            }
+            ForEachColumn(any, [&](std::int32_t column) {
+                std::int32_t gap = 2;
+                while (!HasColumn(gaps[gap], column)) {
+                    ++gap;
+                }
+                propose(windows, column, gap, gap == openGap ? 0 : 1);
+                return true;
+            });
             return true;
-        }
-        const std::int32_t nearEnd = window[0];
-        const std::int32_t farEnd = window[stones + 2];
-        const bool oneEndHeld = (nearEnd == 0 && HeldByOther(farEnd, symbol)) ||
-                                (HeldByOther(nearEnd, symbol) && farEnd == 0);
-        if (oneEndHeld) {
-            propose(window, gap, gap == openGap ? 0 : 1);
-        }
-        return true;
-    });
+        });
 }
 
 // Two stones with an empty cell between them; nothing around them is looked at.
 template <ScanDirection D, class Propose>
-void ScanBrokenTwos(const CellGrid& grid, std::int32_t lines, std::int32_t columns,
-                    std::int32_t symbol, Propose& propose) {
-    ScanWindows<D>(grid, lines, columns, 3, [&](const ScanWindow<D>& window) {
-        if (window[0] == symbol && window[1] == 0 && window[2] == symbol) {
-            propose(window, 1, 1);
-        }
-        return true;
-    });
+void ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                    Propose& propose) {
+    ForEachStartLine<D>(rows, lines, columns, 3,
+                        [&](const WindowRows<D>& windows, RowBits startColumns) {
+                            const RowBits found = startColumns & windows.Stones(0) &
+                                                  windows.Empty(1) & windows.Stones(2);
+                            ForEachColumn(found, [&](std::int32_t column) {
+                                propose(windows, column, 1, 1);
+                                return true;
+                            });
+                            return true;
+                        });
 }
 
 // The run scan and then the broken-run scan of one direction. Returns false when the call
 // of the analysis ends here.
 template <ScanDirection D, class Propose>
-bool ScanDirectionRuns(const CellGrid& grid, std::int32_t lines, std::int32_t columns,
-                       std::int32_t symbol, const RunRules& rules, Propose& propose) {
+bool ScanDirectionRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                       const RunRules& rules, Propose& propose) {
     constexpr bool rising = D.lineStep < 0;
-    if (!ScanRuns<D>(grid, lines, columns, symbol, rules.stones,
-                     rising && rules.risingStopsAtHeldRun, propose)) {
+    if (!ScanRuns<D>(rows, lines, columns, rules.stones, rising && rules.risingStopsAtHeldRun,
+                     propose)) {
         return false;
     }
     if (rules.stones == 2) {
-        ScanBrokenTwos<D>(grid, lines, columns, symbol, propose);
+        ScanBrokenTwos<D>(rows, lines, columns, propose);
     } else {
-        ScanBrokenRuns<D>(grid, lines, columns, symbol, rules.stones,
-                          rising ? rules.risingOpenGap : 0, propose);
+        ScanBrokenRuns<D>(rows, lines, columns, rules.stones, rising ? rules.risingOpenGap : 0,
+                          propose);
     }
     return true;
 }
 
 template <class Propose>
-void AnalyseRuns(const CellGrid& grid, std::int32_t lines, std::int32_t columns,
-                 std::int32_t symbol, const RunRules& rules, Propose&& propose) {
-    ScanDirectionRuns<kHorizontal>(grid, lines, columns, symbol, rules, propose);
-    ScanDirectionRuns<kVertical>(grid, lines, columns, symbol, rules, propose);
-    ScanDirectionRuns<kFalling>(grid, lines, columns, symbol, rules, propose);
-    ScanDirectionRuns<kRising>(grid, lines, columns, symbol, rules, propose);
+void AnalyseRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                 const RunRules& rules, Propose&& propose) {
+    ScanDirectionRuns<kHorizontal>(rows, lines, columns, rules, propose);
+    ScanDirectionRuns<kVertical>(rows, lines, columns, rules, propose);
+    ScanDirectionRuns<kFalling>(rows, lines, columns, rules, propose);
+    ScanDirectionRuns<kRising>(rows, lines, columns, rules, propose);
 }
 
 } // namespace
 
 void GameTable::FindFours(std::int32_t symbol) {
-    AnalyseRuns(cells, lines, columns, symbol, kFours,
-                [this, symbol](const auto& window, std::int32_t k, std::int32_t closed) {
-                    ProposeCell(fourFound, window.Column(k), window.Line(k));
-                    AddCandidate(symbol, window.Column(k), window.Line(k), 4, closed);
-                });
+    FindFoursIn(SymbolRows(cells, lines, columns, symbol));
 }
 
 void GameTable::FindThrees(std::int32_t symbol) {
-    AnalyseRuns(cells, lines, columns, symbol, kThrees,
-                [this, symbol](const auto& window, std::int32_t k, std::int32_t closed) {
-                    ProposeCell(threeFound, window.Column(k), window.Line(k));
-                    AddCandidate(symbol, window.Column(k), window.Line(k), 3, closed);
-                });
+    FindThreesIn(SymbolRows(cells, lines, columns, symbol));
 }
 
 void GameTable::FindTwos(std::int32_t symbol) {
-    AnalyseRuns(cells, lines, columns, symbol, kTwos,
-                [this, symbol](const auto& window, std::int32_t k, std::int32_t closed) {
-                    ProposeCell(twoFound, window.Column(k), window.Line(k));
-                    AddCandidate(symbol, window.Column(k), window.Line(k), 2, closed);
+    FindTwosIn(SymbolRows(cells, lines, columns, symbol));
+}
+
+void GameTable::FindFoursIn(const SymbolRows& rows) {
+    AnalyseRuns(rows, lines, columns, kFours,
+                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
+                              std::int32_t closed) {
+                    const std::int32_t column = windows.Column(startColumn, k);
+                    ProposeCell(fourFound, column, windows.Line(k));
+                    AddCandidate(rows.Symbol(), column, windows.Line(k), 4, closed);
+                });
+}
+
+void GameTable::FindThreesIn(const SymbolRows& rows) {
+    AnalyseRuns(rows, lines, columns, kThrees,
+                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
+                              std::int32_t closed) {
+                    const std::int32_t column = windows.Column(startColumn, k);
+                    ProposeCell(threeFound, column, windows.Line(k));
+                    AddCandidate(rows.Symbol(), column, windows.Line(k), 3, closed);
+                });
+}
+
+void GameTable::FindTwosIn(const SymbolRows& rows) {
+    AnalyseRuns(rows, lines, columns, kTwos,
+                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
+                              std::int32_t closed) {
+                    const std::int32_t column = windows.Column(startColumn, k);
+                    ProposeCell(twoFound, column, windows.Line(k));
+                    AddCandidate(rows.Symbol(), column, windows.Line(k), 2, closed);
                 });
 }
