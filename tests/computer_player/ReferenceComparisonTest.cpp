@@ -201,8 +201,14 @@ void LoadGenerated(GameTable& table, std::uint32_t seed) {
         0, std::size(kBehaviours) - 1)(random)]);
 }
 
-TEST(ReferenceComparison, GeneratedPositions) {
-    for (std::uint32_t seed = 1; seed <= 4000; ++seed) {
+// 4000 positions in shards, so that they run side by side.
+constexpr std::uint32_t kPositionsPerShard = 500;
+
+class GeneratedPositions : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(GeneratedPositions, MoveAsTheModel) {
+    const std::uint32_t first = GetParam() * kPositionsPerShard + 1;
+    for (std::uint32_t seed = first; seed < first + kPositionsPerShard; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GameTable table;
         GameTable twin;
@@ -214,6 +220,8 @@ TEST(ReferenceComparison, GeneratedPositions) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReferenceComparison, GeneratedPositions, ::testing::Range(0u, 8u));
 
 // Copies the in-play cells, the size and the symbols of `from`.
 void Mirror(const GameTable& from, GameTable& to) {
@@ -262,8 +270,12 @@ bool HumanMove(GameTable& table, std::mt19937& random) {
     return false;
 }
 
-TEST(ReferenceComparison, WholeGames) {
-    for (std::uint32_t game = 1; game <= 240; ++game) {
+// 240 games in shards of 60.
+class WholeGames : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(WholeGames, EveryMoveAsTheModel) {
+    const std::uint32_t first = GetParam() * 60 + 1;
+    for (std::uint32_t game = first; game < first + 60; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
         std::mt19937 random(game * 7919u);
         GameTable table;
@@ -290,5 +302,7 @@ TEST(ReferenceComparison, WholeGames) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReferenceComparison, WholeGames, ::testing::Range(0u, 4u));
 
 } // namespace
