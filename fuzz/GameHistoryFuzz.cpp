@@ -1,6 +1,6 @@
 // Fuzzes the history file reader. Beyond surviving any input, whatever it keeps (also after
 // a wrong second header) must be written as a file that reads back in full.
-#include "fuzz/files/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "settings/GameHistory.h"
 
 #include <cstddef>

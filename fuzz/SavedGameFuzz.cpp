@@ -1,7 +1,7 @@
 // Fuzzes the saved-game reader. Beyond surviving any input, the table must stay within its
 // rules, and a game read with a mode and one-digit cell codes must be written and read back
 // to the same file.
-#include "fuzz/files/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "game_play/SavedGameFormat.h"
 #include "game_table/GameTable.h"
 

@@ -1,6 +1,6 @@
 // Fuzzes the configuration file reader. Beyond surviving any input, the values it keeps
 // must be written and read back to themselves, and the symbols must end up different.
-#include "fuzz/files/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "settings/ViewConfig.h"
 
 #include <cstddef>

@@ -74,6 +74,9 @@ public:
     std::int32_t GetFiveFound() const { return fiveFound; }
 
     // Computer player: chooses a cell for symbol2 and places it (result 1 when placed).
+    // SymbolRows is the analyses' view of the cells, seen from one symbol, as bit masks
+    // (computer_player/RowMasks.h).
+    class SymbolRows;
     int ComputerMove();
     void ClearCandidates();
     void AddCandidate(std::int32_t symbol, std::int32_t column, std::int32_t line,
@@ -106,6 +109,18 @@ private:
         return line >= 0 && line < lines && column >= 0 && column < columns;
     }
     void RandomFallback();
+    // What every find of an analysis does first: raise the analysis's flag and take the
+    // proposed cell as the chosen one.
+    void ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_t line);
+    // A move builds one SymbolRows for each side and lets every analysis use them.
+    void ScanFoursIn(const SymbolRows& computer, const SymbolRows& human);
+    void ScanThreesIn(const SymbolRows& computer, const SymbolRows& human);
+    void ScanTwosIn(const SymbolRows& computer, const SymbolRows& human);
+    void ScanSinglesIn(const SymbolRows& computer, const SymbolRows& human);
+    void FindFoursIn(const SymbolRows& rows);
+    void FindThreesIn(const SymbolRows& rows);
+    void FindTwosIn(const SymbolRows& rows);
+    void FindSinglesIn(const SymbolRows& rows);
 
     std::int32_t lines = 24;
     std::int32_t columns = 39;

@@ -1,0 +1,181 @@
+#include "computer_player/RowMasks.h"
+#include "game_table/GameTable.h"
+
+namespace {
+
+// How one analysis of runs differs from the others.
+struct RunRules {
+    std::int32_t stones;
+    // The four analysis ends its call at the first rising-diagonal run held by the other side
+    // at its upper-right end, and calls the broken four X X - X X open on that diagonal.
+    bool risingStopsAtHeldRun;
+    std::int32_t risingOpenGap; // gap cell reported as open on the rising diagonal, 0 for none
+};
+
+constexpr RunRules kFours{4, true, 3};
+constexpr RunRules kThrees{3, false, 0};
+constexpr RunRules kTwos{2, false, 0};
+
+// Unbroken runs: the stones in cells 1..n and an end cell on each side. An open run proposes
+// its start-side end, a run held at one end proposes its free end. Returns false when
+// `stopAtFarEndHeld` and a run held at its far end was proposed.
+template <ScanDirection D, class Propose>
+bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+              std::int32_t stones, bool stopAtFarEndHeld, Propose& propose) {
+    const std::int32_t farEnd = stones + 1;
+    return ForEachStartLine<D>(
+        rows, lines, columns, stones + 2, [&](const WindowRows<D>& windows, RowBits startColumns) {
+            RowBits run = startColumns;
+            for (std::int32_t k = 1; k <= stones && run != 0; ++k) {
+                run &= windows.Stones(k);
+            }
+            if (run == 0) {
+                return true;
+            }
+            const RowBits open = run & windows.Empty(0) & windows.Empty(farEnd);
+            const RowBits heldNear = run & windows.Other(0) & windows.Empty(farEnd);
+            const RowBits heldFar = run & windows.Empty(0) & windows.Other(farEnd);
+            return ForEachColumn(open | heldNear | heldFar, [&](std::int32_t column) {
+                if (HasColumn(open, column)) {
+                    propose(windows, column, 0, 0);
+                } else if (HasColumn(heldNear, column)) {
+                    propose(windows, column, farEnd, 1);
+                } else {
+                    propose(windows, column, 0, 1);
+                    return !stopAtFarEndHeld;
+                }
+                return true;
+            });
+        });
+}
+
+// Runs of three or four with one empty gap inside (never next to an end cell), reported only
+// when exactly one end cell is held by the other side and the other end cell is empty.
+template <ScanDirection D, class Propose>
+void ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                    std::int32_t stones, std::int32_t openGap, Propose& propose) {
+    const std::int32_t lastStone = stones + 1;
+    const std::int32_t farEnd = stones + 2;
+    ForEachStartLine<D>(
+        rows, lines, columns, stones + 3, [&](const WindowRows<D>& windows, RowBits startColumns) {
+            RowBits frame = startColumns & windows.Stones(1) & windows.Stones(lastStone);
+            if (frame == 0) {
+                return true;
+            }
+            frame &= (windows.Empty(0) & windows.Other(farEnd)) |
+                     (windows.Other(0) & windows.Empty(farEnd));
+            if (frame == 0) {
+                return true;
+            }
+            // gaps[g]: the windows whose only empty cell among 2..n is cell g.
+            RowBits gaps[5] = {};
+            RowBits any = 0;
+            for (std::int32_t gap = 2; gap < lastStone; ++gap) {
+                RowBits match = frame & windows.Empty(gap);
+                for (std::int32_t k = 2; k < lastStone; ++k) {
+                    if (k != gap) {
+                        match &= windows.Stones(k);
+                    }
+                }
+                gaps[gap] = match;
+                any |= match;
+            }
+            ForEachColumn(any, [&](std::int32_t column) {
+                std::int32_t gap = 2;
+                while (!HasColumn(gaps[gap], column)) {
+                    ++gap;
+                }
+                propose(windows, column, gap, gap == openGap ? 0 : 1);
+                return true;
+            });
+            return true;
+        });
+}
+
+// Two stones with an empty cell between them; nothing around them is looked at.
+template <ScanDirection D, class Propose>
+void ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                    Propose& propose) {
+    ForEachStartLine<D>(rows, lines, columns, 3,
+                        [&](const WindowRows<D>& windows, RowBits startColumns) {
+                            const RowBits found = startColumns & windows.Stones(0) &
+                                                  windows.Empty(1) & windows.Stones(2);
+                            ForEachColumn(found, [&](std::int32_t column) {
+                                propose(windows, column, 1, 1);
+                                return true;
+                            });
+                            return true;
+                        });
+}
+
+// The run scan and then the broken-run scan of one direction. Returns false when the call
+// of the analysis ends here.
+template <ScanDirection D, class Propose>
+bool ScanDirectionRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                       const RunRules& rules, Propose& propose) {
+    constexpr bool rising = D.lineStep < 0;
+    if (!ScanRuns<D>(rows, lines, columns, rules.stones, rising && rules.risingStopsAtHeldRun,
+                     propose)) {
+        return false;
+    }
+    if (rules.stones == 2) {
+        ScanBrokenTwos<D>(rows, lines, columns, propose);
+    } else {
+        ScanBrokenRuns<D>(rows, lines, columns, rules.stones, rising ? rules.risingOpenGap : 0,
+                          propose);
+    }
+    return true;
+}
+
+template <class Propose>
+void AnalyseRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                 const RunRules& rules, Propose&& propose) {
+    ScanDirectionRuns<kHorizontal>(rows, lines, columns, rules, propose);
+    ScanDirectionRuns<kVertical>(rows, lines, columns, rules, propose);
+    ScanDirectionRuns<kFalling>(rows, lines, columns, rules, propose);
+    ScanDirectionRuns<kRising>(rows, lines, columns, rules, propose);
+}
+
+} // namespace
+
+void GameTable::FindFours(std::int32_t symbol) {
+    FindFoursIn(SymbolRows(cells, lines, columns, symbol));
+}
+
+void GameTable::FindThrees(std::int32_t symbol) {
+    FindThreesIn(SymbolRows(cells, lines, columns, symbol));
+}
+
+void GameTable::FindTwos(std::int32_t symbol) {
+    FindTwosIn(SymbolRows(cells, lines, columns, symbol));
+}
+
+void GameTable::FindFoursIn(const SymbolRows& rows) {
+    AnalyseRuns(rows, lines, columns, kFours,
+                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
+                              std::int32_t closed) {
+                    const std::int32_t column = windows.Column(startColumn, k);
+                    ProposeCell(fourFound, column, windows.Line(k));
+                    AddCandidate(rows.Symbol(), column, windows.Line(k), 4, closed);
+                });
+}
+
+void GameTable::FindThreesIn(const SymbolRows& rows) {
+    AnalyseRuns(rows, lines, columns, kThrees,
+                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
+                              std::int32_t closed) {
+                    const std::int32_t column = windows.Column(startColumn, k);
+                    ProposeCell(threeFound, column, windows.Line(k));
+                    AddCandidate(rows.Symbol(), column, windows.Line(k), 3, closed);
+                });
+}
+
+void GameTable::FindTwosIn(const SymbolRows& rows) {
+    AnalyseRuns(rows, lines, columns, kTwos,
+                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
+                              std::int32_t closed) {
+                    const std::int32_t column = windows.Column(startColumn, k);
+                    ProposeCell(twoFound, column, windows.Line(k));
+                    AddCandidate(rows.Symbol(), column, windows.Line(k), 2, closed);
+                });
+}

@@ -1,0 +1,46 @@
+#include "computer_player/RowMasks.h"
+#include "game_table/GameTable.h"
+
+namespace {
+
+// The start columns of the windows - S - on one start line.
+template <ScanDirection D>
+RowBits Singles(const WindowRows<D>& windows, RowBits startColumns) {
+    return startColumns & windows.Empty(0) & windows.Stones(1) & windows.Empty(2);
+}
+
+} // namespace
+
+void GameTable::FindSingles(std::int32_t symbol) {
+    FindSinglesIn(SymbolRows(cells, lines, columns, symbol));
+}
+
+void GameTable::FindSinglesIn(const SymbolRows& rows) {
+    const std::int32_t symbol = rows.Symbol();
+
+    // Horizontal singles become candidates; the empty cell left of the stone is proposed.
+    ForEachStartLine<kHorizontal>(
+        rows, lines, columns, 3, [&](const auto& windows, RowBits startColumns) {
+            ForEachColumn(Singles(windows, startColumns), [&](std::int32_t column) {
+                ProposeCell(oneFound, column, windows.Line(0));
+                AddCandidate(symbol, column, windows.Line(0), 1, 0);
+                return true;
+            });
+            return true;
+        });
+
+    // The vertical and falling scans only name the cell to fall back on (above, or above and
+    // left of, the stone); their first find ends the call.
+    const auto proposeFirst = [&](const auto& windows, RowBits startColumns) {
+        const RowBits found = Singles(windows, startColumns);
+        if (found == 0) {
+            return true;
+        }
+        ProposeCell(oneFound, LowestColumn(found), windows.Line(0));
+        return false;
+    };
+    if (!ForEachStartLine<kVertical>(rows, lines, columns, 3, proposeFirst)) {
+        return;
+    }
+    ForEachStartLine<kFalling>(rows, lines, columns, 3, proposeFirst);
+}

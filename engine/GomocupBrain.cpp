@@ -1,0 +1,294 @@
+#include "engine/GomocupBrain.h"
+
+#include "engine/LineSplitter.h"
+#include "engine/ProtocolFields.h"
+
+namespace {
+
+std::string CellText(std::int32_t column, std::int32_t line) {
+    return std::to_string(column) + "," + std::to_string(line);
+}
+
+bool IsTableSize(std::int32_t n) {
+    return n >= 1 && n <= GameTable::kMaxDimension;
+}
+
+const char kNoTable[] = "ERROR no table yet: send START or RECTSTART first";
+
+} // namespace
+
+GomocupBrain::GomocupBrain(std::int32_t behaviour) {
+    table.SetBehaviour(behaviour);
+}
+
+std::optional<std::string> GomocupBrain::Handle(std::string_view line) {
+    if (ended) {
+        return std::nullopt;
+    }
+    const bool tooLong = line.size() > LineSplitter::kMaxLineLength;
+    const CommandWords words = SplitCommand(line);
+    const std::string_view command = words.command;
+    const std::string_view arguments = words.rest;
+    if (readingBoard) {
+        if (EqualsIgnoringCase(command, "DONE") && arguments.empty()) {
+            return BoardDone();
+        }
+        if (EqualsIgnoringCase(command, "END") && arguments.empty()) {
+            ended = true;
+            return std::nullopt;
+        }
+        if (boardFault.empty() && tooLong) {
+            boardFault = "ERROR line too long in BOARD";
+        } else if (!command.empty()) {
+            BoardLine(line);
+        }
+        return std::nullopt;
+    }
+    if (tooLong) {
+        return "ERROR line too long";
+    }
+    if (command.empty()) {
+        return std::nullopt;
+    }
+
+    const auto is = [command](std::string_view word) { return EqualsIgnoringCase(command, word); };
+    if (is("START")) {
+        return Start(arguments);
+    }
+    if (is("RECTSTART")) {
+        return RectStart(arguments);
+    }
+    if (is("TURN")) {
+        return Turn(arguments);
+    }
+    if (is("TAKEBACK")) {
+        return TakeBack(arguments);
+    }
+    if (is("INFO")) {
+        return Info(arguments);
+    }
+    const bool known =
+        is("RESTART") || is("BEGIN") || is("BOARD") || is("DONE") || is("ABOUT") || is("END");
+    if (!known) {
+        return "UNKNOWN command";
+    }
+    if (!arguments.empty()) {
+        return "ERROR " + std::string(command) + " takes no arguments";
+    }
+    if (is("RESTART")) {
+        return Restart();
+    }
+    if (is("BEGIN")) {
+        return Begin();
+    }
+    if (is("BOARD")) {
+        readingBoard = true;
+        boardStones.clear();
+        boardTaken.assign(static_cast<std::size_t>(GameTable::kCapacity * GameTable::kCapacity),
+                          false);
+        boardFault.clear();
+        return std::nullopt;
+    }
+    if (is("DONE")) {
+        return "ERROR DONE without BOARD";
+    }
+    if (is("ABOUT")) {
+        return R"(name="Quorvel", version="4.0", author="The Quorvel developers", country="Worldwide")";
+    }
+    ended = true;
+    return std::nullopt;
+}
+
+std::string GomocupBrain::Start(std::string_view arguments) {
+    const std::optional<std::int32_t> size = ParseInteger(arguments);
+    if (!size) {
+        return "ERROR START needs the table size, a number from 1 to 99";
+    }
+    if (!IsTableSize(*size)) {
+        return "ERROR unsupported table size: 1 to 99 cells a side";
+    }
+    return StartTable(*size, *size);
+}
+
+std::string GomocupBrain::RectStart(std::string_view arguments) {
+    const auto sizes = ParseIntegerList(arguments, 2);
+    if (!sizes) {
+        return "ERROR RECTSTART needs width,height, each from 1 to 99";
+    }
+    if (!IsTableSize((*sizes)[0]) || !IsTableSize((*sizes)[1])) {
+        return "ERROR unsupported table size: 1 to 99 cells a side";
+    }
+    return StartTable((*sizes)[0], (*sizes)[1]);
+}
+
+std::string GomocupBrain::StartTable(std::int32_t columns, std::int32_t lines) {
+    table.SetColumns(columns);
+    table.SetLines(lines);
+    table.Reset();
+    started = true;
+    return "OK";
+}
+
+std::string GomocupBrain::Restart() {
+    if (!started) {
+        return kNoTable;
+    }
+    table.Reset();
+    return "OK";
+}
+
+std::string GomocupBrain::Begin() {
+    if (!started) {
+        return kNoTable;
+    }
+    const std::optional<std::string> answer = ComputerAnswer();
+    return answer ? *answer : CannotMoveError();
+}
+
+std::string GomocupBrain::Turn(std::string_view arguments) {
+    if (!started) {
+        return kNoTable;
+    }
+    const auto cell = ParseIntegerList(arguments, 2);
+    if (!cell) {
+        return "ERROR TURN needs x,y";
+    }
+    const std::int32_t column = (*cell)[0];
+    const std::int32_t line = (*cell)[1];
+    if (!IsEmptyCell(line, column)) {
+        return "ERROR " + CellText(column, line) + " is outside the table or not empty";
+    }
+    table.Place(line, column, table.GetSymbol1());
+    if (const std::optional<std::string> answer = ComputerAnswer()) {
+        return *answer;
+    }
+    const std::string error = CannotMoveError();
+    RemoveStone(line, column);
+    return error;
+}
+
+std::string GomocupBrain::TakeBack(std::string_view arguments) {
+    if (!started) {
+        return kNoTable;
+    }
+    const auto cell = ParseIntegerList(arguments, 2);
+    if (!cell) {
+        return "ERROR TAKEBACK needs x,y";
+    }
+    const std::int32_t column = (*cell)[0];
+    const std::int32_t line = (*cell)[1];
+    if (table.GetCell(line, column) <= 0) {
+        return "ERROR no stone at " + CellText(column, line);
+    }
+    RemoveStone(line, column);
+    return "OK";
+}
+
+std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
+    const auto [key, value] = SplitCommand(arguments);
+    if (key.empty()) {
+        return "ERROR INFO needs a key";
+    }
+    if (!EqualsIgnoringCase(key, "BEHAVIOUR")) {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> code = ParseInteger(value);
+    if (!code) {
+        return "ERROR INFO behaviour needs an integer";
+    }
+    table.SetBehaviour(*code);
+    return std::nullopt;
+}
+
+void GomocupBrain::BoardLine(std::string_view text) {
+    if (!boardFault.empty()) {
+        return;
+    }
+    const auto fields = ParseIntegerList(text, 3);
+    if (!fields) {
+        boardFault = "ERROR BOARD lines are x,y,f";
+        return;
+    }
+    const std::int32_t column = (*fields)[0];
+    const std::int32_t line = (*fields)[1];
+    const std::int32_t owner = (*fields)[2];
+    if (owner != 1 && owner != 2) {
+        boardFault = "ERROR BOARD field must be 1 (own stone) or 2 (opponent's)";
+        return;
+    }
+    if (!started || table.GetCell(line, column) < 0) {
+        boardFault = "ERROR " + CellText(column, line) + " is outside the table";
+        return;
+    }
+    const auto taken = static_cast<std::size_t>(line * GameTable::kCapacity + column);
+    if (boardTaken[taken]) {
+        boardFault = "ERROR " + CellText(column, line) + " is given twice";
+        return;
+    }
+    boardTaken[taken] = true;
+    boardStones.push_back({line, column, owner == 1 ? table.GetSymbol2() : table.GetSymbol1()});
+}
+
+std::string GomocupBrain::BoardDone() {
+    readingBoard = false;
+    if (!started) {
+        return kNoTable;
+    }
+    if (!boardFault.empty()) {
+        return boardFault;
+    }
+    const std::vector<Stone> before = Stones();
+    SetStones(boardStones);
+    if (const std::optional<std::string> answer = ComputerAnswer()) {
+        return *answer;
+    }
+    const std::string error = CannotMoveError();
+    SetStones(before);
+    return error;
+}
+
+std::optional<std::string> GomocupBrain::ComputerAnswer() {
+    if (table.ComputerMove() == 0) {
+        return std::nullopt;
+    }
+    return CellText(table.GetLastMoveColumn(), table.GetLastMoveLine());
+}
+
+std::string GomocupBrain::CannotMoveError() const {
+    if (table.HasEmptyCell() == 0) {
+        return "ERROR no move: the table is full";
+    }
+    return "ERROR no move: a five in a row stands on the table";
+}
+
+std::vector<GomocupBrain::Stone> GomocupBrain::Stones() const {
+    std::vector<Stone> stones;
+    for (std::int32_t line = 0; line < table.GetLines(); ++line) {
+        for (std::int32_t column = 0; column < table.GetColumns(); ++column) {
+            if (const std::int32_t code = table.GetCell(line, column); code != 0) {
+                stones.push_back({line, column, code});
+            }
+        }
+    }
+    return stones;
+}
+
+// The table has no way to empty one cell, so it is emptied and the stones are placed again.
+void GomocupBrain::SetStones(const std::vector<Stone>& stones) {
+    table.ClearCells();
+    for (const Stone& stone : stones) {
+        table.Place(stone.line, stone.column, stone.code);
+    }
+}
+
+void GomocupBrain::RemoveStone(std::int32_t line, std::int32_t column) {
+    std::vector<Stone> stones = Stones();
+    std::erase_if(stones, [line, column](const Stone& stone) {
+        return stone.line == line && stone.column == column;
+    });
+    SetStones(stones);
+}
+
+bool GomocupBrain::IsEmptyCell(std::int32_t line, std::int32_t column) const {
+    return table.GetCell(line, column) == 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game_table/GameTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The Gomocup brain protocol over the computer player: one command line in, at most one
+// answer line out. The brain plays symbol2 (2); its opponent plays symbol1 (1). Coordinates
+// are x,y with x the column and y the line, from 0 at the top-left.
+//
+// A command that cannot be carried out answers a line beginning with "ERROR" and leaves the
+// table as it was; an unknown command answers "UNKNOWN".
+class GomocupBrain {
+public:
+    explicit GomocupBrain(std::int32_t behaviour);
+
+    // The answer to one input line, without its line end; none for the commands that the
+    // protocol does not answer (INFO, END, the lines inside a BOARD block, blank lines).
+    std::optional<std::string> Handle(std::string_view line);
+
+    // True once END has been read: the brain takes no further command.
+    bool Ended() const { return ended; }
+    const GameTable& Table() const { return table; }
+
+private:
+    struct Stone {
+        std::int32_t line;
+        std::int32_t column;
+        std::int32_t code;
+    };
+
+    std::string Start(std::string_view arguments);
+    std::string RectStart(std::string_view arguments);
+    std::string StartTable(std::int32_t columns, std::int32_t lines);
+    std::string Restart();
+    std::string Begin();
+    std::string Turn(std::string_view arguments);
+    std::string TakeBack(std::string_view arguments);
+    std::optional<std::string> Info(std::string_view arguments);
+    void BoardLine(std::string_view line);
+    std::string BoardDone();
+
+    // Lets the computer move; the answer is its cell, or an ERROR when it cannot move.
+    std::optional<std::string> ComputerAnswer();
+    std::string CannotMoveError() const;
+    std::vector<Stone> Stones() const;
+    void SetStones(const std::vector<Stone>& stones);
+    void RemoveStone(std::int32_t line, std::int32_t column);
+    bool IsEmptyCell(std::int32_t line, std::int32_t column) const;
+
+    GameTable table;
+    bool started = false;
+    bool ended = false;
+
+    // A BOARD block being read: its stones, the cells they take, and its first fault.
+    bool readingBoard = false;
+    std::vector<Stone> boardStones;
+    std::vector<bool> boardTaken;
+    std::string boardFault;
+};

@@ -1,0 +1,163 @@
+// The driver: the random fallback, a five standing, a full table, and a move with more than
+// a hundred finds.
+
+#include "TablePicture.h"
+#include "game_table/GameTable.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs ComputerMove until it falls within one second of the clock, so that the seed of the
+// random fallback is known; returns that second.
+std::time_t MoveWithinOneSecond(const std::vector<std::string>& picture, GameTable& table) {
+    for (;;) {
+        LoadPicture(table, picture);
+        const std::time_t before = std::time(nullptr);
+        EXPECT_EQ(table.ComputerMove(), 1);
+        if (std::time(nullptr) == before) {
+            return before;
+        }
+    }
+}
+
+struct Drawn {
+    std::int32_t column;
+    std::int32_t line;
+};
+
+// The fallback's draw: column first, then line, again until the cell is empty.
+Drawn Draw(std::time_t seed, const std::vector<std::string>& picture) {
+    std::srand(static_cast<unsigned>(seed));
+    const auto lines = static_cast<std::int32_t>(picture.size());
+    const auto columns = static_cast<std::int32_t>(picture[0].size());
+    for (;;) {
+        const std::int32_t column = std::rand() % columns;
+        const std::int32_t line = std::rand() % lines;
+        if (picture[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)] == '.') {
+            return {column, line};
+        }
+    }
+}
+
+TEST(ComputerMove, WithoutFindsDrawsARandomEmptyCellColumnFirst) {
+    const std::vector<std::vector<std::string>> pictures = {
+        std::vector<std::string>(13, "......."), // nothing on the table
+        {"XXXX.", "OOOO."},                      // no find; most draws hit a stone
+        {"XXXX....", "........", "........"},    // a run at the edge is no pattern
+        {"."},
+    };
+    for (const auto& picture : pictures) {
+        GameTable table;
+        const std::time_t seed = MoveWithinOneSecond(picture, table);
+        const Drawn expected = Draw(seed, picture);
+        EXPECT_EQ(table.GetCandidateCount(), 0);
+        EXPECT_EQ(table.GetOneFound(), 1);
+        EXPECT_EQ(table.GetLastMoveColumn(), expected.column) << picture.size();
+        EXPECT_EQ(table.GetLastMoveLine(), expected.line) << picture.size();
+        EXPECT_EQ(table.GetCell(expected.line, expected.column), table.GetSymbol2());
+    }
+}
+
+TEST(ComputerMove, AFullTableEndsWithoutAMove) {
+    for (const std::vector<std::string>& picture :
+         {std::vector<std::string>{"X"}, {"XOX", "OXO", "OXO"}, {"XXOOXX", "OOXXOO"}}) {
+        GameTable table;
+        LoadPicture(table, picture);
+        EXPECT_EQ(table.ComputerMove(), 0);
+        EXPECT_EQ(Picture(table), picture);
+        EXPECT_EQ(table.GetCandidateCount(), 0);
+        EXPECT_EQ(table.GetFiveFound(), 0);
+        EXPECT_EQ(table.GetOneFound(), 0);
+        EXPECT_EQ(table.GetChosenColumn(), 1);
+        EXPECT_EQ(table.GetChosenLine(), 1);
+    }
+}
+
+TEST(ComputerMove, AStandingFiveIsNotAnalysed) {
+    const std::vector<std::string> picture = {"..........", "..XXXXX...", "..........",
+                                              "....O.....", "..........", ".........."};
+    // The kept cell of a fresh table, (1, 1), is free: the stone goes there unanalysed.
+    GameTable table;
+    LoadPicture(table, picture);
+    EXPECT_EQ(table.ComputerMove(), 1);
+    EXPECT_EQ(table.GetCell(1, 1), table.GetSymbol2());
+    EXPECT_EQ(table.GetCandidateCount(), 0);
+    EXPECT_EQ(table.GetFiveFound(), 1);
+    EXPECT_EQ(table.GetOneFound(), 0);
+
+    // Now the kept cell is the computer's own last move: the call changes nothing.
+    const std::vector<std::string> after = Picture(table);
+    EXPECT_EQ(table.ComputerMove(), 0);
+    EXPECT_EQ(Picture(table), after);
+    EXPECT_EQ(table.GetLastMoveColumn(), 1);
+    EXPECT_EQ(table.GetLastMoveLine(), 1);
+}
+
+TEST(ComputerMove, TheFlagsOfTheLastMoveStayWhileAFiveStands) {
+    GameTable table;
+    LoadPicture(table, {".......", "..X....", ".......", ".......", "......."});
+    table.SetBehaviour(2);
+    ASSERT_EQ(table.ComputerMove(), 1); // singles only: plays above the X
+    EXPECT_EQ(table.GetOneFound(), 1);
+    EXPECT_EQ(table.GetLastMoveColumn(), 2);
+    EXPECT_EQ(table.GetLastMoveLine(), 0);
+    for (std::int32_t column = 2; column < 7; ++column) {
+        table.Place(4, column, 1);
+    }
+    EXPECT_EQ(table.ComputerMove(), 0);
+    EXPECT_EQ(table.GetOneFound(), 1);
+    EXPECT_EQ(table.GetCandidateCount(), 0);
+}
+
+// Two lines of stones on every odd column: 96 broken twos, then 98 singles, of which only
+// the first four fit into the list.
+TEST(ComputerMove, FindsPastTheHundredthStillSetTheFlagAndTheCell) {
+    std::string stones(99, '.');
+    for (std::size_t column = 1; column < stones.size(); column += 2) {
+        stones[column] = 'X';
+    }
+    std::string other = stones;
+    std::replace(other.begin(), other.end(), 'X', 'O');
+    GameTable table;
+    LoadPicture(table, {stones, other});
+
+    table.ClearCandidates();
+    table.ScanFours();
+    table.ScanThrees();
+    table.ScanTwos();
+    table.ScanSingles();
+    ASSERT_EQ(table.GetCandidateCount(), 100);
+    const auto list = table.GetCandidates();
+    for (std::int32_t i = 0; i < 48; ++i) {
+        EXPECT_EQ(list[i].symbol, 2); // the computer's gaps come first
+        EXPECT_EQ(list[i].column, 2 + 2 * i);
+        EXPECT_EQ(list[i].line, 1);
+        EXPECT_EQ(list[48 + i].symbol, 1);
+        EXPECT_EQ(list[48 + i].column, 2 + 2 * i);
+        EXPECT_EQ(list[48 + i].line, 0);
+        EXPECT_EQ(list[i].stones, 2);
+        EXPECT_EQ(list[i].closed, 1);
+    }
+    for (std::int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(list[96 + i].symbol, 2);
+        EXPECT_EQ(list[96 + i].column, 2 * i);
+        EXPECT_EQ(list[96 + i].stones, 1);
+    }
+    EXPECT_EQ(table.GetTwoFound(), 1);
+    EXPECT_EQ(table.GetOneFound(), 1);
+    // The human's last single, left of the X at column 97, was the last find.
+    EXPECT_EQ(table.GetChosenColumn(), 96);
+    EXPECT_EQ(table.GetChosenLine(), 0);
+
+    table.SetBehaviour(3); // singles before twos: the computer's first single
+    EXPECT_EQ(table.ComputerMove(), 1);
+    EXPECT_EQ(table.GetLastMoveColumn(), 0);
+    EXPECT_EQ(table.GetLastMoveLine(), 1);
+}
+
+} // namespace
