@@ -1,6 +1,10 @@
 #include "game_table/GameTable.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -226,5 +230,68 @@ const OverCase kOverCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(GameTable, GameOverCases, ::testing::ValuesIn(kOverCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The search written the plain way: every start cell of every pass in order, five reads each.
+std::optional<WinSegment> PlainFindFive(const GameTable& table, std::int32_t symbol) {
+    const std::int32_t steps[4][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
+    for (const auto& step : steps) {
+        for (std::int32_t i = 0; i < table.GetLines(); ++i) {
+            for (std::int32_t j = 0; j < table.GetColumns(); ++j) {
+                bool five = true;
+                for (std::int32_t k = 0; k < 5 && five; ++k) {
+                    five = table.GetCell(i + k * step[0], j + k * step[1]) == symbol;
+                }
+                if (five) {
+                    return WinSegment{i, j, i + 4 * step[0], j + 4 * step[1], symbol};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(FindFive, AgreesWithThePlainSearchOnRandomTables) {
+    std::mt19937 random(20261222);
+    std::set<std::pair<std::int32_t, std::int32_t>> directionsFound;
+    for (int round = 0; round < 3000; ++round) {
+        const auto lines = static_cast<std::int32_t>(1 + random() % 99);
+        const auto columns = static_cast<std::int32_t>(1 + random() % 99);
+        const auto symbol = static_cast<std::int32_t>(1 + random() % 2);
+        // The whole array is filled, cells beyond the table included; the symbol's share of
+        // the cells varies from round to round, so that fives turn up in every pass.
+        std::bernoulli_distribution isSymbol(0.05 + 0.7 * (round % 100) / 100.0);
+        GameTable table;
+        table.SetLines(GameTable::kMaxDimension);
+        table.SetColumns(GameTable::kMaxDimension);
+        for (std::int32_t i = 0; i < GameTable::kMaxDimension; ++i) {
+            for (std::int32_t j = 0; j < GameTable::kMaxDimension; ++j) {
+                const auto other = static_cast<std::int32_t>(random() % 2) * (3 - symbol);
+                table.Place(i, j, isSymbol(random) ? symbol : other);
+            }
+        }
+        table.SetLines(lines);
+        table.SetColumns(columns);
+
+        const std::optional<WinSegment> expected = PlainFindFive(table, symbol);
+        ASSERT_EQ(table.HasFive(symbol), expected ? 1 : 0) << lines << " x " << columns;
+        if (!expected) {
+            continue;
+        }
+        const WinSegment* found = table.GetWinSegment();
+        ASSERT_NE(found, nullptr);
+        ASSERT_EQ(std::tie(found->firstLine, found->firstColumn, found->lastLine, found->lastColumn,
+                           found->symbol),
+                  std::tie(expected->firstLine, expected->firstColumn, expected->lastLine,
+                           expected->lastColumn, expected->symbol))
+            << lines << " x " << columns << ", round " << round;
+        directionsFound.emplace(found->lastLine - found->firstLine,
+                                found->lastColumn - found->firstColumn);
+    }
+    EXPECT_EQ(directionsFound.size(), 4u); // every pass had finds of its own
+}
 
 } // namespace
