@@ -1,6 +1,9 @@
 #include "settings/DataPath.h"
 
+#include "settings/MessageSink.h"
+
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 std::string DataFilePath(const std::string& fileName) {
@@ -20,12 +23,27 @@ std::string DataFilePath(const std::string& fileName) {
     return path;
 }
 
-bool OpenDataFileForReading(std::ifstream& file, const std::string& fileName) {
+int ReadDataFile(const std::string& fileName, const std::string& cannotReadMessage,
+                 const std::function<int(std::istream&)>& read) {
     const std::string path = DataFilePath(fileName);
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return false;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path, error)) {
+        file.open(path);
     }
-    file.open(path);
-    return file.is_open();
+    if (!file.is_open()) {
+        ShowMessage(cannotReadMessage);
+        return 0;
+    }
+    return read(file);
+}
+
+int WriteDataFile(const std::string& fileName, const std::string& cannotWriteMessage,
+                  const std::function<bool(std::ostream&)>& write) {
+    std::ofstream file(DataFilePath(fileName), std::ios::out | std::ios::trunc);
+    if (!file.is_open() || !write(file) || (file.close(), file.fail())) {
+        ShowMessage(cannotWriteMessage);
+        return 0;
+    }
+    return 1;
 }

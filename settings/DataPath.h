@@ -1,6 +1,7 @@
 #pragma once
 
-#include <fstream>
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 // Where the game keeps its data files: the working directory up to its first "Quorvel"
@@ -10,6 +11,14 @@
 // the word.
 std::string DataFilePath(const std::string& fileName);
 
-// Opens a data file for reading. A folder of that name counts as a file that cannot be
-// opened, although the platform would open it and then fail every read.
-bool OpenDataFileForReading(std::ifstream& file, const std::string& fileName);
+// Reads a data file with `read`, or shows `cannotReadMessage` and answers 0 when the file
+// cannot be opened. A folder of that name counts as a file that cannot be opened, although
+// the platform would open it and then fail every read.
+int ReadDataFile(const std::string& fileName, const std::string& cannotReadMessage,
+                 const std::function<int(std::istream&)>& read);
+
+// Writes a data file with `write`, creating it or cutting it to empty. Shows
+// `cannotWriteMessage` and answers 0 when the file cannot be opened, and also when it opens
+// but does not take every line (a full disk): what was meant for it did not reach it.
+int WriteDataFile(const std::string& fileName, const std::string& cannotWriteMessage,
+                  const std::function<bool(std::ostream&)>& write);

@@ -5,7 +5,8 @@
 #include "settings/MessageSink.h"
 #include "settings/TextLine.h"
 
-#include <fstream>
+#include <istream>
+#include <ostream>
 #include <string_view>
 
 namespace {
@@ -74,23 +75,13 @@ void WriteSection(std::string& text, std::string_view header, const ModeStats& s
 } // namespace
 
 int GameHistory::Load() {
-    std::ifstream file;
-    if (!OpenDataFileForReading(file, kFileName)) {
-        ShowMessage("History file cannot be opened for reading");
-        return 0;
-    }
-    return Read(file);
+    return ReadDataFile(kFileName, "History file cannot be opened for reading",
+                        [this](std::istream& in) { return Read(in); });
 }
 
 int GameHistory::Save() {
-    std::ofstream file(DataFilePath(kFileName), std::ios::out | std::ios::trunc);
-    // A file that opens but cannot take its lines (a full disk) fails like one that cannot
-    // be opened: the statistics did not reach it.
-    if (!file.is_open() || !Write(file) || (file.close(), file.fail())) {
-        ShowMessage("History file cannot be opened for writing");
-        return 0;
-    }
-    return 1;
+    return WriteDataFile(kFileName, "History file cannot be opened for writing",
+                         [this](std::ostream& out) { return Write(out); });
 }
 
 int GameHistory::Read(std::istream& in) {

@@ -4,7 +4,8 @@
 #include "settings/KeyValueReader.h"
 #include "settings/MessageSink.h"
 
-#include <fstream>
+#include <istream>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -71,23 +72,13 @@ int ViewConfig::SetBehaviour(std::int32_t value) {
 }
 
 int ViewConfig::Load() {
-    std::ifstream file;
-    if (!OpenDataFileForReading(file, kFileName)) {
-        ShowMessage("Configuration file cannot be opened for reading");
-        return 0;
-    }
-    return Read(file);
+    return ReadDataFile(kFileName, "Configuration file cannot be opened for reading",
+                        [this](std::istream& in) { return Read(in); });
 }
 
 int ViewConfig::Save() {
-    std::ofstream file(DataFilePath(kFileName), std::ios::out | std::ios::trunc);
-    // A file that opens but cannot take its lines (a full disk) fails like one that cannot
-    // be opened: the settings did not reach it.
-    if (!file.is_open() || !Write(file) || (file.close(), file.fail())) {
-        ShowMessage("Configuration file cannot be opened for writing");
-        return 0;
-    }
-    return 1;
+    return WriteDataFile(kFileName, "Configuration file cannot be opened for writing",
+                         [this](std::ostream& out) { return Write(out); });
 }
 
 int ViewConfig::Read(std::istream& in) {

@@ -39,19 +39,23 @@ bool Archive::ReadChar(char& c) {
     return false;
 }
 
+bool Archive::EndsLine(char c) {
+    if (c == '\n') {
+        return true;
+    }
+    if (c != '\r') {
+        return false;
+    }
+    char next = 0;
+    if (device.peek(&next, 1) == 1 && next == '\n') {
+        device.getChar(&next);
+    }
+    return true;
+}
+
 void Archive::SkipRestOfLine() {
     char c = 0;
-    while (ReadChar(c)) {
-        if (c == '\n') {
-            return;
-        }
-        if (c == '\r') {
-            char next = 0;
-            if (device.peek(&next, 1) == 1 && next == '\n') {
-                device.getChar(&next);
-            }
-            return;
-        }
+    while (ReadChar(c) && !EndsLine(c)) {
     }
 }
 
@@ -61,14 +65,7 @@ bool Archive::ReadString(std::string& line) {
     char c = 0;
     while (ReadChar(c)) {
         readAny = true;
-        if (c == '\n') {
-            return true;
-        }
-        if (c == '\r') {
-            char next = 0;
-            if (device.peek(&next, 1) == 1 && next == '\n') {
-                device.getChar(&next);
-            }
+        if (EndsLine(c)) {
             return true;
         }
         if (line.size() == kMaxLineLength) {
@@ -86,14 +83,7 @@ bool Archive::ReadAtMost(std::string& text, std::size_t count) {
     char c = 0;
     while (text.size() < count && ReadChar(c)) {
         readAny = true;
-        if (c == '\n') {
-            return true;
-        }
-        if (c == '\r') {
-            char next = 0;
-            if (device.peek(&next, 1) == 1 && next == '\n') {
-                device.getChar(&next);
-            }
+        if (EndsLine(c)) {
             return true;
         }
         text.push_back(c);

@@ -42,6 +42,8 @@ public:
 
 private:
     bool ReadChar(char& c);
+    // True when c ends a line: LF, or CR, which takes an LF that follows it along.
+    bool EndsLine(char c);
     void SkipRestOfLine();
     void Fail(const QString& reason = QString());
 
