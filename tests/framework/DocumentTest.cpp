@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -30,7 +32,13 @@ ModalAnswerer::Action ChooseFile(const QString& path, QStringList* filters = nul
         if (filters != nullptr) {
             *filters = dialog->nameFilters();
         }
-        dialog->selectFile(path);
+        // The name goes straight into the name field: selectFile() leaves that field alone
+        // once it has the focus, which the dialog gives it at some point after showing.
+        const QFileInfo info(path);
+        dialog->setDirectory(info.absolutePath());
+        auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(nameField, nullptr);
+        nameField->setText(info.fileName());
         static_cast<QDialog*>(dialog)->accept();
     };
 }

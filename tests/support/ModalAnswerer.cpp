@@ -10,7 +10,8 @@ namespace testsupport {
 
 namespace {
 constexpr int kPollMs = 10;
-}
+constexpr int kPollsBeforeAnsweringAgain = 300;
+} // namespace
 
 QString WithoutMnemonic(QString text) {
     text.replace("&&", QString(QChar(0x1)));
@@ -48,10 +49,16 @@ bool ModalAnswerer::WaitDone(int timeoutMs) {
 
 void ModalAnswerer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible() || modal == lastAnswered) {
+    if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    // A modal that stays open long after it was answered is answered again (or rejected),
+    // so that an answer the modal did not take fails the test instead of hanging it.
+    if (modal == lastAnswered && ++pollsSinceAnswer < kPollsBeforeAnsweringAgain) {
         return;
     }
     lastAnswered = modal;
+    pollsSinceAnswer = 0;
 
     ModalSeen record;
     record.caption = modal->windowTitle();

@@ -55,6 +55,7 @@ private:
     std::deque<Answer> pending;
     std::vector<ModalSeen> seenModals;
     QPointer<QWidget> lastAnswered;
+    int pollsSinceAnswer = 0;
     QTimer timer;
 };
 
