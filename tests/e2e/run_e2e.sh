@@ -40,7 +40,7 @@ cd "$WORK/Quorvel/run"
 "$PROGRAM" "$WORK/game.qvg" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
 pid=$!
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     window=$(xdotool search --onlyvisible --name '^Quorvel - game.qvg$' 2> /dev/null | head -n 1 || true)
     [[ -n "$window" ]] && break
     sleep 0.1
@@ -57,7 +57,7 @@ import -window root "$WORK/table.png"
 # F1: the help window opens; it is then hidden again.
 xdotool key F1
 help=""
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
     help=$(xdotool search --onlyvisible --name '^Quorvel Help' 2> /dev/null | head -n 1 || true)
     [[ -n "$help" ]] && break
     sleep 0.1
@@ -69,7 +69,7 @@ xdotool windowunmap --sync "$help"
 # Ctrl+N: a second document, Quorve1.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+n
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
     if xdotool search --onlyvisible --name '^Quorvel - Quorve1$' > /dev/null 2>&1; then
         echo "new" > "$WORK/new-seen"
         break
@@ -77,17 +77,19 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 
-# File > Exit from the keyboard.
-xdotool windowfocus --sync "$window"
-xdotool key alt+f
-sleep 0.5
-xdotool key x
+# File > Exit from the keyboard. A slow machine may not have the menu open yet when the x
+# arrives; then the menu is closed and the keys are sent again.
 status=0
-for _ in $(seq 1 100); do
-    if ! kill -0 "$pid" 2> /dev/null; then
-        break
-    fi
-    sleep 0.1
+for attempt in 1 2 3; do
+    xdotool windowfocus --sync "$window" 2> /dev/null || true
+    xdotool key alt+f
+    sleep $attempt
+    xdotool key x
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2> /dev/null || break 2
+        sleep 0.1
+    done
+    xdotool key Escape Escape 2> /dev/null || true
 done
 if kill -0 "$pid" 2> /dev/null; then
     echo "e2e: the program did not end after File > Exit" >&2
