@@ -38,11 +38,21 @@ public:
     // that lie outside the table.
     bool OnDraw(framework::DrawingContext& dc);
 
+    // Settings menu: the players, the table and the computer's behaviour, each in its
+    // dialog; refused while a game is in progress.
+    void OnSettingsPlayers();
+    void OnSettingsTable();
+    void OnSettingsBehaviour();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void MapSettingsCommands();
+    // Tells the user that settings wait for the end of the game; true when one is running.
+    bool RefuseDuringGame() const;
+
     using Extent = std::array<std::int32_t, 4>;
 
     void UpdateScrollBars();

@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "resources/ResourceIds.h"
+#include "settings/CStatisticsDlg.h"
 #include "settings/GameHistory.h"
 #include "shell/ContextHelp.h"
 #include "shell/HelpBrowser.h"
@@ -59,8 +60,33 @@ bool CMainFrame::Create() {
     MapCommand(resources::ID_DEFAULT_HELP, [this] { OnHelpFinder(); });
     MapCommand(resources::ID_HELP, [this] { OnHelp(); });
     MapCommand(resources::ID_CONTEXT_HELP, [this] { OnContextHelp(); });
+    MapCommand(resources::ID_VIEW_STATISTICS, [this] { OnStatistics(); });
     DescribeCommands();
     return true;
+}
+
+void CMainFrame::OnStatistics() {
+    CStatisticsDlg dialog(this);
+    dialog.singleplayer = {history->GetSingleGames(), history->GetSingleWins(),
+                           history->GetSingleLosses(), history->GetSingleAborts(),
+                           history->GetSingleLastGame()};
+    dialog.multiplayer = {history->GetMultiGames(), history->GetMultiWins(),
+                          history->GetMultiLosses(), history->GetMultiAborts(),
+                          history->GetMultiLastGame()};
+    // However the dialog was closed, a confirmed reset takes effect; the last-game dates
+    // stay as they were.
+    dialog.DoModal();
+    if (dialog.resetDone == 0) {
+        return;
+    }
+    history->SetSingleGames(dialog.singleplayer.games);
+    history->SetSingleWins(dialog.singleplayer.wins);
+    history->SetSingleLosses(dialog.singleplayer.losses);
+    history->SetSingleAborts(dialog.singleplayer.aborts);
+    history->SetMultiGames(dialog.multiplayer.games);
+    history->SetMultiWins(dialog.multiplayer.wins);
+    history->SetMultiLosses(dialog.multiplayer.losses);
+    history->SetMultiAborts(dialog.multiplayer.aborts);
 }
 
 void CMainFrame::ShowHelp(const QString& page) {

@@ -35,6 +35,8 @@ public:
     void OnHelpFinder();
     // Shift+F1: the next click on a menu item, a button or a window shows what it is for.
     void OnContextHelp();
+    // View > Statistics: the figures of the history, which a confirmed reset zeroes.
+    void OnStatistics();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

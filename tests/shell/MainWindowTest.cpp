@@ -125,7 +125,7 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
     EXPECT_EQ(Frame()->windowTitle(), "Quorvel");
 }
 
-enum class Effect { Nothing, NewDocument, FileDialog, Help, ContextHelp };
+enum class Effect { Nothing, NewDocument, FileDialog, Dialog, Help, ContextHelp };
 
 struct KeyCase {
     const char* name;
@@ -136,8 +136,9 @@ struct KeyCase {
 class MainWindowKeys : public AppFixture, public ::testing::WithParamInterface<KeyCase> {};
 
 // Every key of the accelerator table, pressed on the real window with a document open.
-// The game and settings commands belong to the view and come with the game's own
-// handlers; until then their keys, like the editing keys, change nothing.
+// The game commands belong to the view and come with the game's own handlers; until then
+// their keys, like the editing keys, change nothing. The settings and statistics keys open
+// their dialogs, which the answerer closes.
 TEST_P(MainWindowKeys, DoesWhatTheCommandTableSays) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
@@ -153,7 +154,9 @@ TEST_P(MainWindowKeys, DoesWhatTheCommandTableSays) {
     const bool help = Frame()->Help() != nullptr && Frame()->Help()->isVisible();
     EXPECT_EQ(Documents(Frame()), GetParam().effect == Effect::NewDocument ? 2 : 1);
     EXPECT_EQ(fileDialog, GetParam().effect == Effect::FileDialog);
-    EXPECT_EQ(answerer.seen().size(), GetParam().effect == Effect::FileDialog ? 1u : 0u);
+    const bool modal =
+        GetParam().effect == Effect::FileDialog || GetParam().effect == Effect::Dialog;
+    EXPECT_EQ(answerer.seen().size(), modal ? 1u : 0u);
     EXPECT_EQ(help, GetParam().effect == Effect::Help);
     if (help) {
         EXPECT_EQ(Frame()->Help()->CurrentPage(), "playing.html");
@@ -169,14 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"CtrlS", QKeySequence("Ctrl+S"), Effect::FileDialog},
                       KeyCase{"F1", QKeySequence("F1"), Effect::Help},
                       KeyCase{"ShiftF1", QKeySequence("Shift+F1"), Effect::ContextHelp},
-                      KeyCase{"CtrlH", QKeySequence("Ctrl+H"), Effect::Nothing},
+                      KeyCase{"CtrlH", QKeySequence("Ctrl+H"), Effect::Dialog},
                       KeyCase{"F2", QKeySequence("F2"), Effect::Nothing},
                       KeyCase{"F3", QKeySequence("F3"), Effect::Nothing},
                       KeyCase{"F4", QKeySequence("F4"), Effect::Nothing},
                       KeyCase{"F5", QKeySequence("F5"), Effect::Nothing},
-                      KeyCase{"CtrlP", QKeySequence("Ctrl+P"), Effect::Nothing},
-                      KeyCase{"CtrlT", QKeySequence("Ctrl+T"), Effect::Nothing},
-                      KeyCase{"CtrlB", QKeySequence("Ctrl+B"), Effect::Nothing},
+                      KeyCase{"CtrlP", QKeySequence("Ctrl+P"), Effect::Dialog},
+                      KeyCase{"CtrlT", QKeySequence("Ctrl+T"), Effect::Dialog},
+                      KeyCase{"CtrlB", QKeySequence("Ctrl+B"), Effect::Dialog},
                       KeyCase{"CtrlC", QKeySequence("Ctrl+C"), Effect::Nothing},
                       KeyCase{"CtrlInsert", QKeySequence("Ctrl+Ins"), Effect::Nothing},
                       KeyCase{"CtrlX", QKeySequence("Ctrl+X"), Effect::Nothing},

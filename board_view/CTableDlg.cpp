@@ -1,0 +1,67 @@
+#include "board_view/CTableDlg.h"
+
+#include "resources/ResourceIds.h"
+#include "shell/framework/DataExchange.h"
+#include "shell/framework/UpDown.h"
+
+#include <QLineEdit>
+
+using namespace resources;
+
+CTableDlg::CTableDlg(QWidget* parent) : TemplateDialog(IDD_TABLE, parent) {
+    ConnectClicked(IDC_CHANGE_BACKGROUND, [this] { ChangeColor(background, backgroundSample); });
+    ConnectClicked(IDC_CHANGE_LINE_COLOR, [this] { ChangeColor(lineColor, lineColorSample); });
+}
+
+void CTableDlg::DoDataExchange(framework::DataExchange& exchange) {
+    exchange.Control(IDC_SIZE_SPIN, sizeSpin);
+    exchange.Control(IDC_LINES_SPIN, linesSpin);
+    exchange.Control(IDC_COLUMNS_SPIN, columnsSpin);
+    exchange.Control(IDC_BACKGROUND_SAMPLE, backgroundSample);
+    exchange.Control(IDC_LINE_COLOR_SAMPLE, lineColorSample);
+    exchange.Text(IDC_COLUMNS, columns);
+    exchange.Text(IDC_LINES, lines);
+    exchange.Text(IDC_SIZE, size);
+}
+
+bool CTableDlg::OnInitDialog() {
+    const bool focusFirst = TemplateDialog::OnInitDialog();
+    columnsSpin->SetBuddy(Item<QLineEdit>(IDC_COLUMNS));
+    columnsSpin->SetRange(1, 100);
+    linesSpin->SetBuddy(Item<QLineEdit>(IDC_LINES));
+    linesSpin->SetRange(1, 100);
+    sizeSpin->SetBuddy(Item<QLineEdit>(IDC_SIZE));
+    sizeSpin->SetRange(20, 50);
+    timerId = kSampleTimer;
+    SetTimer(timerId, 30);
+    return focusFirst;
+}
+
+void CTableDlg::OnOK() {
+    KillTimer(timerId);
+    TemplateDialog::OnOK();
+}
+
+void CTableDlg::OnCancel() {
+    KillTimer(timerId);
+    TemplateDialog::OnCancel();
+}
+
+void CTableDlg::OnTimer(unsigned /*id*/) {
+    PaintSamples();
+    timerId = kSampleTimer;
+    SetTimer(timerId, 1000);
+}
+
+void CTableDlg::PaintSamples() {
+    backgroundSample.Paint(background);
+    lineColorSample.Paint(lineColor);
+}
+
+void CTableDlg::ChangeColor(framework::ColorRef& color, framework::ColorSample& sample) {
+    if (framework::ColorSample::ChooseColor(color)) {
+        sample.Paint(color);
+    }
+    timerId = kSampleTimer;
+    SetTimer(timerId, 10);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/framework/ColorRef.h"
+#include "shell/framework/ColorSample.h"
+#include "shell/framework/TemplateDialog.h"
+
+#include <cstdint>
+
+namespace framework {
+class UpDown;
+}
+
+// "Settings - Table": the table's columns, lines and cell size, each with arrows, and its
+// background and line colours, each shown in a sample and changed with the colour chooser.
+// The samples are repainted from a timer, so that they show their colour again after the
+// platform has redrawn the fields.
+class CTableDlg : public framework::TemplateDialog {
+    Q_OBJECT
+
+public:
+    static constexpr unsigned kSampleTimer = 2;
+
+    explicit CTableDlg(QWidget* parent = nullptr);
+
+    framework::ColorRef lineColor = 0;
+    framework::ColorRef background = 0;
+    framework::UpDown* sizeSpin = nullptr;
+    framework::UpDown* linesSpin = nullptr;
+    framework::UpDown* columnsSpin = nullptr;
+    std::int32_t columns = 0;
+    std::int32_t lines = 0;
+    std::int32_t size = 0;
+    unsigned timerId = 0;
+
+    const framework::ColorSample& BackgroundSample() const { return backgroundSample; }
+    const framework::ColorSample& LineColorSample() const { return lineColorSample; }
+
+protected:
+    void DoDataExchange(framework::DataExchange& exchange) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnTimer(unsigned id) override;
+
+private:
+    void PaintSamples();
+    void ChangeColor(framework::ColorRef& color, framework::ColorSample& sample);
+
+    framework::ColorSample backgroundSample;
+    framework::ColorSample lineColorSample;
+};

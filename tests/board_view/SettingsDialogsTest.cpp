@@ -1,0 +1,368 @@
+// The Settings commands of the view, opened with their keys on the real main window and
+// driven with real clicks and typing.
+#include "board_view/CQuorvelView.h"
+#include "game_play/CQuorvelDoc.h"
+#include "game_table/GameTable.h"
+#include "resources/ResourceIds.h"
+#include "settings/ViewConfig.h"
+#include "shell/framework/TemplateDialog.h"
+#include "shell/framework/UpDown.h"
+#include "tests/shell/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/WidgetImage.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+using namespace resources;
+using testsupport::AppFixture;
+using testsupport::ModalAnswerer;
+
+namespace {
+
+framework::TemplateDialog* AsDialog(QWidget* modal) {
+    return qobject_cast<framework::TemplateDialog*>(modal);
+}
+
+// A click inside the control near its left end, where a radio button or check box has its
+// mark and a push button its face.
+void Click(framework::TemplateDialog* dialog, int id) {
+    QWidget* control = dialog->GetDlgItem(id);
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+}
+
+// A click that opens a modal of its own: made once the current answer has returned.
+void ClickLater(framework::TemplateDialog* dialog, int id) {
+    QTimer::singleShot(0, dialog, [dialog, id] { Click(dialog, id); });
+}
+
+void TypeInto(framework::TemplateDialog* dialog, int id, const QString& text) {
+    auto* edit = dialog->Item<QLineEdit>(id);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+bool Checked(framework::TemplateDialog* dialog, int id) {
+    return dialog->Item<QAbstractButton>(id)->isChecked();
+}
+
+QString Text(framework::TemplateDialog* dialog, int id) {
+    return dialog->Item<QLineEdit>(id)->text();
+}
+
+// The colour at the centre of a control, as 0x00RRGGBB.
+unsigned CentreColour(framework::TemplateDialog* dialog, int id) {
+    const QRect field = dialog->GetDlgItem(id)->geometry();
+    return testsupport::PixelRgb(testsupport::RenderWidget(*dialog), field.center().x(),
+                                 field.center().y());
+}
+
+class SettingsDialogs : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        WriteDataFiles();
+        ASSERT_TRUE(Start());
+        document = qobject_cast<CQuorvelDoc*>(Frame()->ActiveDocument());
+        ASSERT_NE(document, nullptr);
+    }
+
+    // Presses the key on the document window; the answerer has been told what to expect.
+    void Press(ModalAnswerer& answerer, const QKeySequence& key) {
+        // The window that a closed dialog leaves behind is not always active again on the
+        // offscreen platform, and the keys belong to the active window.
+        Frame()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+        const QKeyCombination combination = key[0];
+        QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), combination.key(),
+                        combination.keyboardModifiers());
+        EXPECT_TRUE(answerer.WaitDone());
+    }
+
+    ViewConfig& Config() const { return *document->GetConfig(); }
+    GameTable& Table() const { return *document->GetTable(); }
+
+    CQuorvelDoc* document = nullptr;
+};
+
+TEST_F(SettingsDialogs, PlayersOpensOnTheDefaultsWithTheColourControlsLocked) {
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        auto* dialog = AsDialog(modal);
+        EXPECT_EQ(dialog->windowTitle(), "Settings - Players");
+        for (int id : {IDC_SYMBOL1_X, IDC_SYMBOL2_O, IDC_FIRST_PLAYER1}) {
+            EXPECT_TRUE(Checked(dialog, id)) << id;
+        }
+        for (int id : {IDC_SYMBOL1_O, IDC_SYMBOL2_X, IDC_FIRST_PLAYER2, IDC_USE_COLORS}) {
+            EXPECT_FALSE(Checked(dialog, id)) << id;
+        }
+        EXPECT_EQ(Text(dialog, IDC_PLAYER1_NAME), "Player 1");
+        EXPECT_EQ(Text(dialog, IDC_PLAYER2_NAME), "Player 2");
+        for (int id :
+             {IDC_PLAYER1_COLOR_LABEL, IDC_PLAYER2_COLOR_LABEL, IDC_COMPUTER_COLOR_LABEL,
+              IDC_PLAYER1_SAMPLE, IDC_PLAYER2_SAMPLE, IDC_COMPUTER_SAMPLE, IDC_CHANGE_PLAYER1_COLOR,
+              IDC_CHANGE_PLAYER2_COLOR, IDC_CHANGE_COMPUTER_COLOR}) {
+            EXPECT_FALSE(dialog->GetDlgItem(id)->isEnabled()) << id;
+        }
+        // The samples show the three colours once the refresh timer has run, locked or not.
+        QTest::qWait(100);
+        EXPECT_EQ(CentreColour(dialog, IDC_PLAYER1_SAMPLE), 0xFF0000u);
+        EXPECT_EQ(CentreColour(dialog, IDC_PLAYER2_SAMPLE), 0x008000u);
+        EXPECT_EQ(CentreColour(dialog, IDC_COMPUTER_SAMPLE), 0x0000FFu);
+
+        Click(dialog, IDC_USE_COLORS);
+        EXPECT_TRUE(dialog->GetDlgItem(IDC_CHANGE_COMPUTER_COLOR)->isEnabled());
+        EXPECT_TRUE(dialog->GetDlgItem(IDC_PLAYER1_COLOR_LABEL)->isEnabled());
+        Click(dialog, IDC_USE_COLORS);
+        EXPECT_FALSE(dialog->GetDlgItem(IDC_CHANGE_COMPUTER_COLOR)->isEnabled());
+        Click(dialog, IDC_OK);
+    });
+    Press(answerer, QKeySequence("Ctrl+P"));
+    EXPECT_EQ(Config().GetPlayer1Color(), 255);
+    EXPECT_EQ(Config().GetPlayer2Color(), 32768);
+    EXPECT_EQ(Config().GetComputerColor(), 16711680);
+    EXPECT_EQ(Config().GetSymbol1(), 1);
+    EXPECT_EQ(Config().GetSymbol2(), 2);
+}
+
+TEST_F(SettingsDialogs, PlayersSymbolClicksGiveTheOtherSideTheOtherSymbolAndKeepTypedNames) {
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        auto* dialog = AsDialog(modal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
+        Click(dialog, IDC_SYMBOL1_O);
+        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_O));
+        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL2_X));
+        EXPECT_EQ(Text(dialog, IDC_PLAYER1_NAME), "Ann");
+        TypeInto(dialog, IDC_PLAYER2_NAME, "Bob");
+        Click(dialog, IDC_FIRST_PLAYER2);
+        EXPECT_EQ(Text(dialog, IDC_PLAYER2_NAME), "Bob");
+        EXPECT_TRUE(Checked(dialog, IDC_FIRST_PLAYER2));
+        Click(dialog, IDC_SYMBOL2_O);
+        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL2_O));
+        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_X));
+        Click(dialog, IDC_SYMBOL2_X);
+        Click(dialog, IDC_OK);
+    });
+    Press(answerer, QKeySequence("Ctrl+P"));
+    EXPECT_EQ(Config().GetSymbol1(), 2);
+    EXPECT_EQ(Config().GetSymbol2(), 1);
+    EXPECT_EQ(Config().GetMove(), 1);
+    EXPECT_EQ(Table().GetPlayer1Name(), "Ann");
+    EXPECT_EQ(Table().GetPlayer2Name(), "Bob");
+}
+
+TEST_F(SettingsDialogs, PlayersCancelStoresNothing) {
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        auto* dialog = AsDialog(modal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
+        Click(dialog, IDC_SYMBOL1_O);
+        Click(dialog, IDC_FIRST_PLAYER2);
+        Click(dialog, IDC_CANCEL);
+    });
+    Press(answerer, QKeySequence("Ctrl+P"));
+    EXPECT_EQ(Config().GetSymbol1(), 1);
+    EXPECT_EQ(Config().GetSymbol2(), 2);
+    EXPECT_EQ(Config().GetMove(), 0);
+    EXPECT_EQ(Table().GetPlayer1Name(), "Player 1");
+}
+
+TEST_F(SettingsDialogs, PlayersWithOneSymbolForBothOpensWithPlayer1Unchosen) {
+    Config().SetSymbol1(2);
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        auto* dialog = AsDialog(modal);
+        EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_X));
+        EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_O));
+        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL2_O));
+        Click(dialog, IDC_OK);
+    });
+    Press(answerer, QKeySequence("Ctrl+P"));
+    // No choice for player 1: the configuration keeps what it had.
+    EXPECT_EQ(Config().GetSymbol1(), 2);
+    EXPECT_EQ(Config().GetSymbol2(), 2);
+}
+
+TEST_F(SettingsDialogs, PlayersChangedColourIsShownAndStoredOnOk) {
+    ModalAnswerer answerer;
+    answerer
+        .ExpectAction([](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            Click(dialog, IDC_USE_COLORS);
+            ClickLater(dialog, IDC_CHANGE_COMPUTER_COLOR);
+        })
+        .ExpectAction([](QWidget* modal) {
+            auto* chooser = qobject_cast<QColorDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->currentColor(), QColor(0, 0, 255));
+            chooser->setCurrentColor(QColor(0x12, 0x34, 0x56));
+            chooser->accept();
+        })
+        .ExpectAction([](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            EXPECT_EQ(CentreColour(dialog, IDC_COMPUTER_SAMPLE), 0x123456u);
+            Click(dialog, IDC_OK);
+        });
+    Press(answerer, QKeySequence("Ctrl+P"));
+    EXPECT_EQ(Config().GetComputerColor(), 0x563412);
+}
+
+TEST_F(SettingsDialogs, TableArrowsStepWithinTheirRanges) {
+    struct Arrow {
+        int spin;
+        int field;
+        int start;
+        int steps;
+        QString shown;
+    };
+    // Columns 39 and lines 24 step to their ends 100 and 1; the size 20 cannot go lower.
+    const Arrow arrows[] = {{IDC_COLUMNS_SPIN, IDC_COLUMNS, 39, 70, "100"},
+                            {IDC_LINES_SPIN, IDC_LINES, 24, -30, "1"},
+                            {IDC_SIZE_SPIN, IDC_SIZE, 20, -3, "20"},
+                            {IDC_SIZE_SPIN, IDC_SIZE, 20, 40, "50"}};
+    for (const Arrow& arrow : arrows) {
+        ModalAnswerer answerer;
+        answerer.ExpectAction([&arrow](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            EXPECT_EQ(Text(dialog, arrow.field), QString::number(arrow.start));
+            QWidget* spin = dialog->GetDlgItem(arrow.spin);
+            // The upper arrow in the upper half, the lower one in the lower half.
+            const QPoint at(spin->width() / 2, arrow.steps > 0 ? 2 : spin->height() - 3);
+            for (int step = 0; step < std::abs(arrow.steps); ++step) {
+                QTest::mouseClick(spin, Qt::LeftButton, {}, at);
+            }
+            EXPECT_EQ(Text(dialog, arrow.field), arrow.shown);
+            Click(dialog, IDC_CANCEL);
+        });
+        Press(answerer, QKeySequence("Ctrl+T"));
+    }
+    EXPECT_EQ(Config().GetColumns(), 39);
+}
+
+TEST_F(SettingsDialogs, TableStoresTypedNumbersBeyondTheArrowsRangesAndResizesTheView) {
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        auto* dialog = AsDialog(modal);
+        EXPECT_EQ(dialog->windowTitle(), "Settings - Table");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        TypeInto(dialog, IDC_COLUMNS, "150");
+        TypeInto(dialog, IDC_SIZE, "5x");
+        Click(dialog, IDC_OK);
+    });
+    Press(answerer, QKeySequence("Ctrl+T"));
+    EXPECT_EQ(Config().GetColumns(), 150);
+    EXPECT_EQ(Config().GetSize(), 5);
+    auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTotalSize(), QSize(150 * 5 + 16, 24 * 5 + 20));
+}
+
+TEST_F(SettingsDialogs, TableEmptyNumberIsRefusedAndTheDialogStaysOpen) {
+    ModalAnswerer answerer;
+    answerer
+        .ExpectAction([](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            TypeInto(dialog, IDC_LINES, "");
+            TypeInto(dialog, IDC_COLUMNS, "77");
+            ClickLater(dialog, IDC_OK);
+        })
+        .Expect("OK")
+        .ExpectAction([](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(dialog->isVisible());
+            Click(dialog, IDC_CANCEL);
+        });
+    Press(answerer, QKeySequence("Ctrl+T"));
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    EXPECT_EQ(answerer.seen()[1].text, "Please enter an integer.");
+    EXPECT_EQ(Config().GetColumns(), 39);
+}
+
+TEST_F(SettingsDialogs, TableSamplesShowTheColoursAndAChosenOneIsStoredOnlyOnOk) {
+    Config().SetBackground(0x00CCBBAA);
+    Config().SetLineColor(0x00332211);
+    for (const bool confirm : {false, true}) {
+        ModalAnswerer answerer;
+        answerer
+            .ExpectAction([](QWidget* modal) {
+                auto* dialog = AsDialog(modal);
+                QTest::qWait(100);
+                EXPECT_EQ(CentreColour(dialog, IDC_BACKGROUND_SAMPLE), 0xAABBCCu);
+                EXPECT_EQ(CentreColour(dialog, IDC_LINE_COLOR_SAMPLE), 0x112233u);
+                ClickLater(dialog, IDC_CHANGE_LINE_COLOR);
+            })
+            .ExpectAction([](QWidget* modal) {
+                auto* chooser = qobject_cast<QColorDialog*>(modal);
+                ASSERT_NE(chooser, nullptr);
+                chooser->setCurrentColor(QColor(0x40, 0x50, 0x60));
+                chooser->accept();
+            })
+            .ExpectAction([confirm](QWidget* modal) {
+                auto* dialog = AsDialog(modal);
+                EXPECT_EQ(CentreColour(dialog, IDC_LINE_COLOR_SAMPLE), 0x405060u);
+                Click(dialog, confirm ? IDC_OK : IDC_CANCEL);
+            });
+        Press(answerer, QKeySequence("Ctrl+T"));
+        EXPECT_EQ(Config().GetLineColor(), confirm ? 0x00605040 : 0x00332211);
+        EXPECT_EQ(Config().GetBackground(), 0x00CCBBAA);
+    }
+}
+
+TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
+    struct Step {
+        int checkedAtOpen;
+        int clicked;
+        int closedWith;
+        std::int32_t stored;
+    };
+    // Classic with OK stores 4 in both; the next dialog opens on it, and Cancel keeps it.
+    const Step steps[] = {{IDC_AGRESSIVE, IDC_CLASSIC, IDC_OK, 4},
+                          {IDC_CLASSIC, IDC_CRAZY, IDC_CANCEL, 4}};
+    for (const Step& step : steps) {
+        ModalAnswerer answerer;
+        answerer.ExpectAction([&step](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            EXPECT_EQ(dialog->windowTitle(), "Computer behaviour");
+            EXPECT_TRUE(Checked(dialog, step.checkedAtOpen));
+            Click(dialog, step.clicked);
+            EXPECT_TRUE(Checked(dialog, step.clicked));
+            EXPECT_FALSE(Checked(dialog, step.checkedAtOpen));
+            Click(dialog, step.closedWith);
+        });
+        Press(answerer, QKeySequence("Ctrl+B"));
+        EXPECT_EQ(Config().GetBehaviour(), step.stored);
+        EXPECT_EQ(Table().GetBehaviour(), step.stored);
+    }
+}
+
+class SettingsDuringAGame : public SettingsDialogs,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsDuringAGame, AreRefusedWithoutOpeningTheDialog) {
+    document->singleActive = 1;
+    ModalAnswerer answerer;
+    answerer.Expect("OK");
+    Press(answerer, QKeySequence(GetParam()));
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].className, "QMessageBox");
+    EXPECT_EQ(answerer.seen()[0].text,
+              "This option is not available during a game.\nYou have to abort this game first.");
+    EXPECT_EQ(answerer.seen()[0].buttons, QStringList{"OK"});
+    document->singleActive = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SettingsDuringAGame,
+                         ::testing::Values("Ctrl+P", "Ctrl+T", "Ctrl+B"));
+
+} // namespace

@@ -1,0 +1,167 @@
+// View > Statistics on the real main window: the figures per tab, the win rate and Reset.
+#include "resources/ResourceIds.h"
+#include "settings/CStatisticsDlg.h"
+#include "settings/GameHistory.h"
+#include "tests/shell/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <climits>
+
+using namespace resources;
+using testsupport::AppFixture;
+using testsupport::ModalAnswerer;
+
+namespace {
+
+framework::TemplateDialog* AsDialog(QWidget* modal) {
+    return qobject_cast<framework::TemplateDialog*>(modal);
+}
+
+// The six value fields of the tab in view: games, wins, losses, aborts, win rate, last game.
+QStringList Figures(QWidget* modal) {
+    QStringList figures;
+    for (int id = IDC_STAT_GAMES; id <= IDC_STAT_LAST_GAME; ++id) {
+        figures << AsDialog(modal)->Item<QLabel>(id)->text();
+    }
+    return figures;
+}
+
+QTabWidget* Tabs(QWidget* modal) {
+    return AsDialog(modal)->Item<QTabWidget>(IDC_STATISTICS_TAB);
+}
+
+void ClickTab(QWidget* modal, int index) {
+    QTabBar* bar = Tabs(modal)->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+void ClickLaterOn(QWidget* modal, int id) {
+    QWidget* button = AsDialog(modal)->GetDlgItem(id);
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
+class StatisticsDialog : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        WriteDataFiles();
+        ASSERT_TRUE(Start());
+        history = Frame()->GetHistory();
+        history->SetMultiGames(7);
+        history->SetMultiWins(7);
+        history->SetMultiLosses(0);
+        history->SetMultiAborts(2);
+        history->SetMultiLastGame("1.2.2026");
+    }
+
+    void PressCtrlH(ModalAnswerer& answerer) {
+        QTest::keyClick(Frame(), Qt::Key_H, Qt::ControlModifier);
+        EXPECT_TRUE(answerer.WaitDone());
+    }
+
+    GameHistory* history = nullptr;
+};
+
+TEST_F(StatisticsDialog, ShowsEachTabsFiguresWithTheWinRate) {
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), "Statistics");
+        ASSERT_EQ(Tabs(modal)->count(), 2);
+        EXPECT_EQ(Tabs(modal)->tabText(0), "Singleplayer");
+        EXPECT_EQ(Tabs(modal)->tabText(1), "Multiplayer");
+        EXPECT_EQ(Tabs(modal)->currentIndex(), 0);
+        EXPECT_EQ(Figures(modal), (QStringList{"3", "2", "1", "0", "66 %", "4.5.2026"}));
+        ClickTab(modal, 1);
+        EXPECT_EQ(Figures(modal), (QStringList{"7", "7", "0", "2", "100 %", "1.2.2026"}));
+        ClickTab(modal, 0);
+        EXPECT_EQ(Figures(modal)[4], "66 %");
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    PressCtrlH(answerer);
+    EXPECT_EQ(history->GetSingleGames(), 3);
+    EXPECT_EQ(history->GetMultiGames(), 7);
+}
+
+TEST_F(StatisticsDialog, ConfirmedResetZeroesTheHistoryHoweverTheDialogCloses) {
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, IDC_RESET); })
+        .Expect("Yes")
+        .ExpectAction([](QWidget* modal) {
+            EXPECT_EQ(Figures(modal), (QStringList{"0", "0", "0", "0", "0 %", "4.5.2026"}));
+            ClickTab(modal, 1);
+            EXPECT_EQ(Figures(modal), (QStringList{"0", "0", "0", "0", "0 %", "1.2.2026"}));
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+    PressCtrlH(answerer);
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    EXPECT_EQ(answerer.seen()[1].text, "Are you sure you want to delete current statistics?");
+    EXPECT_EQ(answerer.seen()[1].caption, "Quorvel");
+    EXPECT_EQ(answerer.seen()[1].buttons, (QStringList{"Yes", "No"}));
+    const std::int32_t counts[] = {history->GetSingleGames(),  history->GetSingleWins(),
+                                   history->GetSingleLosses(), history->GetSingleAborts(),
+                                   history->GetMultiGames(),   history->GetMultiWins(),
+                                   history->GetMultiLosses(),  history->GetMultiAborts()};
+    for (std::int32_t count : counts) {
+        EXPECT_EQ(count, 0);
+    }
+    EXPECT_EQ(history->GetSingleLastGame(), "4.5.2026");
+    EXPECT_EQ(history->GetMultiLastGame(), "1.2.2026");
+}
+
+TEST_F(StatisticsDialog, ResetAnsweredNoChangesNothing) {
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, IDC_RESET); })
+        .Expect("No")
+        .ExpectAction([](QWidget* modal) {
+            EXPECT_EQ(Figures(modal)[0], "3");
+            ClickLaterOn(modal, IDC_OK);
+        });
+    PressCtrlH(answerer);
+    EXPECT_EQ(history->GetSingleGames(), 3);
+    EXPECT_EQ(history->GetSingleWins(), 2);
+    EXPECT_EQ(history->GetMultiAborts(), 2);
+}
+
+TEST_F(StatisticsDialog, OpensWithoutADocumentOnEmptyFigures) {
+    history->SetMultiGames(0);
+    history->SetMultiWins(0);
+    history->SetMultiAborts(0);
+    history->SetMultiLastGame("");
+    Frame()->Documents().CloseAllDocuments();
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        ClickTab(modal, 1);
+        EXPECT_EQ(Figures(modal), (QStringList{"0", "0", "0", "0", "0 %", ""}));
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    PressCtrlH(answerer);
+}
+
+TEST(StatisticsWinRate, IsCutTowardsZeroAndNeverOverflows) {
+    struct Case {
+        std::int32_t games;
+        std::int32_t wins;
+        std::int64_t rate;
+    };
+    const Case cases[] = {{0, 0, 0},
+                          {0, 5, 0},
+                          {3, 2, 66},
+                          {3, 1, 33},
+                          {7, 7, 100},
+                          {-3, 2, -66},
+                          {INT_MAX, INT_MAX, 100},
+                          {1, INT_MAX, std::int64_t{INT_MAX} * 100},
+                          {-1, INT_MIN, -std::int64_t{INT_MIN} * 100}};
+    for (const Case& c : cases) {
+        ModeStats stats;
+        stats.games = c.games;
+        stats.wins = c.wins;
+        EXPECT_EQ(CStatisticsDlg::WinRate(stats), c.rate) << c.games << " " << c.wins;
+    }
+}
+
+} // namespace
