@@ -50,7 +50,8 @@ protected:
 
 private:
     void MapSettingsCommands();
-    // Tells the user that settings wait for the end of the game; true when one is running.
+    // True when a settings command must stop: a game is in progress (the user is told that
+    // settings wait for its end) or the view has no document.
     bool RefuseDuringGame() const;
 
     using Extent = std::array<std::int32_t, 4>;
