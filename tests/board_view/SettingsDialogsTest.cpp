@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <tuple>
 
 using namespace resources;
 using testsupport::AppFixture;
@@ -177,19 +178,24 @@ TEST_F(SettingsDialogs, PlayersCancelStoresNothing) {
 }
 
 TEST_F(SettingsDialogs, PlayersWithOneSymbolForBothOpensWithPlayer1Unchosen) {
-    Config().SetSymbol1(2);
-    ModalAnswerer answerer;
-    answerer.ExpectAction([](QWidget* modal) {
-        auto* dialog = AsDialog(modal);
-        EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_X));
-        EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_O));
-        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL2_O));
-        Click(dialog, IDC_OK);
-    });
-    Press(answerer, QKeySequence("Ctrl+P"));
-    // No choice for player 1: the configuration keeps what it had.
-    EXPECT_EQ(Config().GetSymbol1(), 2);
-    EXPECT_EQ(Config().GetSymbol2(), 2);
+    // The setters store each symbol on its own, so both sides can end up on one symbol.
+    const std::int32_t symbols[][2] = {{2, 2}, {1, 1}};
+    for (const auto& pair : symbols) {
+        Config().SetSymbol1(pair[0]);
+        Config().SetSymbol2(pair[1]);
+        ModalAnswerer answerer;
+        answerer.ExpectAction([&pair](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_X)) << pair[0] << " " << pair[1];
+            EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_O)) << pair[0] << " " << pair[1];
+            EXPECT_EQ(Checked(dialog, IDC_SYMBOL2_X), pair[1] == 1);
+            EXPECT_EQ(Checked(dialog, IDC_SYMBOL2_O), pair[1] != 1);
+            Click(dialog, IDC_OK);
+        });
+        Press(answerer, QKeySequence("Ctrl+P"));
+        // No choice for player 1: the configuration keeps what it had.
+        EXPECT_EQ(Config().GetSymbol1(), pair[0]);
+    }
 }
 
 TEST_F(SettingsDialogs, PlayersChangedColourIsShownAndStoredOnOk) {
@@ -346,23 +352,27 @@ TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
     }
 }
 
+// A settings key, and the game-in-progress flag that is set.
 class SettingsDuringAGame : public SettingsDialogs,
-                            public ::testing::WithParamInterface<const char*> {};
+                            public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(SettingsDuringAGame, AreRefusedWithoutOpeningTheDialog) {
-    document->singleActive = 1;
+    std::int32_t* flags[] = {&document->singleActive, &document->doubleActive,
+                             &document->multiActive};
+    *flags[std::get<1>(GetParam())] = 1;
     ModalAnswerer answerer;
     answerer.Expect("OK");
-    Press(answerer, QKeySequence(GetParam()));
+    Press(answerer, QKeySequence(std::get<0>(GetParam())));
     ASSERT_EQ(answerer.seen().size(), 1u);
     EXPECT_EQ(answerer.seen()[0].className, "QMessageBox");
     EXPECT_EQ(answerer.seen()[0].text,
               "This option is not available during a game.\nYou have to abort this game first.");
     EXPECT_EQ(answerer.seen()[0].buttons, QStringList{"OK"});
-    document->singleActive = 0;
+    *flags[std::get<1>(GetParam())] = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SettingsDuringAGame,
-                         ::testing::Values("Ctrl+P", "Ctrl+T", "Ctrl+B"));
+                         ::testing::Combine(::testing::Values("Ctrl+P", "Ctrl+T", "Ctrl+B"),
+                                            ::testing::Values(0, 1, 2)));
 
 } // namespace
