@@ -61,6 +61,11 @@ std::vector<Stone> Row(int line, int firstColumn, int count, int code) {
     return stones;
 }
 
+std::vector<Stone> Joined(std::vector<Stone> a, const std::vector<Stone>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The five rows of the results dialog, read when it opens; then its OK button is clicked.
 ModalAnswerer::Action ReadResults(QStringList& rows) {
     return [&rows](QWidget* modal) {
@@ -221,11 +226,6 @@ TEST_P(GameEnd, ShowsTheResultsCountsTheGameAndReturnsToIdle) {
 }
 
 namespace {
-
-std::vector<Stone> Joined(std::vector<Stone> a, const std::vector<Stone>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // A 3 x 3 table with every cell but the last taken, no five possible.
 std::vector<Stone> AllButLast() {
@@ -413,4 +413,21 @@ TEST_F(GamePlay, MenuFollowsTheGameOfTheActiveWindow) {
     EXPECT_EQ(GameItems(), kIdleItems);
     Frame()->MdiArea()->setActiveSubWindow(playing);
     EXPECT_EQ(GameItems(), kPlayingItems);
+}
+
+TEST_F(GamePlay, CountersAtTheirLargestValueStayThere) {
+    ASSERT_TRUE(
+        StartWith(39, 24, 0,
+                  SavedGame(0, 2147483647, 2147483647, Joined(Row(3, 4, 4, 1), Row(10, 4, 3, 2)))));
+    Frame()->GetHistory()->SetSingleGames(2147483647);
+    Frame()->GetHistory()->SetSingleWins(2147483647);
+    QStringList rows;
+    ModalAnswerer answerer;
+    answerer.ExpectAction(ReadResults(rows));
+    ClickCell(3, 8);
+    ASSERT_TRUE(answerer.WaitDone());
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows[4], "2147483647 + 2147483647");
+    EXPECT_EQ(Frame()->GetHistory()->GetSingleGames(), 2147483647);
+    EXPECT_EQ(Frame()->GetHistory()->GetSingleWins(), 2147483647);
 }
