@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -430,4 +431,23 @@ TEST_F(GamePlay, CountersAtTheirLargestValueStayThere) {
     EXPECT_EQ(rows[4], "2147483647 + 2147483647");
     EXPECT_EQ(Frame()->GetHistory()->GetSingleGames(), 2147483647);
     EXPECT_EQ(Frame()->GetHistory()->GetSingleWins(), 2147483647);
+}
+
+TEST_F(GamePlay, TheFiveShowsBehindTheResultsThenAnEmptyGridRemains) {
+    ASSERT_TRUE(StartWith(39, 24, 0, SavedGame(0, 4, 4, Row(3, 4, 4, 1))));
+    // The first pixel of the highlight in the five's last cell (line 3, column 8), left of its X.
+    const QPoint highlight(10 + 8 * 20 + 1, 12 + 3 * 20 + 1);
+    unsigned behind = 0;
+    ModalAnswerer answerer;
+    answerer.ExpectAction([&](QWidget* modal) {
+        behind = testsupport::PixelRgb(testsupport::RenderWidget(*View()->viewport()),
+                                       highlight.x(), highlight.y());
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    ClickCell(3, 8);
+    ASSERT_TRUE(answerer.WaitDone());
+    EXPECT_EQ(behind, 0x0000FFu);
+    const QImage after = testsupport::RenderWidget(*View()->viewport());
+    EXPECT_EQ(testsupport::PixelRgb(after, highlight.x(), highlight.y()), 0xFFFFFFu);
+    EXPECT_EQ(testsupport::PixelRgb(after, 8 + 8 * 20, 10 + 3 * 20), 0u);
 }
