@@ -331,15 +331,15 @@ void CQuorvelView::EndGame(int five1, int five2, int over) {
     }
     results.movesText = MovesText(*document);
     results.timeText = TimeText(seconds);
-    // The finished table, its five marked, shows behind the dialog.
-    viewport()->update();
+    // The finished table, its five marked, shows behind the dialog in every window on it.
+    document->UpdateAllViews(nullptr);
     results.DoModal();
     table->SetWinSegment(nullptr);
     table->Reset();
     RecordStatistics();
     ClearGameState();
     UpdateGameMenus();
-    viewport()->update();
+    document->UpdateAllViews(nullptr);
 }
 
 void CQuorvelView::EndAbortedGame() {
@@ -359,7 +359,7 @@ void CQuorvelView::EndAbortedGame() {
     ClearGameState();
     table->Reset();
     UpdateGameMenus();
-    viewport()->update();
+    document->UpdateAllViews(nullptr);
 }
 
 void CQuorvelView::RecordStatistics() {

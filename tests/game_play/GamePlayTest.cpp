@@ -393,7 +393,7 @@ TEST_F(GamePlay, AbortIsSilentWhileIdleAndAnsweredNoLeavesTheGame) {
     QTest::qWait(100);
     EXPECT_TRUE(answerer.seen().empty());
 
-    Press(Qt::Key_F2);
+    Frame()->FindMenuItem(ID_PLAY_SINGLE)->trigger();
     ClickCell(4, 4);
     answerer.Expect("No");
     Press(Qt::Key_F5);
