@@ -59,7 +59,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The five results of a move: fives of player 1 and player 2 and a full table.
+    // Play (game_play/CQuorvelViewGame.cpp).
+    // The three results of testing the table: a five of player 1, one of player 2, and the
+    // end of the game (a five or a full table).
     struct TableTest {
         int five1 = 0;
         int five2 = 0;
