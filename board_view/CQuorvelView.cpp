@@ -24,6 +24,7 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
                     "is in progress. Start a game from the Play menu: Single (F2) against "
                     "the computer, Double (F3) for two people at the table.</p>"));
     MapSettingsCommands();
+    MapGameCommands();
 }
 
 CQuorvelDoc* CQuorvelView::GetDocument() const {

@@ -1,5 +1,6 @@
 #include "shell/CMainFrame.h"
 
+#include "board_view/CQuorvelView.h"
 #include "resources/ResourceIds.h"
 #include "settings/CStatisticsDlg.h"
 #include "settings/GameHistory.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
@@ -55,6 +58,13 @@ bool CMainFrame::Create() {
         return false;
     }
     setAcceptDrops(true);
+    // The menu bar is shared by every document window: its game items follow the game of the
+    // window that becomes active, a file just opened included.
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] {
+        if (auto* view = dynamic_cast<CQuorvelView*>(ActiveView())) {
+            view->UpdateGameMenus();
+        }
+    });
 
     MapCommand(resources::ID_HELP_FINDER, [this] { OnHelpFinder(); });
     MapCommand(resources::ID_DEFAULT_HELP, [this] { OnHelpFinder(); });

@@ -125,7 +125,7 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
     EXPECT_EQ(Frame()->windowTitle(), "Quorvel");
 }
 
-enum class Effect { Nothing, NewDocument, FileDialog, Dialog, Help, ContextHelp };
+enum class Effect { Nothing, NewDocument, FileDialog, Dialog, Help, ContextHelp, Note };
 
 struct KeyCase {
     const char* name;
@@ -136,9 +136,9 @@ struct KeyCase {
 class MainWindowKeys : public AppFixture, public ::testing::WithParamInterface<KeyCase> {};
 
 // Every key of the accelerator table, pressed on the real window with a document open.
-// The game commands belong to the view and come with the game's own handlers; until then
-// their keys, like the editing keys, change nothing. The settings and statistics keys open
-// their dialogs, which the answerer closes.
+// Single and Double start a game without a word and Abort asks only during one; the
+// settings and statistics keys open their dialogs, which the answerer closes; the
+// editing keys change nothing.
 TEST_P(MainWindowKeys, DoesWhatTheCommandTableSays) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
@@ -154,9 +154,11 @@ TEST_P(MainWindowKeys, DoesWhatTheCommandTableSays) {
     const bool help = Frame()->Help() != nullptr && Frame()->Help()->isVisible();
     EXPECT_EQ(Documents(Frame()), GetParam().effect == Effect::NewDocument ? 2 : 1);
     EXPECT_EQ(fileDialog, GetParam().effect == Effect::FileDialog);
-    const bool modal =
-        GetParam().effect == Effect::FileDialog || GetParam().effect == Effect::Dialog;
-    EXPECT_EQ(answerer.seen().size(), modal ? 1u : 0u);
+    const bool note = !answerer.seen().empty() && answerer.seen()[0].caption == "Quorvel Note";
+    EXPECT_EQ(note, GetParam().effect == Effect::Note);
+    const bool oneModal = GetParam().effect == Effect::FileDialog ||
+                          GetParam().effect == Effect::Dialog || GetParam().effect == Effect::Note;
+    EXPECT_EQ(answerer.seen().size(), oneModal ? 1u : 0u);
     EXPECT_EQ(help, GetParam().effect == Effect::Help);
     if (help) {
         EXPECT_EQ(Frame()->Help()->CurrentPage(), "playing.html");
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"CtrlH", QKeySequence("Ctrl+H"), Effect::Dialog},
                       KeyCase{"F2", QKeySequence("F2"), Effect::Nothing},
                       KeyCase{"F3", QKeySequence("F3"), Effect::Nothing},
-                      KeyCase{"F4", QKeySequence("F4"), Effect::Nothing},
+                      KeyCase{"F4", QKeySequence("F4"), Effect::Note},
                       KeyCase{"F5", QKeySequence("F5"), Effect::Nothing},
                       KeyCase{"CtrlP", QKeySequence("Ctrl+P"), Effect::Dialog},
                       KeyCase{"CtrlT", QKeySequence("Ctrl+T"), Effect::Dialog},

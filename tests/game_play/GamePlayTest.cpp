@@ -1,0 +1,453 @@
+#include "board_view/CQuorvelView.h"
+#include "game_play/CQuorvelDoc.h"
+#include "game_table/GameTable.h"
+#include "resources/ResourceIds.h"
+#include "settings/GameHistory.h"
+#include "shell/framework/TemplateDialog.h"
+#include "tests/shell/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/WidgetImage.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <string>
+#include <vector>
+
+using namespace resources;
+using testsupport::AppFixture;
+using testsupport::ModalAnswerer;
+
+namespace {
+
+constexpr int kOkButton = 1;
+
+struct Stone {
+    int line;
+    int column;
+    int code;
+};
+
+// A saved game of the given mode on a table of 39 x 24 (Ann with X against Bob or the
+// computer with O), 12 seconds played.
+QByteArray SavedGame(int mode, int moves1, int moves2, const std::vector<Stone>& stones,
+                     int columns = 39, int lines = 24) {
+    std::vector<std::vector<int>> cells(lines, std::vector<int>(columns, 0));
+    for (const Stone& stone : stones) {
+        cells[stone.line][stone.column] = stone.code;
+    }
+    std::string text = "[quorvel]\n" + std::to_string(mode) + "\nAnn\n1\nBob\n2\n" +
+                       std::to_string(columns) + " " + std::to_string(lines) + "\n0\n" +
+                       std::to_string(moves1) + " " + std::to_string(moves2) + "\n12000\n0\n";
+    for (const auto& row : cells) {
+        for (const int code : row) {
+            text += std::to_string(code) + " ";
+        }
+        text += "\n";
+    }
+    return QByteArray::fromStdString(text);
+}
+
+std::vector<Stone> Row(int line, int firstColumn, int count, int code) {
+    std::vector<Stone> stones;
+    for (int column = firstColumn; column < firstColumn + count; ++column) {
+        stones.push_back({line, column, code});
+    }
+    return stones;
+}
+
+std::vector<Stone> Joined(std::vector<Stone> a, const std::vector<Stone>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The five rows of the results dialog, read when it opens; then its OK button is clicked.
+ModalAnswerer::Action ReadResults(QStringList& rows) {
+    return [&rows](QWidget* modal) {
+        auto* dialog = qobject_cast<framework::TemplateDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        rows << dialog->windowTitle();
+        for (const int id : {IDC_RESULT_PLAYER1, IDC_RESULT_PLAYER2, IDC_RESULT_WINNER,
+                             IDC_RESULT_MOVES, IDC_RESULT_TIME}) {
+            rows << dialog->Item<QLabel>(id)->text();
+        }
+        QTest::mouseClick(dialog->Item<QPushButton>(kOkButton), Qt::LeftButton);
+    };
+}
+
+struct History {
+    int singleGames, singleWins, singleLosses, singleAborts;
+    int multiGames, multiWins, multiLosses, multiAborts;
+    bool operator==(const History&) const = default;
+};
+
+History Counts(const GameHistory& history) {
+    return {history.GetSingleGames(),  history.GetSingleWins(), history.GetSingleLosses(),
+            history.GetSingleAborts(), history.GetMultiGames(), history.GetMultiWins(),
+            history.GetMultiLosses(),  history.GetMultiAborts()};
+}
+
+class GamePlay : public AppFixture {
+protected:
+    // Starts with the default configuration but for the table's size and who moves first,
+    // on the saved game if there is one.
+    bool StartWith(int columns, int lines, int move, const QByteArray& savedGame = {}) {
+        QByteArray configuration = DefaultConfiguration();
+        configuration.replace("column = 39", "column = " + QByteArray::number(columns));
+        configuration.replace("lines = 24", "lines = " + QByteArray::number(lines));
+        configuration.replace("move = 0", "move = " + QByteArray::number(move));
+        WriteDataFiles(configuration);
+        if (savedGame.isEmpty()) {
+            return Start();
+        }
+        QFile file(root.path() + "/game.qvg");
+        if (!file.open(QIODevice::WriteOnly) || file.write(savedGame) != savedGame.size()) {
+            return false;
+        }
+        file.close();
+        return Start({"quorvel", file.fileName()});
+    }
+    CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
+    CQuorvelDoc* Doc() const { return View()->GetDocument(); }
+    GameTable* Table() const { return Doc()->GetTable(); }
+    // A real click in the middle of the cell, where the view shows it now.
+    void ClickCell(int line, int column) const {
+        const QPoint inDocument(8 + column * 20 + 10, 10 + line * 20 + 10);
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                          inDocument - View()->GetScrollPosition());
+    }
+    void Press(Qt::Key key) const {
+        QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), key);
+    }
+    // Enabled state of Single, Double, Multiplayer, Abort, Players, Table.
+    std::vector<bool> GameItems() const {
+        std::vector<bool> items;
+        for (const int id : {ID_PLAY_SINGLE, ID_PLAY_DOUBLE, ID_PLAY_MULTIPLAYER, ID_PLAY_ABORT,
+                             ID_SETTINGS_PLAYERS, ID_SETTINGS_TABLE}) {
+            items.push_back(Frame()->IsMenuItemEnabled(id));
+        }
+        return items;
+    }
+};
+
+const std::vector<bool> kIdleItems{true, true, true, false, true, true};
+const std::vector<bool> kPlayingItems{false, false, false, true, false, false};
+
+} // namespace
+
+struct CellCase {
+    QPoint point;
+    int size;
+    QPoint cell; // x the column, y the line
+};
+
+TEST(CellOfPoint, CountsFromTheBoardOriginAndDropsTheFraction) {
+    const CellCase cases[] = {
+        {{8, 10}, 20, {0, 0}},          {{27, 29}, 20, {0, 0}},   {{28, 30}, 20, {1, 1}},
+        {{3, 4}, 20, {0, 0}},           {{788, 10}, 20, {39, 0}}, {{110, 15}, 20, {5, 0}},
+        {{-13, 10}, 20, {-1, 0}},       {{37, 39}, 30, {0, 0}},   {{38, 40}, 30, {1, 1}},
+        {{8, 10 + 23 * 4}, 4, {0, 23}},
+    };
+    for (const CellCase& c : cases) {
+        EXPECT_EQ(CQuorvelView::CellOfPoint(c.point, c.size), c.cell)
+            << c.point.x() << "," << c.point.y();
+    }
+}
+
+enum class Finish { Click, Abort };
+
+struct EndCase {
+    const char* name;
+    int columns; // and lines, of the configuration
+    int lines;
+    QByteArray savedGame;
+    Finish finish;
+    Stone click; // the cell clicked (Finish::Click)
+    QStringList results;
+    History counted; // added to the history 3 2 1 0 / 0 0 0 0
+};
+
+class GameEnd : public GamePlay, public ::testing::WithParamInterface<EndCase> {};
+
+// Each game is opened from a file, finished with one real click or with F5 answered Yes,
+// and the results, the statistics and the idle state that follows are checked.
+TEST_P(GameEnd, ShowsTheResultsCountsTheGameAndReturnsToIdle) {
+    const EndCase& c = GetParam();
+    ASSERT_TRUE(StartWith(c.columns, c.lines, 0, c.savedGame));
+    EXPECT_EQ(GameItems(), kPlayingItems);
+    const History before = Counts(*Frame()->GetHistory());
+    QStringList rows;
+    ModalAnswerer answerer;
+    if (c.finish == Finish::Abort) {
+        answerer.Expect("Yes").ExpectAction(ReadResults(rows));
+        Press(Qt::Key_F5);
+    } else {
+        answerer.ExpectAction(ReadResults(rows));
+        ClickCell(c.click.line, c.click.column);
+    }
+    ASSERT_TRUE(answerer.WaitDone());
+    if (c.finish == Finish::Abort) {
+        EXPECT_EQ(answerer.seen()[0].text, "Are you sure you want to abort this game?");
+        EXPECT_EQ(answerer.seen()[0].caption, "Quorvel");
+        EXPECT_EQ(answerer.seen()[0].buttons, (QStringList{"Yes", "No"}));
+    }
+    EXPECT_EQ(rows, QStringList{"Quorvel results"} + c.results);
+
+    const History after = Counts(*Frame()->GetHistory());
+    const History added{
+        after.singleGames - before.singleGames,   after.singleWins - before.singleWins,
+        after.singleLosses - before.singleLosses, after.singleAborts - before.singleAborts,
+        after.multiGames - before.multiGames,     after.multiWins - before.multiWins,
+        after.multiLosses - before.multiLosses,   after.multiAborts - before.multiAborts};
+    EXPECT_EQ(added, c.counted);
+    const QString today = QDate::currentDate().toString("d.M.yyyy");
+    EXPECT_EQ(QString::fromStdString(Frame()->GetHistory()->GetSingleLastGame()),
+              c.counted.singleGames != 0 ? today : QString("4.5.2026"));
+    EXPECT_EQ(QString::fromStdString(Frame()->GetHistory()->GetMultiLastGame()),
+              c.counted.multiGames != 0 ? today : QString());
+
+    EXPECT_FALSE(Doc()->IsGameInProgress());
+    EXPECT_EQ(Doc()->gameOver + Doc()->gameAborted + Doc()->player1Won + Doc()->player2Won +
+                  Doc()->player1Moves + Doc()->player2Moves,
+              0);
+    EXPECT_EQ(Table()->GetWinSegment(), nullptr);
+    EXPECT_EQ(Table()->HasEmptyCell(), 1);
+    for (int line = 0; line < Table()->GetLines(); ++line) {
+        for (int column = 0; column < Table()->GetColumns(); ++column) {
+            ASSERT_EQ(Table()->GetCell(line, column), 0) << line << "," << column;
+        }
+    }
+    EXPECT_EQ(GameItems(), kIdleItems);
+}
+
+namespace {
+
+// A 3 x 3 table with every cell but the last taken, no five possible.
+std::vector<Stone> AllButLast() {
+    std::vector<Stone> stones;
+    for (int cell = 0; cell < 8; ++cell) {
+        stones.push_back({cell / 3, cell % 3, cell % 2 + 1});
+    }
+    return stones;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, GameEnd,
+    ::testing::Values(EndCase{"HumanCompletesFive",
+                              39,
+                              24,
+                              SavedGame(0, 8, 8, Joined(Row(3, 4, 4, 1), Row(10, 4, 3, 2))),
+                              Finish::Click,
+                              {3, 8, 0},
+                              {"Ann", "Computer", "Ann", "9 + 8", "12 seconds"},
+                              {1, 1, 0, 0, 0, 0, 0, 0}},
+                      EndCase{"ComputerCompletesFive",
+                              39,
+                              24,
+                              SavedGame(0, 4, 4, Row(5, 10, 4, 2)),
+                              Finish::Click,
+                              {20, 30, 0},
+                              {"Ann", "Computer", "Computer", "5 + 5", "12 seconds"},
+                              {1, 0, 1, 0, 0, 0, 0, 0}},
+                      EndCase{"FullTableCountsAsAWin",
+                              3,
+                              3,
+                              SavedGame(0, 4, 4, AllButLast(), 3, 3),
+                              Finish::Click,
+                              {2, 2, 0},
+                              {"Ann", "Computer", "nobody", "5 + 4", "12 seconds"},
+                              {1, 1, 0, 0, 0, 0, 0, 0}},
+                      EndCase{"DoubleGameWonByPlayer2IsNotCounted",
+                              39,
+                              24,
+                              SavedGame(1, 4, 4, Joined(Row(5, 10, 4, 2), Row(7, 2, 3, 1))),
+                              Finish::Click,
+                              {5, 14, 0},
+                              {"Ann", "Bob", "Bob", "4 + 5", "12 seconds"},
+                              {0, 0, 0, 0, 0, 0, 0, 0}},
+                      EndCase{"SavedFiveEndsWithoutAMove",
+                              39,
+                              24,
+                              SavedGame(0, 5, 1, Row(3, 4, 5, 1)),
+                              Finish::Click,
+                              {12, 20, 0},
+                              {"Ann", "Computer", "Ann", "5 + 1", "12 seconds"},
+                              {1, 1, 0, 0, 0, 0, 0, 0}},
+                      EndCase{"AbortedSingleGame",
+                              39,
+                              24,
+                              SavedGame(0, 2, 2, Row(3, 4, 2, 1)),
+                              Finish::Abort,
+                              {},
+                              {"Ann", "Computer", "nobody (game aborted)", "2 + 2", "12 seconds"},
+                              {1, 0, 0, 1, 0, 0, 0, 0}},
+                      EndCase{"AbortedNetworkGame",
+                              39,
+                              24,
+                              SavedGame(2, 3, 2, Row(3, 4, 2, 1)),
+                              Finish::Abort,
+                              {},
+                              {"Ann", "Bob", "nobody (game aborted)", "3 + 2", "12 seconds"},
+                              {0, 0, 0, 0, 1, 0, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCell) {
+    ASSERT_TRUE(StartWith(39, 24, 1));
+    EXPECT_EQ(GameItems(), kIdleItems);
+    Press(Qt::Key_F2);
+    EXPECT_EQ(Doc()->singleActive, 1);
+    EXPECT_EQ(GameItems(), kPlayingItems);
+    EXPECT_EQ(Doc()->player1Moves, 0);
+    EXPECT_EQ(Doc()->player2Moves, 1);
+    const int line = Table()->GetLastMoveLine();
+    const int column = Table()->GetLastMoveColumn();
+    EXPECT_EQ(Table()->GetCell(line, column), 2);
+
+    ClickCell(line, column);
+    EXPECT_EQ(Table()->GetCell(line, column), 2);
+    EXPECT_EQ(Doc()->player1Moves, 0);
+    EXPECT_EQ(Doc()->player2Moves, 1);
+
+    // A free cell two lines and columns toward the middle: the human's X and the
+    // computer's answer in the same click.
+    const int freeLine = line >= 2 ? line - 2 : line + 2;
+    const int freeColumn = column >= 2 ? column - 2 : column + 2;
+    ClickCell(freeLine, freeColumn);
+    EXPECT_EQ(Table()->GetCell(freeLine, freeColumn), 1);
+    EXPECT_EQ(Doc()->player1Moves, 1);
+    EXPECT_EQ(Doc()->player2Moves, 2);
+    EXPECT_EQ(Table()->GetCell(Table()->GetLastMoveLine(), Table()->GetLastMoveColumn()), 2);
+}
+
+TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
+    // 60 columns of 20 pixels are wider than the window, so the view scrolls.
+    ASSERT_TRUE(StartWith(60, 24, 0));
+    Press(Qt::Key_F3);
+    EXPECT_EQ(Doc()->doubleActive, 1);
+    EXPECT_EQ(Doc()->player1Next, 1);
+    View()->horizontalScrollBar()->setValue(100);
+    ASSERT_EQ(View()->GetScrollPosition(), QPoint(100, 0));
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, QPoint(10, 15));
+    EXPECT_EQ(Table()->GetCell(0, 5), 1);
+    EXPECT_EQ(Doc()->player1Next, 0);
+    // Player 1's red X, drawn in the cell at document x 108..127, window x 8..27.
+    const QImage image = testsupport::RenderWidget(*View()->viewport());
+    int red = 0;
+    for (int y = 11; y < 30; ++y) {
+        for (int x = 9; x < 28; ++x) {
+            red += testsupport::PixelRgb(image, x, y) == 0xFF0000u ? 1 : 0;
+        }
+    }
+    EXPECT_GE(red, 10);
+
+    ModalAnswerer answerer;
+    answerer.Expect("OK");
+    Press(Qt::Key_F2);
+    ASSERT_TRUE(answerer.WaitDone());
+    EXPECT_EQ(answerer.seen()[0].caption, "Quorvel");
+    EXPECT_EQ(answerer.seen()[0].text,
+              "You cannot play another game until you finish the current one\nor start a new "
+              "game from the File menu, option New.");
+    EXPECT_EQ(Doc()->doubleActive, 1);
+    EXPECT_EQ(Doc()->singleActive, 0);
+    EXPECT_EQ(Table()->GetCell(0, 5), 1);
+
+    // Player 2's turn now; a click right of the last column places nothing.
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, QPoint(8 + 60 * 20 + 5 - 100, 15));
+    EXPECT_EQ(Doc()->player2Moves, 0);
+    ClickCell(1, 5);
+    EXPECT_EQ(Table()->GetCell(1, 5), 2);
+    EXPECT_EQ(Doc()->player2Moves, 1);
+}
+
+TEST_F(GamePlay, MultiplayerWhileIdleOnlyShowsItsNote) {
+    ASSERT_TRUE(StartWith(39, 24, 0));
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        box->button(QMessageBox::Ok)->click();
+    });
+    Press(Qt::Key_F4);
+    ASSERT_TRUE(answerer.WaitDone());
+    EXPECT_EQ(answerer.seen()[0].caption, "Quorvel Note");
+    EXPECT_EQ(answerer.seen()[0].text,
+              "This option is not available in this release.\nSorry for the inconvenience.");
+    EXPECT_FALSE(Doc()->IsGameInProgress());
+    EXPECT_EQ(GameItems(), kIdleItems);
+}
+
+TEST_F(GamePlay, AbortIsSilentWhileIdleAndAnsweredNoLeavesTheGame) {
+    ASSERT_TRUE(StartWith(39, 24, 0));
+    ModalAnswerer answerer;
+    Press(Qt::Key_F5);
+    QTest::qWait(100);
+    EXPECT_TRUE(answerer.seen().empty());
+
+    Frame()->FindMenuItem(ID_PLAY_SINGLE)->trigger();
+    ClickCell(4, 4);
+    answerer.Expect("No");
+    Press(Qt::Key_F5);
+    ASSERT_TRUE(answerer.WaitDone());
+    EXPECT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(Doc()->singleActive, 1);
+    EXPECT_EQ(Doc()->player1Moves, 1);
+    EXPECT_EQ(Table()->GetCell(4, 4), 1);
+    EXPECT_EQ(GameItems(), kPlayingItems);
+}
+
+TEST_F(GamePlay, MenuFollowsTheGameOfTheActiveWindow) {
+    ASSERT_TRUE(StartWith(39, 24, 0, SavedGame(0, 1, 1, Row(3, 4, 1, 1))));
+    QMdiSubWindow* playing = Frame()->MdiArea()->currentSubWindow();
+    EXPECT_EQ(GameItems(), kPlayingItems);
+    Frame()->FindMenuItem(ID_FILE_NEW)->trigger();
+    ASSERT_NE(Frame()->MdiArea()->currentSubWindow(), playing);
+    EXPECT_EQ(GameItems(), kIdleItems);
+    Frame()->MdiArea()->setActiveSubWindow(playing);
+    EXPECT_EQ(GameItems(), kPlayingItems);
+}
+
+TEST_F(GamePlay, CountersAtTheirLargestValueStayThere) {
+    ASSERT_TRUE(
+        StartWith(39, 24, 0,
+                  SavedGame(0, 2147483647, 2147483647, Joined(Row(3, 4, 4, 1), Row(10, 4, 3, 2)))));
+    Frame()->GetHistory()->SetSingleGames(2147483647);
+    Frame()->GetHistory()->SetSingleWins(2147483647);
+    QStringList rows;
+    ModalAnswerer answerer;
+    answerer.ExpectAction(ReadResults(rows));
+    ClickCell(3, 8);
+    ASSERT_TRUE(answerer.WaitDone());
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows[4], "2147483647 + 2147483647");
+    EXPECT_EQ(Frame()->GetHistory()->GetSingleGames(), 2147483647);
+    EXPECT_EQ(Frame()->GetHistory()->GetSingleWins(), 2147483647);
+}
+
+TEST_F(GamePlay, TheFiveShowsBehindTheResultsThenAnEmptyGridRemains) {
+    ASSERT_TRUE(StartWith(39, 24, 0, SavedGame(0, 4, 4, Row(3, 4, 4, 1))));
+    // The first pixel of the highlight in the five's last cell (line 3, column 8), left of its X.
+    const QPoint highlight(10 + 8 * 20 + 1, 12 + 3 * 20 + 1);
+    unsigned behind = 0;
+    ModalAnswerer answerer;
+    answerer.ExpectAction([&](QWidget* modal) {
+        behind = testsupport::PixelRgb(testsupport::RenderWidget(*View()->viewport()),
+                                       highlight.x(), highlight.y());
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    ClickCell(3, 8);
+    ASSERT_TRUE(answerer.WaitDone());
+    EXPECT_EQ(behind, 0x0000FFu);
+    const QImage after = testsupport::RenderWidget(*View()->viewport());
+    EXPECT_EQ(testsupport::PixelRgb(after, highlight.x(), highlight.y()), 0xFFFFFFu);
+    EXPECT_EQ(testsupport::PixelRgb(after, 8 + 8 * 20, 10 + 3 * 20), 0u);
+}
