@@ -140,7 +140,7 @@ bool DrawingContext::WriteRect(const QRect& rect, ColorRef color) {
 void DrawingContext::PaintPixelRun(int x, int y, int width, int height) {
     const QRect run(x, y, width, height);
     if (!WriteRect(run, penColor)) {
-        LimitedPainter().fillRect(run, ToQColor(penColor));
+        painter.fillRect(run, ToQColor(penColor));
     }
 }
 
@@ -188,7 +188,7 @@ void DrawingContext::FillRect(int left, int top, int right, int bottom, ColorRef
     }
     const QRect area(left, top, right - left, bottom - top);
     if (!WriteRect(area, color)) {
-        LimitedPainter().fillRect(area, ToQColor(color));
+        painter.fillRect(area, ToQColor(color));
     }
 }
 
@@ -254,9 +254,9 @@ void DrawingContext::TextOut(int x, int y, const QString& text) {
         return;
     }
     if (blitText) {
-        LimitedPainter().drawImage(QPoint(x, y) + cached.offset, cached.image);
+        painter.drawImage(QPoint(x, y) + cached.offset, cached.image);
     } else {
-        LimitedPainter().setPen(ToQColor(textColor));
+        painter.setPen(ToQColor(textColor));
         painter.drawText(QPoint(x, y + ascent), text);
     }
 }
@@ -271,28 +271,22 @@ QRect DrawingContext::ClipBox() const {
 
 void DrawingContext::LimitTo(const QRect& box) {
     limit = box;
-    painterLimited = false;
+    if (startClipped) {
+        painter.setClipRegion(startClip.intersected(box));
+    } else {
+        painter.setClipRect(box);
+    }
     directClip = startDirectClip & box.translated(directShift);
 }
 
 void DrawingContext::RemoveLimit() {
     limit.reset();
-    painterLimited = false;
-    directClip = startDirectClip;
-}
-
-QPainter& DrawingContext::LimitedPainter() {
-    if (!painterLimited) {
-        if (startClipped) {
-            painter.setClipRegion(limit ? startClip.intersected(*limit) : startClip);
-        } else if (limit) {
-            painter.setClipRect(*limit);
-        } else {
-            painter.setClipping(false);
-        }
-        painterLimited = true;
+    if (startClipped) {
+        painter.setClipRegion(startClip);
+    } else {
+        painter.setClipping(false);
     }
-    return painter;
+    directClip = startDirectClip;
 }
 
 } // namespace framework

@@ -89,8 +89,6 @@ private:
     // engine pays a call for every row of a tall thin rectangle.
     bool WriteRect(const QRect& rect, ColorRef color);
     void PaintPixelRun(int x, int y, int width, int height);
-    // The painter, clipped to the limit.
-    QPainter& LimitedPainter();
 
     QPainter& painter;
     QFont font;
@@ -104,18 +102,15 @@ private:
     ColorRef textColor = 0;
     bool blitText = true;
     bool startClipped = false;
-    QRegion startClip; // the painter's own clip when the context started, if it had one
-    QRect startBox;    // the clip box when the context started
-    std::optional<QRect> limit;
-    // The painter's clip is brought to the limit only when the painter is next used: where
-    // everything is written into the image directly, the painter is never clipped.
-    bool painterLimited = true;
+    QRegion startClip;          // the painter's own clip when the context started, if it had one
+    QRect startBox;             // the clip box when the context started
+    std::optional<QRect> limit; // of LimitTo
     QImage* directTarget = nullptr;
     uchar* directBits = nullptr;
     qsizetype directStride = 0;
-    QPoint directShift; // from context to image coordinates
-    QRect directClip;   // in image coordinates
-    QRect startDirectClip;
+    QPoint directShift;    // from context to image coordinates
+    QRect directClip;      // in image coordinates
+    QRect startDirectClip; // before any limit
     // A handful of entries (a board draws two texts in up to three colours): a list that is
     // searched from the last one used is faster than hashing the text at every cell.
     std::vector<CachedText> texts;
