@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -48,6 +49,18 @@ framework::ColorRef Colour(std::int32_t value) {
     return static_cast<framework::ColorRef>(value);
 }
 
+// The steps k of 0..count whose box from origin + k * step, extent long, meets [low, high):
+// the symbols that can show in the clip box. Symbols at one place (step 0) are all visited,
+// since each covers the ink of the ones before it.
+std::pair<Coordinate, Coordinate> BoxesWithin(Coordinate origin, Coordinate step, Coordinate count,
+                                              Coordinate extent, Coordinate low, Coordinate high) {
+    if (step == 0) {
+        return origin < high && origin + extent > low ? std::pair<Coordinate, Coordinate>{0, count}
+                                                      : std::pair<Coordinate, Coordinate>{0, -1};
+    }
+    return StepsWithin(origin, step, count, low - extent + 1, high);
+}
+
 framework::ColorRef SymbolColour(std::int32_t cell, const GameTable& table,
                                  const ViewConfig& config, const BoardGameState& game) {
     if (cell == 1) {
@@ -66,6 +79,23 @@ framework::ColorRef SymbolColour(std::int32_t cell, const GameTable& table,
         return Colour(config.GetPlayer2Color());
     }
     return Colour(config.GetPlayer1Color());
+}
+
+// What a paint needs to know of its symbols, worked out once for all its bands.
+struct Symbols {
+    // Cells beyond the table's own dimensions answer "outside" and are not drawn, so only
+    // the table's cells need visiting.
+    Coordinate lines = 0;
+    Coordinate columns = 0;
+    framework::ColorRef xColour = 0;
+    framework::ColorRef oColour = 0;
+    QRect bounds; // of either text, from its text cell's corner
+};
+
+const QString& SymbolText(std::int32_t cell) {
+    static const QString kX = QStringLiteral("X");
+    static const QString kO = QStringLiteral("O");
+    return cell == 1 ? kX : kO;
 }
 
 // The inside of a cell less one free pixel along each of its grid lines.
@@ -106,18 +136,8 @@ void DrawWinSegment(framework::DrawingContext& dc, const WinSegment& five, Coord
     }
 }
 
-} // namespace
-
-bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
-               const BoardGameState& game, QSize maximized) {
-    const Coordinate columns = config.GetColumns();
-    const Coordinate lines = config.GetLines();
-    const Coordinate size = config.GetSize();
-    const QRect clip = dc.ClipBox();
-
-    dc.FillRect(0, 0, maximized.width(), maximized.height(), Colour(config.GetBackground()));
-    const framework::ColorRef previousPen = dc.SelectPen(Colour(config.GetLineColor()));
-
+void DrawGrid(framework::DrawingContext& dc, Coordinate columns, Coordinate lines, Coordinate size,
+              const QRect& clip) {
     const int gridTop = kBoardOriginY;
     const int gridBottom = Clamp(kBoardOriginY + lines * size);
     const auto [firstColumn, lastColumn] =
@@ -136,41 +156,104 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
         dc.MoveTo(gridLeft, y);
         dc.LineTo(gridRight, y);
     }
+}
 
+// Line by line, column by column, as far as the symbols can show in the clip box.
+void DrawSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols& symbols,
+                 Coordinate size, const QRect& clip) {
+    const Coordinate inset = size / 5;
+    const QRect& box = symbols.bounds;
+    const auto [firstLine, lastLine] =
+        BoxesWithin(kBoardOriginY + inset + box.top(), size, symbols.lines - 1, box.height(),
+                    clip.top(), Coordinate{clip.bottom()} + 1);
+    const auto [firstColumn, lastColumn] =
+        BoxesWithin(kBoardOriginX + inset + box.left(), size, symbols.columns - 1, box.width(),
+                    clip.left(), Coordinate{clip.right()} + 1);
+    for (Coordinate l = firstLine; l <= lastLine; ++l) {
+        const Coordinate y = kBoardOriginY + l * size + inset;
+        for (Coordinate c = firstColumn; c <= lastColumn; ++c) {
+            const std::int32_t cell =
+                table.GetCell(static_cast<std::int32_t>(l), static_cast<std::int32_t>(c));
+            if (cell != 1 && cell != 2) {
+                continue;
+            }
+            const Coordinate x = kBoardOriginX + c * size + inset;
+            dc.SetTextColor(cell == 1 ? symbols.xColour : symbols.oColour);
+            dc.TextOut(Clamp(x), Clamp(y), SymbolText(cell));
+        }
+    }
+}
+
+// Bands of rows that hold at most 256 KiB of 32-bit pixels stay in the processor's cache while
+// all the layers of the board are painted over them. Bands of whole rows of cells, counted
+// from the grid's top, leave the symbols uncut where the cells are small enough for it.
+Coordinate BandHeight(Coordinate width, Coordinate size) {
+    constexpr Coordinate kBandPixels = 64 * 1024;
+    const Coordinate rows = std::max<Coordinate>(kBandPixels / std::max<Coordinate>(width, 1), 1);
+    return size > 0 && size <= rows ? rows - rows % size : rows;
+}
+
+// Every layer of the board, in its order, as far as it shows in the clip box.
+void DrawLayers(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
+                const Symbols* symbols, QSize maximized) {
+    const QRect clip = dc.ClipBox();
+    const Coordinate size = config.GetSize();
+    dc.FillRect(0, 0, maximized.width(), maximized.height(), Colour(config.GetBackground()));
+    DrawGrid(dc, config.GetColumns(), config.GetLines(), size, clip);
     if (const WinSegment* five = table.GetWinSegment()) {
         DrawWinSegment(dc, *five, size);
     }
+    if (symbols != nullptr) {
+        DrawSymbols(dc, table, *symbols, size, clip);
+    }
+}
 
-    dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
-    bool outOfTable = false;
+} // namespace
+
+bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
+               const BoardGameState& game, QSize maximized) {
+    const Coordinate columns = config.GetColumns();
+    const Coordinate lines = config.GetLines();
     const bool inProgress =
         game.singleActive != 0 || game.doubleActive != 0 || game.multiActive != 0;
+    const framework::ColorRef previousPen = dc.SelectPen(Colour(config.GetLineColor()));
+    dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+
+    std::optional<Symbols> symbols;
     if (inProgress && lines > 0) {
-        static const QString kX = QStringLiteral("X");
-        static const QString kO = QStringLiteral("O");
-        // Cells beyond the table's own dimensions answer "outside" and are not drawn, so
-        // only the table's cells need visiting.
-        outOfTable = columns > 0 && (lines > table.GetLines() || columns > table.GetColumns());
-        const Coordinate visitLines = std::min<Coordinate>(lines, table.GetLines());
-        const Coordinate visitColumns = std::min<Coordinate>(columns, table.GetColumns());
-        const Coordinate inset = size / 5;
-        for (Coordinate l = 0; l < visitLines; ++l) {
-            const Coordinate y = kBoardOriginY + l * size + inset;
-            for (Coordinate c = 0; c < visitColumns; ++c) {
-                const std::int32_t cell =
-                    table.GetCell(static_cast<std::int32_t>(l), static_cast<std::int32_t>(c));
-                if (cell != 1 && cell != 2) {
-                    continue;
-                }
-                const Coordinate x = kBoardOriginX + c * size + inset;
-                dc.SetTextColor(SymbolColour(cell, table, config, game));
-                dc.TextOut(Clamp(x), Clamp(y), cell == 1 ? kX : kO);
-            }
-        }
+        symbols.emplace();
+        symbols->lines = std::min<Coordinate>(lines, table.GetLines());
+        symbols->columns = std::min<Coordinate>(columns, table.GetColumns());
+        symbols->xColour = SymbolColour(1, table, config, game);
+        symbols->oColour = SymbolColour(2, table, config, game);
+        dc.SetTextColor(symbols->xColour);
+        symbols->bounds = dc.TextBounds(SymbolText(1));
+        dc.SetTextColor(symbols->oColour);
+        symbols->bounds |= dc.TextBounds(SymbolText(2));
     }
 
+    const QRect clip = dc.ClipBox();
+    const Coordinate bandHeight = BandHeight(clip.width(), config.GetSize());
+    const Symbols* visitedSymbols = symbols ? &*symbols : nullptr;
+    if (!dc.WritesDirectly() || bandHeight >= clip.height()) {
+        // Through the painter, bands would only add calls.
+        DrawLayers(dc, table, config, visitedSymbols, maximized);
+    } else {
+        // Each pixel lies in one band, so the pixels are those of painting every layer over
+        // the whole clip box.
+        const Coordinate clipEnd = Coordinate{clip.bottom()} + 1;
+        for (Coordinate top = clip.top(); top < clipEnd;) {
+            const Coordinate band = FloorDiv(top - kBoardOriginY, bandHeight);
+            const Coordinate bottom = std::min(kBoardOriginY + (band + 1) * bandHeight, clipEnd);
+            dc.LimitTo(QRect(clip.left(), static_cast<int>(top), clip.width(),
+                             static_cast<int>(bottom - top)));
+            DrawLayers(dc, table, config, visitedSymbols, maximized);
+            top = bottom;
+        }
+        dc.RemoveLimit();
+    }
     dc.SelectPen(previousPen);
-    return outOfTable;
+    return symbols && columns > 0 && (lines > table.GetLines() || columns > table.GetColumns());
 }
 
 QSize BoardScrollSize(const ViewConfig& config) {

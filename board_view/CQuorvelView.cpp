@@ -111,7 +111,7 @@ void CQuorvelView::NoteOutOfTable(bool met) {
     if (reportedExtent == extent) {
         return;
     }
-    reportedExtent = extent;
+    reportedExtent.emplace(extent);
     // Shown once painting is over: a message box opened inside a paint would paint again.
     QTimer::singleShot(0, this,
                        [] { framework::AppMessageBox("Pointed cell is out of the table"); });

@@ -17,6 +17,15 @@ DrawingContext::DrawingContext(QPainter& painter) : painter(painter), font(paint
     const QFontMetrics metrics(font, painter.device());
     ascent = metrics.ascent();
     height = metrics.height();
+    startClipped = painter.hasClipping();
+    if (startClipped) {
+        startClip = painter.clipRegion();
+        startBox = painter.clipBoundingRect().toAlignedRect();
+    } else {
+        const QPaintDevice* device = painter.device();
+        startBox = painter.worldTransform().inverted().mapRect(
+            QRect(0, 0, device->width(), device->height()));
+    }
     // On a scaled screen the text is drawn at the device's resolution instead.
     blitText = painter.device()->devicePixelRatioF() == 1.0;
     if (blitText) {
@@ -50,18 +59,18 @@ void DrawingContext::FindDirectTarget() {
         }
         clip &= system.boundingRect();
     }
-    if (painter.hasClipping()) {
-        const QRegion own = painter.clipRegion();
-        if (own.rectCount() > 1) {
+    if (startClipped) {
+        if (startClip.rectCount() > 1) {
             return;
         }
-        clip &= own.boundingRect().translated(shift);
+        clip &= startClip.boundingRect().translated(shift);
     }
     directTarget = image;
     directBits = image->bits();
     directStride = image->bytesPerLine();
     directShift = shift;
     directClip = clip;
+    startDirectClip = clip;
 }
 
 bool DrawingContext::WriteInk(const CachedText& cached, QPoint cell) {
@@ -69,12 +78,26 @@ bool DrawingContext::WriteInk(const CachedText& cached, QPoint cell) {
         return false;
     }
     const QPoint origin = cell + directShift;
-    const QRgb pixel = 0xFF000000u | ToQColor(textColor).rgb();
-    const bool inside = directClip.contains(cached.inkBounds.translated(origin));
+    const QRect ink = cached.inkBounds.translated(origin);
+    const auto put = [&](QPoint at) {
+        reinterpret_cast<QRgb*>(directBits + at.y() * directStride)[at.x()] = cached.pixel;
+    };
+    // The clip's edges as plain numbers: this runs for every text of a board, and for each
+    // dot of the texts that the clip cuts.
+    const int left = directClip.left();
+    const int right = directClip.right();
+    const int top = directClip.top();
+    const int bottom = directClip.bottom();
+    if (ink.left() >= left && ink.right() <= right && ink.top() >= top && ink.bottom() <= bottom) {
+        for (const QPoint& dot : cached.ink) {
+            put(origin + dot);
+        }
+        return true;
+    }
     for (const QPoint& dot : cached.ink) {
         const QPoint at = origin + dot;
-        if (inside || directClip.contains(at)) {
-            reinterpret_cast<QRgb*>(directBits + at.y() * directStride)[at.x()] = pixel;
+        if (at.x() >= left && at.x() <= right && at.y() >= top && at.y() <= bottom) {
+            put(at);
         }
     }
     return true;
@@ -101,11 +124,15 @@ bool DrawingContext::WriteRect(const QRect& rect, ColorRef color) {
     if (directTarget == nullptr || rect.width() >= kWideRow) {
         return false;
     }
-    const QRect area = rect.translated(directShift) & directClip;
-    const QRgb pixel = 0xFF000000u | ToQColor(color).rgb();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::fill_n(reinterpret_cast<QRgb*>(directBits + y * directStride) + area.left(),
-                    area.width(), pixel);
+    // The edges as plain numbers: thin rectangles, the lines of a grid, come by the hundred.
+    const int left = std::max(rect.left() + directShift.x(), directClip.left());
+    const int right = std::min(rect.right() + directShift.x(), directClip.right());
+    const int top = std::max(rect.top() + directShift.y(), directClip.top());
+    const int bottom = std::min(rect.bottom() + directShift.y(), directClip.bottom());
+    const QRgb pixel = ToOpaquePixel(color);
+    for (int y = top; left <= right && y <= bottom; ++y) {
+        std::fill(reinterpret_cast<QRgb*>(directBits + y * directStride) + left,
+                  reinterpret_cast<QRgb*>(directBits + y * directStride) + right + 1, pixel);
     }
     return true;
 }
@@ -185,6 +212,14 @@ const DrawingContext::CachedText& DrawingContext::Cached(const QString& text) {
     cached.advance = metrics.horizontalAdvance(text);
     const QRect ink = metrics.boundingRect(text).adjusted(-1, -1, 1, 1);
     cached.offset = QPoint(ink.left(), ascent + ink.top());
+    cached.pixel = ToOpaquePixel(textColor);
+    // The image, and the cell that the opaque mode fills. Text drawn at a scaled device's
+    // own resolution may reach a little beyond the image: a margin of the text's height
+    // covers it.
+    cached.bounds = QRect(cached.offset, ink.size()) | QRect(0, 0, cached.advance, height);
+    if (!blitText) {
+        cached.bounds.adjust(-height, -height, height, height);
+    }
     cached.image = QImage(ink.size(), QImage::Format_ARGB32_Premultiplied);
     cached.image.fill(Qt::transparent);
     QPainter glyphs(&cached.image);
@@ -226,13 +261,32 @@ void DrawingContext::TextOut(int x, int y, const QString& text) {
     }
 }
 
+QRect DrawingContext::TextBounds(const QString& text) {
+    return Cached(text).bounds;
+}
+
 QRect DrawingContext::ClipBox() const {
-    if (!painter.hasClipping()) {
-        const QPaintDevice* device = painter.device();
-        return painter.worldTransform().inverted().mapRect(
-            QRect(0, 0, device->width(), device->height()));
+    return limit ? startBox & *limit : startBox;
+}
+
+void DrawingContext::LimitTo(const QRect& box) {
+    limit = box;
+    if (startClipped) {
+        painter.setClipRegion(startClip.intersected(box));
+    } else {
+        painter.setClipRect(box);
     }
-    return painter.clipBoundingRect().toAlignedRect();
+    directClip = startDirectClip & box.translated(directShift);
+}
+
+void DrawingContext::RemoveLimit() {
+    limit.reset();
+    if (startClipped) {
+        painter.setClipRegion(startClip);
+    } else {
+        painter.setClipping(false);
+    }
+    directClip = startDirectClip;
 }
 
 } // namespace framework

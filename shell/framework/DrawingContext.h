@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace framework {
@@ -44,9 +46,22 @@ public:
     void SetTextColor(ColorRef color) { textColor = color; }
     void TextOut(int x, int y, const QString& text);
 
+    // A box, from the text cell's top-left corner, that holds every pixel TextOut may paint
+    // for the text: callers may skip texts whose box lies outside the clip box.
+    QRect TextBounds(const QString& text);
+
     // The clip rectangle of the painter in the context's coordinates: everything outside is
     // not painted, so callers may skip it.
     QRect ClipBox() const;
+    // Confines painting to the box, within the clip the context started with; a later call
+    // replaces the box, and RemoveLimit returns to the starting clip. A large area drawn in
+    // bands of rows that fit in the processor's cache is drawn much faster than layer by
+    // layer over all of it.
+    void LimitTo(const QRect& box);
+    void RemoveLimit();
+    // True where the context writes into the target image's pixels itself: banding pays
+    // there, while through the painter it only adds calls.
+    bool WritesDirectly() const { return directTarget != nullptr; }
 
 private:
     // A text drawn once in one colour, blitted wherever it is drawn again: a board repeats
@@ -58,9 +73,11 @@ private:
         QImage image;
         QPoint offset; // of the image from the text cell's top-left corner
         int advance = 0;
+        QRect bounds;            // of all TextOut may paint, from the text cell's corner
         std::vector<QPoint> ink; // the image's painted pixels, when all are fully opaque
         bool solid = false;      // the ink list stands for the image
         QRect inkBounds;         // of the ink, from the text cell's top-left corner
+        QRgb pixel = 0;          // the ink's pixel value in the image
     };
     const CachedText& Cached(const QString& text);
     // Where the painter paints straight into an image with nothing but a shift of place and
@@ -84,11 +101,16 @@ private:
     ColorRef backgroundColor = 0x00FFFFFF;
     ColorRef textColor = 0;
     bool blitText = true;
+    bool startClipped = false;
+    QRegion startClip;          // the painter's own clip when the context started, if it had one
+    QRect startBox;             // the clip box when the context started
+    std::optional<QRect> limit; // of LimitTo
     QImage* directTarget = nullptr;
     uchar* directBits = nullptr;
     qsizetype directStride = 0;
-    QPoint directShift; // from context to image coordinates
-    QRect directClip;   // in image coordinates
+    QPoint directShift;    // from context to image coordinates
+    QRect directClip;      // in image coordinates
+    QRect startDirectClip; // before any limit
     // A handful of entries (a board draws two texts in up to three colours): a list that is
     // searched from the last one used is faster than hashing the text at every cell.
     std::vector<CachedText> texts;

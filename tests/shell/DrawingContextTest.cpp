@@ -172,3 +172,83 @@ TEST(DrawingContext, RepeatedTextGivesThePixelsOfTextDrawnDirectly) {
     painter.end();
     EXPECT_EQ(drawn, expected);
 }
+
+// Where the painter's clip is one rectangle the context writes the pixels itself; with a clip
+// of several rectangles everything goes through the painter. The limit works alike on both.
+class DrawingContextLimit : public ::testing::TestWithParam<QRegion> {};
+
+TEST_P(DrawingContextLimit, ConfinesEveryKindOfPaintingWithinTheStartingClipUntilRemoved) {
+    const QRegion start = GetParam();
+    const QRect limit(10, 5, 20, 10);
+    QRect limitedBox;
+    QRect restoredBox;
+    bool direct = false;
+    const auto paint = [&](bool limited) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QApplication::font());
+        painter.setClipRegion(start);
+        {
+            framework::DrawingContext dc(painter);
+            direct = dc.WritesDirectly();
+            dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+            if (limited) {
+                dc.LimitTo(limit);
+                limitedBox = dc.ClipBox();
+            }
+            dc.FillRect(0, 0, 40, 30, 0x000000FFu); // wide: the engine's own fill
+            dc.SelectPen(0x0000FF00u);
+            dc.MoveTo(12, 0);
+            dc.LineTo(12, 30);
+            dc.SetTextColor(0);
+            dc.TextOut(7, 3, "X"); // cut by the limit's corner
+            if (limited) {
+                dc.RemoveLimit();
+                restoredBox = dc.ClipBox();
+            }
+            dc.SelectPen(0x00FF0000u);
+            dc.MoveTo(15, 0);
+            dc.LineTo(15, 30);
+        }
+        painter.end();
+        return image;
+    };
+    const QImage limited = paint(true);
+    const QImage full = paint(false);
+    EXPECT_EQ(direct, start.rectCount() == 1);
+    EXPECT_EQ(limitedBox, start.boundingRect() & limit);
+    EXPECT_EQ(restoredBox, start.boundingRect());
+    int inked = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool shown = (x == 15 && start.contains(QPoint(x, y))) ||
+                               (start.intersected(limit).contains(QPoint(x, y)));
+            const unsigned expected = shown ? testsupport::PixelRgb(full, x, y) : kWhite;
+            ASSERT_EQ(testsupport::PixelRgb(limited, x, y), expected) << x << "," << y;
+            inked += testsupport::PixelRgb(limited, x, y) == 0u ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 0) << "some of the text shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, DrawingContextLimit,
+                         ::testing::Values(QRegion(0, 0, 25, 30),
+                                           QRegion(0, 0, 25, 30) + QRegion(30, 0, 10, 8)));
+
+TEST(DrawingContext, TextBoundsHoldEveryPixelTheTextPaints) {
+    for (const QString text : {"X", "O", "Wg"}) {
+        QRect bounds;
+        const QImage image = Paint([&](framework::DrawingContext& dc) {
+            dc.SetBackgroundColor(0x0000FF00u);
+            dc.SetTextColor(0x000000FFu);
+            bounds = dc.TextBounds(text).translated(12, 8);
+            dc.TextOut(12, 8, text);
+        });
+        const auto inked = Inked(image);
+        ASSERT_FALSE(inked.empty()) << text.toStdString();
+        for (const auto& [x, y] : inked) {
+            EXPECT_TRUE(bounds.contains(x, y)) << text.toStdString() << " " << x << "," << y;
+        }
+    }
+}
