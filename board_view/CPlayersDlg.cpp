@@ -8,7 +8,7 @@
 
 using namespace resources;
 
-CPlayersDlg::CPlayersDlg(QWidget* parent) : TemplateDialog(IDD_PLAYERS, parent) {
+CPlayersDlg::CPlayersDlg(QWidget* parent) : ColorSampleDialog(IDD_PLAYERS, kSampleTimer, parent) {
     ConnectClicked(IDC_USE_COLORS, [this] { OnUseColors(); });
     ConnectClicked(IDC_SYMBOL1_X, [this] { ChooseSymbols(0, 1); });
     ConnectClicked(IDC_SYMBOL1_O, [this] { ChooseSymbols(1, 0); });
@@ -45,12 +45,11 @@ void CPlayersDlg::DoDataExchange(framework::DataExchange& exchange) {
 }
 
 bool CPlayersDlg::OnInitDialog() {
-    const bool focusFirst = TemplateDialog::OnInitDialog();
+    const bool focusFirst = ColorSampleDialog::OnInitDialog();
     useColors = 0;
     UpdateData(false);
     EnableColorControls();
-    timerId = kSampleTimer;
-    SetTimer(timerId, 30);
+    StartSampleTimer(30);
     return focusFirst;
 }
 
@@ -65,8 +64,7 @@ void CPlayersDlg::EnableColorControls() {
 }
 
 void CPlayersDlg::OnUseColors() {
-    timerId = kSampleTimer;
-    SetTimer(timerId, 10);
+    StartSampleTimer(10);
     useColors = useColors == 0 ? 1 : 0;
     UpdateData(false);
     EnableColorControls();
@@ -83,39 +81,15 @@ void CPlayersDlg::ChooseFirstMover(std::int32_t mover) {
     UpdateData(false);
 }
 
-void CPlayersDlg::ChangeColor(framework::ColorRef& color, framework::ColorSample& sample) {
-    if (framework::ColorSample::ChooseColor(color)) {
-        sample.Paint(color);
-    }
-    timerId = kSampleTimer;
-    SetTimer(timerId, 10);
-}
-
 void CPlayersDlg::PaintSamples() {
     player1Sample.Paint(player1Color);
     player2Sample.Paint(player2Color);
     computerSample.Paint(computerColor);
 }
 
-void CPlayersDlg::OnTimer(unsigned /*id*/) {
-    PaintSamples();
-    timerId = kSampleTimer;
-    SetTimer(timerId, 1000);
-}
-
-void CPlayersDlg::OnOK() {
-    KillTimer(timerId);
-    TemplateDialog::OnOK();
-}
-
-void CPlayersDlg::OnCancel() {
-    KillTimer(timerId);
-    TemplateDialog::OnCancel();
-}
-
 bool CPlayersDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         UpdateData(true);
     }
-    return TemplateDialog::eventFilter(watched, event);
+    return ColorSampleDialog::eventFilter(watched, event);
 }

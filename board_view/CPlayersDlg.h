@@ -1,8 +1,6 @@
 #pragma once
 
-#include "shell/framework/ColorRef.h"
-#include "shell/framework/ColorSample.h"
-#include "shell/framework/TemplateDialog.h"
+#include "board_view/ColorSampleDialog.h"
 
 #include <QString>
 #include <cstdint>
@@ -11,7 +9,7 @@
 // the other side the other one), who moves first, and the colours of player 1, player 2 and
 // the computer. The colour controls are locked until "Use Colors" is checked; the samples
 // are repainted from a timer like those of the table dialog.
-class CPlayersDlg : public framework::TemplateDialog {
+class CPlayersDlg : public ColorSampleDialog {
     Q_OBJECT
 
 public:
@@ -32,14 +30,10 @@ public:
     QString player1Name;
     QString player2Name;
     std::int32_t firstMover = -1; // 0 player 1, 1 player 2 or the computer, -1 none
-    unsigned timerId = 0;
 
 protected:
     void DoDataExchange(framework::DataExchange& exchange) override;
     bool OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    void OnTimer(unsigned id) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -47,6 +41,5 @@ private:
     void OnUseColors();
     void ChooseSymbols(std::int32_t symbol1, std::int32_t symbol2);
     void ChooseFirstMover(std::int32_t mover);
-    void ChangeColor(framework::ColorRef& color, framework::ColorSample& sample);
-    void PaintSamples();
+    void PaintSamples() override;
 };

@@ -8,7 +8,7 @@
 
 using namespace resources;
 
-CTableDlg::CTableDlg(QWidget* parent) : TemplateDialog(IDD_TABLE, parent) {
+CTableDlg::CTableDlg(QWidget* parent) : ColorSampleDialog(IDD_TABLE, kSampleTimer, parent) {
     ConnectClicked(IDC_CHANGE_BACKGROUND, [this] { ChangeColor(background, backgroundSample); });
     ConnectClicked(IDC_CHANGE_LINE_COLOR, [this] { ChangeColor(lineColor, lineColorSample); });
 }
@@ -25,43 +25,18 @@ void CTableDlg::DoDataExchange(framework::DataExchange& exchange) {
 }
 
 bool CTableDlg::OnInitDialog() {
-    const bool focusFirst = TemplateDialog::OnInitDialog();
+    const bool focusFirst = ColorSampleDialog::OnInitDialog();
     columnsSpin->SetBuddy(Item<QLineEdit>(IDC_COLUMNS));
     columnsSpin->SetRange(1, 100);
     linesSpin->SetBuddy(Item<QLineEdit>(IDC_LINES));
     linesSpin->SetRange(1, 100);
     sizeSpin->SetBuddy(Item<QLineEdit>(IDC_SIZE));
     sizeSpin->SetRange(20, 50);
-    timerId = kSampleTimer;
-    SetTimer(timerId, 30);
+    StartSampleTimer(30);
     return focusFirst;
-}
-
-void CTableDlg::OnOK() {
-    KillTimer(timerId);
-    TemplateDialog::OnOK();
-}
-
-void CTableDlg::OnCancel() {
-    KillTimer(timerId);
-    TemplateDialog::OnCancel();
-}
-
-void CTableDlg::OnTimer(unsigned /*id*/) {
-    PaintSamples();
-    timerId = kSampleTimer;
-    SetTimer(timerId, 1000);
 }
 
 void CTableDlg::PaintSamples() {
     backgroundSample.Paint(background);
     lineColorSample.Paint(lineColor);
-}
-
-void CTableDlg::ChangeColor(framework::ColorRef& color, framework::ColorSample& sample) {
-    if (framework::ColorSample::ChooseColor(color)) {
-        sample.Paint(color);
-    }
-    timerId = kSampleTimer;
-    SetTimer(timerId, 10);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "shell/framework/ColorRef.h"
-#include "shell/framework/ColorSample.h"
-#include "shell/framework/TemplateDialog.h"
+#include "board_view/ColorSampleDialog.h"
 
 #include <cstdint>
 
@@ -14,7 +12,7 @@ class UpDown;
 // background and line colours, each shown in a sample and changed with the colour chooser.
 // The samples are repainted from a timer, so that they show their colour again after the
 // platform has redrawn the fields.
-class CTableDlg : public framework::TemplateDialog {
+class CTableDlg : public ColorSampleDialog {
     Q_OBJECT
 
 public:
@@ -30,7 +28,6 @@ public:
     std::int32_t columns = 0;
     std::int32_t lines = 0;
     std::int32_t size = 0;
-    unsigned timerId = 0;
 
     const framework::ColorSample& BackgroundSample() const { return backgroundSample; }
     const framework::ColorSample& LineColorSample() const { return lineColorSample; }
@@ -38,13 +35,9 @@ public:
 protected:
     void DoDataExchange(framework::DataExchange& exchange) override;
     bool OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    void OnTimer(unsigned id) override;
 
 private:
-    void PaintSamples();
-    void ChangeColor(framework::ColorRef& color, framework::ColorSample& sample);
+    void PaintSamples() override;
 
     framework::ColorSample backgroundSample;
     framework::ColorSample lineColorSample;
