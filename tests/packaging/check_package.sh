@@ -68,6 +68,12 @@ fi
 # Debian's checks, with the explanation of any finding.
 lintian --fail-on error,warning --info "$deb" || fail "lintian"
 
+# README.md's install command, simulated: apt finds every dependency on this system.
+(cd "$work/out" && apt-get install --simulate ./quorvel_*.deb) > "$work/apt.log" 2>&1 ||
+    fail "apt-get: $(cat "$work/apt.log")"
+grep -qE "^Inst quorvel \(${version}-1 |quorvel is already the newest version" "$work/apt.log" ||
+    fail "apt-get would not install it: $(cat "$work/apt.log")"
+
 # The package unpacked as dpkg would install it.
 root="$work/root"
 dpkg -x "$deb" "$root"
