@@ -46,6 +46,7 @@ TEST(OptionParser, NamesTheFirstFault) {
         {{"-x", "--bogus"}, "unknown option '-x'"},
         {{"game.qvg", "--bogus=1"}, "unknown option '--bogus'"},
         {{"-qq"}, "unknown option '-qq'"},
+        {{"--behav", "1"}, "unknown option '--behav'"},
         {{"-q=1"}, "unknown option '-q=1'"},
         {{"--help=1"}, "option '--help' takes no value"},
         {{"-q", "--behaviour"}, "option '--behaviour' needs a value"},
