@@ -95,6 +95,15 @@ cd "$work"
     fail "quorvel --version"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/quorvel" --help |
     grep -q '^Usage: quorvel ' || fail "quorvel --help"
+# Started on the offscreen platform from a folder of its own, with the user's folders kept
+# away from this machine's: the game is still running when it is stopped, as it waits for
+# the user (here at the message that its data folder is missing).
+mkdir -p "$work/home/Quorvel"
+status=0
+(cd "$work/home/Quorvel" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+    XDG_CONFIG_HOME="$work/home/config" QT_QPA_PLATFORM=offscreen \
+    timeout 3 "$root/usr/games/quorvel") > "$work/game.log" 2>&1 || status=$?
+[[ $status -eq 124 ]] || fail "quorvel ended with $status at start: $(cat "$work/game.log")"
 [[ "$("$root/usr/games/quorvel-engine" --version)" == "quorvel-engine $version" ]] ||
     fail "quorvel-engine --version"
 answers=$(printf 'ABOUT\r\nEND\nSTART 15\n' | "$root/usr/games/quorvel-engine") || fail "quorvel-engine ended with $?"
