@@ -1,27 +1,18 @@
 // quorvel-engine: Quorvel's computer player as a Gomocup brain, speaking the brain protocol on
 // standard input and output.
 
+#include "engine/CommandLine.h"
 #include "engine/GomocupBrain.h"
 #include "engine/LineSplitter.h"
-#include "engine/ProtocolFields.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unistd.h>
 
 namespace {
-
-const char kUsage[] =
-    "Usage: quorvel-engine [--behaviour N]\n"
-    "Plays five in a row as a Gomocup brain on standard input and output.\n"
-    "  --behaviour N  the computer's behaviour at start: 0 Agressive (default), 1 Passive,\n"
-    "                 2 Careless, 3 Crazy, 4 Classic; any other integer plays as 4.\n"
-    "                 The manager may change it with INFO behaviour N.\n";
 
 bool WriteAnswer(const std::string& answer) {
     const std::string line = answer + "\n";
@@ -65,31 +56,13 @@ int Serve(GomocupBrain& brain) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::int32_t behaviour = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        std::optional<std::string_view> value;
-        if (argument == "--behaviour") {
-            value = i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
-        } else if (argument.starts_with("--behaviour=")) {
-            value = argument.substr(std::strlen("--behaviour="));
-        } else if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else {
-            std::fprintf(stderr, "quorvel-engine: unknown argument \"%s\"\n%s", argv[i], kUsage);
-            return 2;
-        }
-        const std::optional<std::int32_t> code = ParseInteger(*value);
-        if (!code) {
-            std::fprintf(stderr, "quorvel-engine: --behaviour needs an integer\n%s", kUsage);
-            return 2;
-        }
-        behaviour = *code;
+    const EngineCommandLine commandLine = EngineCommandLine::Read(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
     }
     // A manager that goes away while an answer is written ends the brain through the failed
     // write rather than a signal.
     std::signal(SIGPIPE, SIG_IGN);
-    GomocupBrain brain(behaviour);
+    GomocupBrain brain(commandLine.behaviour);
     return Serve(brain);
 }

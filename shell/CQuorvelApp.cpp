@@ -28,15 +28,6 @@ CQuorvelApp::~CQuorvelApp() {
     InstallMessageSink(nullptr);
 }
 
-QString CQuorvelApp::FileArgument(const QStringList& arguments) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (!arguments[i].startsWith('-')) {
-            return arguments[i];
-        }
-    }
-    return {};
-}
-
 bool CQuorvelApp::InitInstance(const QStringList& arguments) {
     InstallMessageSink(&messageSink);
 
@@ -52,13 +43,14 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
     // Only a convenience for the desktop: whatever fails here, the game starts.
     DesktopRegistration(QCoreApplication::applicationFilePath()).RegisterForUser();
 
-    const QString file = FileArgument(arguments);
-    if (file.isEmpty()) {
-        if (documents.OnFileNew() == nullptr) {
+    const QStringList files = arguments.mid(1);
+    if (files.isEmpty() && documents.OnFileNew() == nullptr) {
+        return false;
+    }
+    for (const QString& file : files) {
+        if (documents.OpenDocumentFile(QFileInfo(file).absoluteFilePath()) == nullptr) {
             return false;
         }
-    } else if (documents.OpenDocumentFile(QFileInfo(file).absoluteFilePath()) == nullptr) {
-        return false;
     }
 
     // Placed over the whole work area as well, for desktops without a window manager, which

@@ -21,19 +21,15 @@ public:
     // Start-up, in this order: messages of the core shown in message boxes; the main window
     // made, having read the statistics (so that their message comes first); the document
     // type registered; the saved-game type and the program made known to the desktop; a new
-    // document, or the saved game named by the first argument that is not an option; the
-    // main window shown maximized. False when the program must end instead: the main window
-    // could not be made, or the file could not be opened (the user has been told why).
+    // document, or each saved game named after the program's name in `arguments`, in order;
+    // the main window shown maximized. False when the program must end instead: the main
+    // window could not be made, or a file could not be opened (the user has been told why).
     bool InitInstance(const QStringList& arguments);
 
     CMainFrame* MainFrame() const { return mainFrame.get(); }
 
     // Help > About Quorvel.
     void OnAppAbout();
-
-    // The saved game named on a command line, or empty: the first argument after the
-    // program's name that does not start with '-'.
-    static QString FileArgument(const QStringList& arguments);
 
 private:
     QtMessageSink messageSink;

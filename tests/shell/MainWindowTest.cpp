@@ -345,6 +345,18 @@ TEST_F(MainWindow, OpensTheSavedGameNamedOnTheCommandLineAndDrawsIt) {
     EXPECT_EQ(inkIn(5, 11, 0x0000FFu), 0);
 }
 
+TEST_F(MainWindow, OpensEverySavedGameNamedOnTheCommandLineInOrder) {
+    WriteDataFiles();
+    // Named like an option: the command line has already told files from options.
+    const QString first = WriteSavedGame("-odd-name.qvg");
+    const QString second = WriteSavedGame("second.qvg");
+    ASSERT_TRUE(Start({"quorvel", first, second}));
+    ASSERT_EQ(Documents(Frame()), 2);
+    EXPECT_EQ(Frame()->Documents().Documents()[0]->GetPathName(), first);
+    EXPECT_EQ(Frame()->Documents().Documents()[1]->GetPathName(), second);
+    EXPECT_EQ(Frame()->windowTitle(), "Quorvel - second.qvg");
+}
+
 TEST_F(MainWindow, AFileThatCannotBeOpenedEndsTheStartWithAMessage) {
     WriteDataFiles();
     ModalAnswerer answerer;

@@ -1,0 +1,42 @@
+#include "engine/CommandLine.h"
+
+#include "command_line/OptionParser.h"
+#include "engine/ProtocolFields.h"
+
+#include <string>
+
+namespace {
+
+const char kUsage[] =
+    "Usage: quorvel-engine [OPTION]...\n"
+    "Plays five in a row as a Gomocup brain: one command a line on standard input, one\n"
+    "answer a line on standard output.\n"
+    "\n"
+    "  --behaviour N  the computer's behaviour at start: 0 Agressive (default), 1 Passive,\n"
+    "                 2 Careless, 3 Crazy, 4 Classic; any other integer plays as 4.\n"
+    "                 The manager may change it with INFO behaviour N.\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n";
+
+constexpr command_line::Option kOptions[] = {{"--behaviour", "", true}};
+
+} // namespace
+
+EngineCommandLine EngineCommandLine::Read(int argc, const char* const* argv) {
+    command_line::ParsedArguments parsed =
+        command_line::Parse({argv + 1, static_cast<std::size_t>(argc - 1)}, kOptions);
+    EngineCommandLine commandLine;
+    if (parsed.error.empty() && !parsed.operands.empty()) {
+        parsed.error = "unexpected argument '" + parsed.operands.front() + "'";
+    }
+    if (const std::optional<std::string> value = parsed.Value("--behaviour");
+        value && parsed.error.empty()) {
+        if (const std::optional<std::int32_t> code = ParseInteger(*value)) {
+            commandLine.behaviour = *code;
+        } else {
+            parsed.error = "--behaviour needs an integer, not '" + *value + "'";
+        }
+    }
+    commandLine.exitStatus = command_line::AnswerStandardOptions(parsed, "quorvel-engine", kUsage);
+    return commandLine;
+}

@@ -1,0 +1,26 @@
+#include "shell/CommandLine.h"
+
+#include "command_line/OptionParser.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage: quorvel [OPTION]... [FILE]...\n"
+    "Plays five in a row against the computer or a friend. Each FILE is a saved game (.qvg)\n"
+    "opened in its own window; without one a new table is opened.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "  --             end of the options: the arguments after it are files, even those\n"
+    "                 that begin with '-'\n"
+    "\n"
+    "The settings (quorvel.ini) and the statistics (history.nfo) are kept in the folder\n"
+    "Quorvel/Data/ at the first \"Quorvel\" in the path of the working directory.\n";
+
+} // namespace
+
+QuorvelCommandLine QuorvelCommandLine::Read(int argc, const char* const* argv) {
+    const command_line::ParsedArguments parsed =
+        command_line::Parse({argv + 1, static_cast<std::size_t>(argc - 1)}, {});
+    return {command_line::AnswerStandardOptions(parsed, "quorvel", kUsage), parsed.operands};
+}
