@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# README's first command as a user runs it: scripts/play.sh (its package check, configure,
+# build, data folder set-up and start) on an already built tree, under Xvfb. Checks that
+# the game's main window shows without any message box before it, that File > Exit ends it
+# with status 0, and that the data folder was seeded and then written by the game.
+# Usage: run_play_script.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$(realpath "$1")
+build_dir=$(realpath "$2")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+for tool in xvfb-run xdotool; do
+    command -v "$tool" > /dev/null || { echo "play: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$work/rt"
+chmod 700 "$work/rt"
+
+cat > "$work/session.sh" <<'SESSION'
+set -euo pipefail
+source "$HERE/x_session.sh"
+bash "$SOURCE_DIR/scripts/play.sh" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
+pid=$!
+# The configure and build steps of an up-to-date tree come first.
+window=$(await_window '^Quorvel - Quorve1$' 240) || { kill "$pid" 2> /dev/null; exit 1; }
+sleep 0.5
+refuse_message_box || { kill "$pid"; exit 1; }
+exit_through_file_menu "$window" "$pid" > "$WORK/status"
+SESSION
+
+export WORK="$work" HERE="$here" SOURCE_DIR="$source_dir"
+export QUORVEL_BUILD_DIR="$build_dir" QUORVEL_RUN_DIR="$work/run"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/rt"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash "$work/session.sh" || true
+
+fail() { echo "play: $*" >&2; cat "$work/stderr.txt" >&2 2> /dev/null || true; exit 1; }
+[[ -s "$work/status" ]] || fail "the session did not finish"
+[[ "$(cat "$work/status")" == 0 ]] || fail "exit status $(cat "$work/status")"
+if grep -v -e '^QStandardPaths: ' "$work/stderr.txt" | grep -q .; then
+    fail "play.sh or the game printed to the error output"
+fi
+data="$work/run/Quorvel/Data"
+grep -qx 'column = 39' "$data/quorvel.ini" || fail "no configuration in $data"
+grep -qx '\[multiplayer\]' "$data/history.nfo" || fail "no history in $data"
+echo "play: passed"

@@ -1,0 +1,50 @@
+# shellcheck shell=bash
+# Steps of a user's session with the real program on an X server, for the scripts that run
+# inside xvfb-run. Sourced; each function fails the session with a message on stderr.
+
+# The id of the first visible window whose name matches the pattern, within the seconds
+# given. A message box of the program ("Quorvel") seen meanwhile fails at once: the program
+# asked something before its main window showed.
+await_window() { # pattern seconds
+    local found=""
+    for _ in $(seq 1 $(($2 * 10))); do
+        found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true)
+        [[ -n "$found" ]] && { echo "$found"; return 0; }
+        refuse_message_box || return 1
+        sleep 0.1
+    done
+    echo "session: no window named $1 appeared" >&2
+    return 1
+}
+
+refuse_message_box() {
+    if xdotool search --onlyvisible --name '^Quorvel$' > /dev/null 2>&1; then
+        echo "session: the program showed a message box" >&2
+        return 1
+    fi
+}
+
+# File > Exit from the keyboard, then waits for the process and prints its exit status. A
+# slow machine may not have the menu open yet when the x arrives; then the menu is closed
+# and the keys are sent again.
+exit_through_file_menu() { # window pid
+    for attempt in 1 2 3; do
+        xdotool windowfocus --sync "$1" 2> /dev/null || true
+        xdotool key alt+f
+        sleep "$attempt"
+        xdotool key x
+        for _ in $(seq 1 50); do
+            kill -0 "$2" 2> /dev/null || break 2
+            sleep 0.1
+        done
+        xdotool key Escape Escape 2> /dev/null || true
+    done
+    if kill -0 "$2" 2> /dev/null; then
+        echo "session: the program did not end after File > Exit" >&2
+        kill "$2"
+        return 1
+    fi
+    local status=0
+    wait "$2" || status=$?
+    echo "$status"
+}
