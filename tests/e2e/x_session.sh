@@ -3,18 +3,25 @@
 # inside xvfb-run. Sourced; each function fails the session with a message on stderr.
 
 # The id of the first visible window whose name matches the pattern, within the seconds
-# given. A message box of the program ("Quorvel") seen meanwhile fails at once: the program
-# asked something before its main window showed.
-await_window() { # pattern seconds
+# given; with "quiet", a message box of the program ("Quorvel") seen meanwhile fails at once:
+# the program asked something it should not have.
+await_window() { # pattern seconds [quiet]
     local found=""
     for _ in $(seq 1 $(($2 * 10))); do
         found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true)
         [[ -n "$found" ]] && { echo "$found"; return 0; }
-        refuse_message_box || return 1
+        [[ ${3:-} != quiet ]] || refuse_message_box || return 1
         sleep 0.1
     done
     echo "session: no window named $1 appeared" >&2
     return 1
+}
+
+# Sends keys to a window as a keyboard would: focused, through XTEST.
+keys_to() { # window keys...
+    xdotool windowfocus --sync "$1"
+    shift
+    xdotool key "$@"
 }
 
 refuse_message_box() {
