@@ -9,9 +9,9 @@
 set -euo pipefail
 build_dir=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-for tool in xvfb-run xdotool; do
-    command -v "$tool" > /dev/null || { echo "installed: $tool is not installed" >&2; exit 1; }
-done
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$here/x_session.sh"
+require_tools xvfb-run xdotool
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -68,9 +68,7 @@ exit_through_file_menu "$window" "$pid" > "$WORK/status2"
 SESSION
 
 export WORK="$work" HERE="$here"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash "$work/session.sh" "${command[@]}" || true
+run_under_xvfb "$work/session.sh" "${command[@]}" || true
 
 for session in 1 2; do
     [[ -s "$work/status$session" ]] || fail "session $session did not finish"

@@ -8,9 +8,9 @@ set -euo pipefail
 source_dir=$(realpath "$1")
 build_dir=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-for tool in xvfb-run xdotool; do
-    command -v "$tool" > /dev/null || { echo "play: $tool is not installed" >&2; exit 1; }
-done
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$here/x_session.sh"
+require_tools xvfb-run xdotool
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,9 +33,7 @@ export WORK="$work" HERE="$here" SOURCE_DIR="$source_dir"
 export QUORVEL_BUILD_DIR="$build_dir" QUORVEL_RUN_DIR="$work/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_RUNTIME_DIR="$work/rt"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash "$work/session.sh" || true
+run_under_xvfb "$work/session.sh" || true
 
 fail() { echo "play: $*" >&2; cat "$work/stderr.txt" >&2 2> /dev/null || true; exit 1; }
 [[ -s "$work/status" ]] || fail "the session did not finish"

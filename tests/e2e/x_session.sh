@@ -1,6 +1,23 @@
 # shellcheck shell=bash
 # Steps of a user's session with the real program on an X server, for the scripts that run
-# inside xvfb-run. Sourced; each function fails the session with a message on stderr.
+# inside xvfb-run, and the tools they need. Sourced; each function fails with a message on
+# stderr.
+
+# Fails unless every tool named is on the PATH.
+require_tools() { # tool...
+    for tool; do
+        command -v "$tool" > /dev/null || { echo "$tool is not installed" >&2; return 1; }
+    done
+}
+
+# Runs a bash script on a fresh X server, with the sanitizers' options for the program.
+run_under_xvfb() { # script args...
+    local suppressions
+    suppressions="$(dirname "${BASH_SOURCE[0]}")/lsan.supp"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+    export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash "$@"
+}
 
 # The id of the first visible window whose name matches the pattern, within the seconds
 # given; with "quiet", a message box of the program ("Quorvel") seen meanwhile fails at once:
