@@ -43,23 +43,23 @@ start() { # session
     cd "$HOME"
     "${COMMAND[@]}" > "$WORK/stdout$1.txt" 2> "$WORK/stderr$1.txt" &
     pid=$!
-    window=$(await_window '^Quorvel - Quorve1$' 60 quiet) || { kill "$pid"; exit 1; }
+    window=$(await_window '^Quorvel - Quorve1$' 60 "$pid" quiet) || { kill "$pid" 2> /dev/null; exit 1; }
     sleep 0.5
-    refuse_message_box || { kill "$pid"; exit 1; }
+    refuse_message_box || { kill "$pid" 2> /dev/null; exit 1; }
 }
 
 start 1
 # Settings > Table: from OK past Cancel to Columns, then 45 in place of 39.
 keys_to "$window" ctrl+t
-dialog=$(await_window '^Settings - Table$' 10) || { kill "$pid"; exit 1; }
+dialog=$(await_window '^Settings - Table$' 10 "$pid") || { kill "$pid" 2> /dev/null; exit 1; }
 keys_to "$dialog" Tab Tab ctrl+a
 xdotool type 45
 xdotool key Return
 # A single game, aborted: the question answered Yes, then the results closed.
 keys_to "$window" F2 F5
-question=$(await_window '^Quorvel$' 10) || { kill "$pid"; exit 1; }
+question=$(await_window '^Quorvel$' 10 "$pid") || { kill "$pid" 2> /dev/null; exit 1; }
 keys_to "$question" Return
-results=$(await_window '^Quorvel results$' 10) || { kill "$pid"; exit 1; }
+results=$(await_window '^Quorvel results$' 10 "$pid") || { kill "$pid" 2> /dev/null; exit 1; }
 keys_to "$results" Return
 exit_through_file_menu "$window" "$pid" > "$WORK/status1"
 

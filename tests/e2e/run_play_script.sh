@@ -23,9 +23,9 @@ source "$HERE/x_session.sh"
 bash "$SOURCE_DIR/scripts/play.sh" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
 pid=$!
 # The configure and build steps of an up-to-date tree come first.
-window=$(await_window '^Quorvel - Quorve1$' 240 quiet) || { kill "$pid" 2> /dev/null; exit 1; }
+window=$(await_window '^Quorvel - Quorve1$' 240 "$pid" quiet) || { kill "$pid" 2> /dev/null; exit 1; }
 sleep 0.5
-refuse_message_box || { kill "$pid"; exit 1; }
+refuse_message_box || { kill "$pid" 2> /dev/null; exit 1; }
 exit_through_file_menu "$window" "$pid" > "$WORK/status"
 SESSION
 

@@ -19,15 +19,17 @@ run_under_xvfb() { # script args...
     xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash "$@"
 }
 
-# The id of the first visible window whose name matches the pattern, within the seconds
-# given; with "quiet", a message box of the program ("Quorvel") seen meanwhile fails at once:
-# the program asked something it should not have.
-await_window() { # pattern seconds [quiet]
+# The id of the first visible window whose name matches the pattern, once it shows within
+# the seconds given, while the program's process runs. With "quiet", a message box of the
+# program ("Quorvel") seen meanwhile fails at once: the program asked something it should not
+# have.
+await_window() { # pattern seconds pid [quiet]
     local found=""
     for _ in $(seq 1 $(($2 * 10))); do
         found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true)
         [[ -n "$found" ]] && { echo "$found"; return 0; }
-        [[ ${3:-} != quiet ]] || refuse_message_box || return 1
+        kill -0 "$3" 2> /dev/null || { echo "session: the program ended" >&2; return 1; }
+        [[ ${4:-} != quiet ]] || refuse_message_box || return 1
         sleep 0.1
     done
     echo "session: no window named $1 appeared" >&2
