@@ -38,33 +38,37 @@ export XDG_RUNTIME_DIR="$work/rt" PATH="$prefix/bin:$PATH"
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
 source "$HERE/x_session.sh"
+# A step that fails ends the session, and the program with it.
+trap '[[ -z ${pid:-} ]] || kill "$pid" 2> /dev/null || true' EXIT
 COMMAND=("$@")
 start() { # session
     cd "$HOME"
     "${COMMAND[@]}" > "$WORK/stdout$1.txt" 2> "$WORK/stderr$1.txt" &
     pid=$!
-    window=$(await_window '^Quorvel - Quorve1$' 60 "$pid" quiet) || { kill "$pid" 2> /dev/null; exit 1; }
+    window=$(await_window '^Quorvel - Quorve1$' 60 "$pid" quiet)
     sleep 0.5
-    refuse_message_box || { kill "$pid" 2> /dev/null; exit 1; }
+    refuse_message_box
 }
 
 start 1
 # Settings > Table: from OK past Cancel to Columns, then 45 in place of 39.
 keys_to "$window" ctrl+t
-dialog=$(await_window '^Settings - Table$' 10 "$pid") || { kill "$pid" 2> /dev/null; exit 1; }
+dialog=$(await_window '^Settings - Table$' 10 "$pid")
 keys_to "$dialog" Tab Tab ctrl+a
 xdotool type 45
 xdotool key Return
 # A single game, aborted: the question answered Yes, then the results closed.
 keys_to "$window" F2 F5
-question=$(await_window '^Quorvel$' 10 "$pid") || { kill "$pid" 2> /dev/null; exit 1; }
+question=$(await_window '^Quorvel$' 10 "$pid")
 keys_to "$question" Return
-results=$(await_window '^Quorvel results$' 10 "$pid") || { kill "$pid" 2> /dev/null; exit 1; }
+results=$(await_window '^Quorvel results$' 10 "$pid")
 keys_to "$results" Return
 exit_through_file_menu "$window" "$pid" > "$WORK/status1"
+pid=""
 
 start 2
 exit_through_file_menu "$window" "$pid" > "$WORK/status2"
+pid=""
 SESSION
 
 export WORK="$work" HERE="$here"

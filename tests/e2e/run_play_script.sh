@@ -20,13 +20,16 @@ chmod 700 "$work/rt"
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
 source "$HERE/x_session.sh"
+# A step that fails ends the session, and the program with it.
+trap '[[ -z ${pid:-} ]] || kill "$pid" 2> /dev/null || true' EXIT
 bash "$SOURCE_DIR/scripts/play.sh" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
 pid=$!
 # The configure and build steps of an up-to-date tree come first.
-window=$(await_window '^Quorvel - Quorve1$' 240 "$pid" quiet) || { kill "$pid" 2> /dev/null; exit 1; }
+window=$(await_window '^Quorvel - Quorve1$' 240 "$pid" quiet)
 sleep 0.5
-refuse_message_box || { kill "$pid" 2> /dev/null; exit 1; }
+refuse_message_box
 exit_through_file_menu "$window" "$pid" > "$WORK/status"
+pid=""
 SESSION
 
 export WORK="$work" HERE="$here" SOURCE_DIR="$source_dir"
