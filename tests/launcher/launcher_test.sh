@@ -61,6 +61,14 @@ expect_record relative "$work/home/.local/share/Quorvel"
 run seedfails XDG_DATA_HOME="$work/share" SEED_STATUS=1 -- x.qvg || fail "seedfails: failed"
 expect_record seedfails "$work/share/Quorvel" "$work/caller/x.qvg"
 
+# A data folder that cannot be made is reported, and the game still starts, where it will
+# show its own messages.
+printf 'a file' > "$work/not-a-folder"
+run blocked XDG_DATA_HOME="$work/not-a-folder" -- || fail "blocked: the launcher failed"
+expect_record blocked "$work/caller"
+grep -q 'not-a-folder' "$work/blocked.out" || fail "blocked: no message"
+[[ ! -e "$work/blocked.seeded" ]] || fail "blocked: seeded nonetheless"
+
 # A data home whose path holds the word the game looks for would send its data elsewhere.
 mkdir -p "$work/Quorvelish"
 if run word XDG_DATA_HOME="$work/Quorvelish" --; then fail "word: the launcher went on"; fi
