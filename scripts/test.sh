@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds every test with warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs them all with CTest.
+# Installs the missing Debian packages (see install-deps.sh), then builds every test with
+# warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer, and runs them all with
+# CTest.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
+bash scripts/install-deps.sh
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=ON

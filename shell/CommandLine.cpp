@@ -11,6 +11,9 @@ const char kUsage[] =
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "      --write-default-data DIR\n"
+    "                 write the default quorvel.ini and history.nfo into the folder DIR\n"
+    "                 where they are missing, and exit\n"
     "  --             end of the options: the arguments after it are files, even those\n"
     "                 that begin with '-'\n"
     "\n"
@@ -20,7 +23,10 @@ const char kUsage[] =
 } // namespace
 
 QuorvelCommandLine QuorvelCommandLine::Read(int argc, const char* const* argv) {
+    static constexpr command_line::Option kOptions[] = {
+        {.name = "--write-default-data", .shortName = "", .takesValue = true}};
     const command_line::ParsedArguments parsed =
-        command_line::Parse({argv + 1, static_cast<std::size_t>(argc - 1)}, {});
-    return {command_line::AnswerStandardOptions(parsed, "quorvel", kUsage), parsed.operands};
+        command_line::Parse({argv + 1, static_cast<std::size_t>(argc - 1)}, kOptions);
+    return {command_line::AnswerStandardOptions(parsed, "quorvel", kUsage), parsed.operands,
+            parsed.Value("--write-default-data")};
 }

@@ -13,6 +13,9 @@ struct QuorvelCommandLine {
     std::optional<int> exitStatus;
     // The saved games to open, in the order given.
     std::vector<std::string> files;
+    // --write-default-data DIR: the folder in which to write the files that the game writes on
+    // its defaults, where they are missing, before the program ends.
+    std::optional<std::string> defaultDataFolder;
 
     static QuorvelCommandLine Read(int argc, const char* const* argv);
 };

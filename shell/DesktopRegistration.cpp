@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <utility>
 
 // The packaging files are built into the program's static library, whose resource
@@ -20,10 +21,49 @@ const QString kDesktopFile = "applications/org.quorvel.Quorvel.desktop";
 const QString kMimeFile = "mime/packages/quorvel.xml";
 const QString kAppIcon = "icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg";
 const QString kMimeIcon = "icons/hicolor/scalable/mimetypes/application-x-quorvel-game.svg";
+// The line that marks a menu entry as written by this program.
+const QByteArray kOwnEntryMark = "X-Quorvel-Registered=true";
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QByteArray Resource(const QString& name) {
-    QFile file(":/packaging/" + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadAll(":/packaging/" + name);
+}
+
+bool IsOwnEntry(const QByteArray& entry) {
+    const QList<QByteArray> lines = entry.split('\n');
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QByteArray& line) { return line.trimmed() == kOwnEntryMark; });
+}
+
+// Whether one of the system's data folders ($XDG_DATA_DIRS) holds the file.
+bool SystemProvides(const QString& relativePath) {
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QStringList folders =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+        return folder != home && QFileInfo::exists(folder + "/" + relativePath);
+    });
+}
+
+// Replaces the file with `content` as a whole or leaves it as it was.
+bool WriteWhole(const QString& target, const QByteArray& content) {
+    if (!QDir().mkpath(QFileInfo(target).path())) {
+        return false;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    // commit() renames even when the last flush failed (a full disk): flush and check first.
+    if (file.write(content) != content.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace
@@ -55,16 +95,47 @@ bool DesktopRegistration::InstallOnce(const QString& relativePath,
     if (home.isEmpty() || content.isEmpty()) {
         return false;
     }
-    const QString target = home + "/" + relativePath;
-    if (!QDir().mkpath(QFileInfo(target).path())) {
+    return WriteWhole(home + "/" + relativePath, content);
+}
+
+QByteArray DesktopRegistration::MenuEntry() const {
+    // A line break cannot stand in a desktop entry's value.
+    if (executable.isEmpty() || executable.contains('\n') || executable.contains('\r')) {
+        return {};
+    }
+    // The packaged entry starts the launcher from the PATH; this one starts the launcher
+    // beside this very program, or the program itself where it has none.
+    const QFileInfo launcher(QFileInfo(executable).path() + "/quorvel-launcher");
+    const QString program = launcher.isExecutable() ? launcher.filePath() : executable;
+    QString tryExec = program;
+    tryExec.replace("\\", "\\\\");
+    QByteArray entry = Resource("org.quorvel.Quorvel.desktop");
+    entry.replace("\nTryExec=quorvel-launcher\n", ("\nTryExec=" + tryExec + "\n").toUtf8());
+    entry.replace("\nExec=quorvel-launcher %F\n",
+                  ("\nExec=" + ExecArgument(program) + " %F\n").toUtf8());
+    entry.replace("[Desktop Entry]\n", "[Desktop Entry]\n" + kOwnEntryMark + "\n");
+    return entry;
+}
+
+bool DesktopRegistration::RegisterMenuEntry() const {
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (home.isEmpty()) {
         return false;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QString target = home + "/" + kDesktopFile;
+    const QByteArray present = ReadAll(target);
+    const bool ours = IsOwnEntry(present);
+    if (SystemProvides(kDesktopFile)) {
+        return !ours || QFile::remove(target);
+    }
+    if (QFileInfo::exists(target) && !ours) {
+        return true;
+    }
+    const QByteArray entry = MenuEntry();
+    if (entry.isEmpty()) {
         return false;
     }
-    file.write(content);
-    return file.commit();
+    return present == entry || WriteWhole(target, entry);
 }
 
 bool DesktopRegistration::RegisterForUser() const {
@@ -86,14 +157,5 @@ bool DesktopRegistration::RegisterForUser() const {
             complete = false;
         }
     }
-
-    // The packaged entry starts "quorvel" from the PATH; this one starts this very program.
-    // A line break cannot stand in a desktop entry's value, so such a path gets no entry.
-    if (executable.isEmpty() || executable.contains('\n') || executable.contains('\r')) {
-        return false;
-    }
-    QByteArray entry = Resource("org.quorvel.Quorvel.desktop");
-    const QString exec = "Exec=" + ExecArgument(executable) + " %f";
-    entry.replace("Exec=quorvel %f", exec.toUtf8());
-    return InstallOnce(kDesktopFile, entry) && complete;
+    return RegisterMenuEntry() && complete;
 }

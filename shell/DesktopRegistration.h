@@ -1,15 +1,23 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Tells the desktop about the program for the current user, as Linux desktops learn of
 // programs: the file type of saved games ("*.qvg", "Quorvel Document") with its icon, and
-// the program's entry in the application menus, which opens such files. Each piece is
-// written under the user's data folder ($XDG_DATA_HOME) only when neither the user's nor
-// the system's data folders hold it already, for example after an installation.
+// the program's entry in the application menus, which opens such files. The file type and
+// the icons are written under the user's data folder ($XDG_DATA_HOME) only when neither the
+// user's nor the system's data folders hold them already, for example after an installation.
+//
+// The menu entry is marked as written here, so that a later run knows it as its own: it is
+// rewritten when it names another program (the program was moved or another build runs),
+// and removed when a system-wide installation provides the entry, which it would hide. An
+// entry without the mark (the user's own, or an installation into the user's folder) is
+// left alone.
 class DesktopRegistration {
 public:
-    // The program that the menu entry starts.
+    // The program that the menu entry starts: the launcher beside it when there is one,
+    // otherwise the program itself.
     explicit DesktopRegistration(QString executablePath);
 
     // Writes what is missing and, when the file type was written, starts the refresh of the
@@ -23,6 +31,9 @@ public:
 
 private:
     bool InstallOnce(const QString& relativePath, const QByteArray& content) const;
+    bool RegisterMenuEntry() const;
+    // The user's menu entry for this program; empty when its path cannot stand in one.
+    QByteArray MenuEntry() const;
 
     QString executable;
 };

@@ -1,3 +1,4 @@
+#include "settings/DefaultDataFiles.h"
 #include "shell/CQuorvelApp.h"
 #include "shell/CommandLine.h"
 
@@ -7,6 +8,10 @@ int main(int argc, char** argv) {
     const QuorvelCommandLine commandLine = QuorvelCommandLine::Read(argc, argv);
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
+    }
+    // Seeds a data folder for the launcher and scripts/play.sh; needs no display.
+    if (commandLine.defaultDataFolder) {
+        return WriteDefaultDataFiles(*commandLine.defaultDataFolder) ? 0 : 1;
     }
     // Qt sees only the program's name: every argument has been read above, and a saved game
     // named like one of Qt's options is still a saved game.

@@ -6,9 +6,10 @@
 # Usage: run_e2e.sh /path/to/quorvel
 set -euo pipefail
 program=$(realpath "$1")
-for tool in xvfb-run xdotool import; do
-    command -v "$tool" > /dev/null || { echo "e2e: $tool is not installed" >&2; exit 1; }
-done
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$here/x_session.sh"
+require_tools xvfb-run xdotool import
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,6 +37,7 @@ printf '[singleplayer]\ngames = 2\nwins = 1\nlosses = 1\nabort = 0\nlast = 1.2.2
 
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
+source "$HERE/x_session.sh"
 cd "$WORK/Quorvel/run"
 "$PROGRAM" "$WORK/game.qvg" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
 pid=$!
@@ -77,35 +79,13 @@ for _ in $(seq 1 150); do
     sleep 0.1
 done
 
-# File > Exit from the keyboard. A slow machine may not have the menu open yet when the x
-# arrives; then the menu is closed and the keys are sent again.
-status=0
-for attempt in 1 2 3; do
-    xdotool windowfocus --sync "$window" 2> /dev/null || true
-    xdotool key alt+f
-    sleep $attempt
-    xdotool key x
-    for _ in $(seq 1 50); do
-        kill -0 "$pid" 2> /dev/null || break 2
-        sleep 0.1
-    done
-    xdotool key Escape Escape 2> /dev/null || true
-done
-if kill -0 "$pid" 2> /dev/null; then
-    echo "e2e: the program did not end after File > Exit" >&2
-    kill "$pid"
-    exit 1
-fi
-wait "$pid" || status=$?
-echo "$status" > "$WORK/status"
+# File > Exit from the keyboard.
+exit_through_file_menu "$window" "$pid" > "$WORK/status"
 SESSION
 
-export WORK="$work" PROGRAM="$program"
+export WORK="$work" PROGRAM="$program" HERE="$here"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share" XDG_RUNTIME_DIR="$work/rt"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash "$work/session.sh"
+run_under_xvfb "$work/session.sh"
 
 fail() { echo "e2e: $*" >&2; [[ -f "$work/stderr.txt" ]] && cat "$work/stderr.txt" >&2; exit 1; }
 [[ -f "$work/status" ]] || fail "no exit status recorded"

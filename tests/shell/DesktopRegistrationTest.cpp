@@ -54,7 +54,9 @@ TEST_F(DesktopRegistrationTest, WritesTheFileTypeIconsAndMenuEntryForTheUser) {
     EXPECT_TRUE(mime.contains("<comment>Quorvel Document</comment>"));
     EXPECT_TRUE(mime.contains("type=\"application/x-quorvel-game\""));
     const QByteArray entry = ReadFile(home + "/applications/org.quorvel.Quorvel.desktop");
-    EXPECT_TRUE(entry.contains("\nExec=\"/opt/games/quorvel\" %f\n"));
+    EXPECT_TRUE(entry.contains("\nExec=\"/opt/games/quorvel\" %F\n"));
+    EXPECT_TRUE(entry.contains("\nTryExec=/opt/games/quorvel\n"));
+    EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nX-Quorvel-Registered=true\n"));
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-quorvel-game;\n"));
     EXPECT_FALSE(ReadFile(home + "/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg").isEmpty());
     EXPECT_FALSE(ReadFile(home + "/icons/hicolor/scalable/mimetypes/application-x-quorvel-game.svg")
@@ -69,6 +71,41 @@ TEST_F(DesktopRegistrationTest, LeavesWhatIsAlreadyPresentAlone) {
     EXPECT_TRUE(DesktopRegistration("/opt/games/quorvel").RegisterForUser());
     EXPECT_EQ(ReadFile(userEntry), "[Desktop Entry]\nExec=elsewhere\n");
     EXPECT_FALSE(QFile::exists(home + "/mime/packages/quorvel.xml"));
+}
+
+TEST_F(DesktopRegistrationTest, RewritesItsOwnEntryWhenTheProgramMovedOrGotALauncher) {
+    const QString userEntry = home + "/applications/org.quorvel.Quorvel.desktop";
+    ASSERT_TRUE(DesktopRegistration("/old/place/quorvel").RegisterForUser());
+    ASSERT_TRUE(ReadFile(userEntry).contains("\nExec=\"/old/place/quorvel\" %F\n"));
+
+    // A build folder holds the launcher beside the program: the entry starts the launcher.
+    const QString bin = root.path() + "/new place/bin";
+    ASSERT_TRUE(WriteFile(bin + "/quorvel-launcher", "#!/bin/sh\n"));
+    ASSERT_TRUE(QFile::setPermissions(bin + "/quorvel-launcher",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_TRUE(DesktopRegistration(bin + "/quorvel").RegisterForUser());
+    const QByteArray entry = ReadFile(userEntry);
+    EXPECT_TRUE(entry.contains(("\nExec=\"" + bin + "/quorvel-launcher\" %F\n").toUtf8()));
+    EXPECT_TRUE(entry.contains(("\nTryExec=" + bin + "/quorvel-launcher\n").toUtf8()));
+    EXPECT_EQ(entry.count("X-Quorvel-Registered=true"), 1);
+}
+
+// An installed entry in the system's data folders takes over: the user's entry written by the
+// program would hide it and goes; one the user made stays; none is written.
+TEST_F(DesktopRegistrationTest, GivesWayToASystemWideEntry) {
+    const QString userEntry = home + "/applications/org.quorvel.Quorvel.desktop";
+    ASSERT_TRUE(WriteFile(system + "/applications/org.quorvel.Quorvel.desktop", "[installed]\n"));
+
+    EXPECT_TRUE(DesktopRegistration("/opt/games/quorvel").RegisterForUser());
+    EXPECT_FALSE(QFile::exists(userEntry));
+
+    ASSERT_TRUE(WriteFile(userEntry, "[Desktop Entry]\nX-Quorvel-Registered=true\nExec=old\n"));
+    EXPECT_TRUE(DesktopRegistration("/opt/games/quorvel").RegisterForUser());
+    EXPECT_FALSE(QFile::exists(userEntry));
+
+    ASSERT_TRUE(WriteFile(userEntry, "[Desktop Entry]\nExec=mine\n"));
+    EXPECT_TRUE(DesktopRegistration("/opt/games/quorvel").RegisterForUser());
+    EXPECT_EQ(ReadFile(userEntry), "[Desktop Entry]\nExec=mine\n");
 }
 
 TEST_F(DesktopRegistrationTest, AnUnwritableDataFolderOnlyFailsTheRegistration) {
