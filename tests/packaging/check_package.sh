@@ -77,8 +77,9 @@ grep -qE "^Inst quorvel \(${version}-1 |quorvel is already the newest version" "
 # The package unpacked as dpkg would install it.
 root="$work/root"
 dpkg -x "$deb" "$root"
-for program in "$root"/usr/games/*; do
-    file "$program" | grep -q ', stripped' || fail "not stripped: $(file "$program")"
+for program in quorvel quorvel-engine; do
+    file "$root/usr/games/$program" | grep -q ', stripped' ||
+        fail "not stripped: $(file "$root/usr/games/$program")"
 done
 for size in 16 22 24 32 48 64 128 256; do
     for icon in "$root"/usr/share/icons/hicolor/${size}x${size}/*/*.png; do
