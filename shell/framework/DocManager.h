@@ -39,7 +39,6 @@ public:
     void SetDialogParent(QWidget* parent);
 
     void SetDocTemplate(std::unique_ptr<DocTemplate> docTemplate);
-    DocTemplate* GetDocTemplate() const { return docTemplate.get(); }
 
     // File New: a new document named "<base>1", "<base>2" ... in its own window. nullptr if
     // the document refused to start.

@@ -1,6 +1,7 @@
 // The colour sample field and the colour chooser behind the "Change" buttons.
 #include "shell/framework/ColorSample.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "shell/framework/ColorRef.h"
 #include "shell/framework/TemplateDialog.h"
@@ -26,7 +27,7 @@ TEST(ColorRef, RedIsTheLowestByte) {
 }
 
 TEST(ColorSample, PaintsTheWholeFieldInTheColourAndNothingAround) {
-    framework::TemplateDialog dialog(IDD_TABLE);
+    framework::TemplateDialog dialog(LoadDialog(IDD_TABLE));
     ColorSample background;
     ColorSample lines;
     background.Attach(dialog.GetDlgItem(IDC_BACKGROUND_SAMPLE));

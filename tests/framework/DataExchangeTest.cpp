@@ -1,6 +1,7 @@
 // Data exchange between a dialog's fields and its controls, both ways.
 #include "shell/framework/DataExchange.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "shell/framework/ColorSample.h"
 #include "shell/framework/TemplateDialog.h"
@@ -25,7 +26,7 @@ namespace {
 // The players dialog with a field for each kind of exchange.
 class PlayersFields : public framework::TemplateDialog {
 public:
-    PlayersFields() : TemplateDialog(IDD_PLAYERS) {}
+    PlayersFields() : TemplateDialog(LoadDialog(IDD_PLAYERS)) {}
 
     QString name = "Ann";
     int symbol = 1;
@@ -48,7 +49,7 @@ protected:
 // The table dialog with its three numbers.
 class TableFields : public framework::TemplateDialog {
 public:
-    TableFields() : TemplateDialog(IDD_TABLE) {}
+    TableFields() : TemplateDialog(LoadDialog(IDD_TABLE)) {}
 
     int columns = 39;
     int lines = 24;

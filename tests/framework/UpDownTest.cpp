@@ -1,6 +1,7 @@
 // The up-down control on its buddy field in the table dialog.
 #include "shell/framework/UpDown.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "shell/framework/TemplateDialog.h"
 
@@ -15,7 +16,7 @@ using namespace resources;
 namespace {
 
 struct Spin {
-    explicit Spin(int lower, int upper) : dialog(IDD_TABLE) {
+    explicit Spin(int lower, int upper) : dialog(LoadDialog(IDD_TABLE)) {
         spin = dialog.Item<UpDown>(IDC_COLUMNS_SPIN);
         buddy = dialog.Item<QLineEdit>(IDC_COLUMNS);
         spin->SetBuddy(buddy);
@@ -37,7 +38,7 @@ struct Spin {
 } // namespace
 
 TEST(UpDown, SitsOnTheRightEdgeOfItsBuddy) {
-    framework::TemplateDialog dialog(IDD_TABLE);
+    framework::TemplateDialog dialog(LoadDialog(IDD_TABLE));
     auto* spin = dialog.Item<UpDown>(IDC_COLUMNS_SPIN);
     auto* buddy = dialog.Item<QLineEdit>(IDC_COLUMNS);
     const QRect field = buddy->geometry();
