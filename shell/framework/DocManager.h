@@ -71,7 +71,6 @@ public:
 
     // Shows an error about a file operation in the application's message box.
     void ReportFileError(const QString& text) const;
-    QWidget* DialogParent() const { return dialogParent; }
 
 signals:
     void documentAdded(framework::Document* document);

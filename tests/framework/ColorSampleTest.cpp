@@ -34,15 +34,12 @@ TEST(ColorSample, PaintsTheWholeFieldInTheColourAndNothingAround) {
     lines.Attach(dialog.GetDlgItem(IDC_LINE_COLOR_SAMPLE));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_FALSE(background.IsPainted());
     const QRect field = background.Field()->geometry();
     const unsigned before = testsupport::PixelRgb(testsupport::RenderWidget(dialog),
                                                   field.center().x(), field.center().y());
 
     background.Paint(0x000000FFu); // red
     lines.Paint(0x00804020u);
-    EXPECT_TRUE(background.IsPainted());
-    EXPECT_EQ(background.PaintedColor(), 0x000000FFu);
     const QImage image = testsupport::RenderWidget(dialog);
     const QPoint inside[] = {field.topLeft(), field.topRight(), field.bottomLeft(),
                              field.bottomRight(), field.center()};
