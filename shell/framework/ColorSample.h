@@ -20,7 +20,6 @@ public:
 
     // Attaches to the field; attaching to the same field again changes nothing.
     void Attach(QWidget* field);
-    QWidget* Field() const { return field; }
 
     void Paint(ColorRef color);
 

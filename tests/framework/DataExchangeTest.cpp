@@ -7,6 +7,7 @@
 #include "shell/framework/TemplateDialog.h"
 #include "shell/framework/UpDown.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/WidgetImage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,7 +80,12 @@ TEST(DataExchange, LoadsFieldsIntoControlsAndSavesThemBack) {
     PlayersFields dialog;
     ASSERT_TRUE(dialog.UpdateData(false));
     EXPECT_EQ(dialog.nameField, Edit(dialog, IDC_PLAYER1_NAME));
-    EXPECT_EQ(dialog.sample.Field(), dialog.GetDlgItem(IDC_PLAYER1_SAMPLE));
+    // The sample paints the field it was attached to.
+    dialog.sample.Paint(0x000000FFu);
+    const QRect field = dialog.GetDlgItem(IDC_PLAYER1_SAMPLE)->geometry();
+    EXPECT_EQ(testsupport::PixelRgb(testsupport::RenderWidget(dialog), field.center().x(),
+                                    field.center().y()),
+              0xFF0000u);
     EXPECT_EQ(Edit(dialog, IDC_PLAYER1_NAME)->text(), "Ann");
     EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_X));
     EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_O));
