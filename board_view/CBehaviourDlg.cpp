@@ -1,11 +1,13 @@
 #include "board_view/CBehaviourDlg.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "shell/framework/DataExchange.h"
 
 #include <array>
 
-CBehaviourDlg::CBehaviourDlg(QWidget* parent) : TemplateDialog(resources::IDD_BEHAVIOUR, parent) {
+CBehaviourDlg::CBehaviourDlg(QWidget* parent)
+    : TemplateDialog(resources::LoadDialog(resources::IDD_BEHAVIOUR), parent) {
     // The buttons in the order of the codes they stand for.
     constexpr std::array<int, 5> buttons = {resources::IDC_AGRESSIVE, resources::IDC_PASSIVE,
                                             resources::IDC_CARELESS, resources::IDC_CRAZY,

@@ -1,7 +1,9 @@
 #include "board_view/ColorSampleDialog.h"
 
+#include "resources/DialogTemplates.h"
+
 ColorSampleDialog::ColorSampleDialog(int templateId, unsigned sampleTimer, QWidget* parent)
-    : TemplateDialog(templateId, parent), sampleTimer(sampleTimer) {}
+    : TemplateDialog(resources::LoadDialog(templateId), parent), sampleTimer(sampleTimer) {}
 
 void ColorSampleDialog::StartSampleTimer(int milliseconds) {
     timerId = sampleTimer;

@@ -1,10 +1,11 @@
 #include "game_play/CResultsDlg.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "shell/framework/DataExchange.h"
 
 CResultsDlg::CResultsDlg(QWidget* parent)
-    : framework::TemplateDialog(resources::IDD_RESULTS, parent) {}
+    : framework::TemplateDialog(resources::LoadDialog(resources::IDD_RESULTS), parent) {}
 
 void CResultsDlg::DoDataExchange(framework::DataExchange& exchange) {
     exchange.Text(resources::IDC_RESULT_PLAYER1, player1Text);

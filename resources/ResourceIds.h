@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/framework/StandardIds.h"
+
 // Numeric identifiers of the program's commands, controls, dialogs, menus, icons and strings.
 // Commands reach their handlers by these numbers (see framework::CommandTarget), dialog
 // controls are found by them (framework::TemplateDialog::GetDlgItem), and the resource tables
@@ -29,36 +31,38 @@ constexpr int ID_PLAY_ABORT = 32776;
 constexpr int ID_VIEW_STATISTICS = 32777;
 constexpr int ID_SETTINGS_BEHAVIOUR = 32778;
 
-// Standard commands of the document framework.
-constexpr int ID_FILE_NEW = 57600;
-constexpr int ID_FILE_OPEN = 57601;
-constexpr int ID_FILE_CLOSE = 57602;
-constexpr int ID_FILE_SAVE = 57603;
-constexpr int ID_FILE_SAVE_AS = 57604;
-constexpr int ID_FILE_MRU_FILE1 = 57616; // recent files: 57616 .. 57631
-constexpr int ID_FILE_MRU_LAST = 57631;
+// Standard commands that the framework handles: file, recent files, window, exit, bars.
+using framework::ID_APP_EXIT;
+using framework::ID_FILE_CLOSE;
+using framework::ID_FILE_MRU_FILE1;
+using framework::ID_FILE_MRU_LAST;
+using framework::ID_FILE_NEW;
+using framework::ID_FILE_OPEN;
+using framework::ID_FILE_SAVE;
+using framework::ID_FILE_SAVE_AS;
+using framework::ID_VIEW_STATUS_BAR;
+using framework::ID_VIEW_TOOLBAR;
+using framework::ID_WINDOW_ARRANGE;
+using framework::ID_WINDOW_CASCADE;
+using framework::ID_WINDOW_NEW;
+using framework::ID_WINDOW_TILE_HORZ;
+
+// Standard commands that the program handles, or that have no effect.
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_PASTE = 57637;
 constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_WINDOW_NEW = 57648;
-constexpr int ID_WINDOW_ARRANGE = 57649;
-constexpr int ID_WINDOW_CASCADE = 57650;
-constexpr int ID_WINDOW_TILE_HORZ = 57651;
 constexpr int ID_APP_ABOUT = 57664;
-constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_HELP_FINDER = 57667;
 constexpr int ID_CONTEXT_HELP = 57669;
 constexpr int ID_HELP = 57670;
 constexpr int ID_DEFAULT_HELP = 57671;
 constexpr int ID_NEXT_PANE = 57680;
 constexpr int ID_PREV_PANE = 57681;
-constexpr int ID_VIEW_TOOLBAR = 59392;
-constexpr int ID_VIEW_STATUS_BAR = 59393;
 
 // Strings that are not command prompts.
-constexpr int IDS_APP_TITLE = 57344;    // "Quorvel", the caption of message boxes
-constexpr int IDS_IDLE_MESSAGE = 57345; // "For Help, press F1"
+constexpr int IDS_APP_TITLE = 57344; // "Quorvel", the caption of message boxes
+using framework::IDS_IDLE_MESSAGE;   // "For Help, press F1"
 constexpr int ID_INDICATOR_CAPS = 59137;
 constexpr int ID_INDICATOR_NUM = 59138;
 constexpr int ID_INDICATOR_SCRL = 59139;

@@ -54,15 +54,4 @@ QString LoadString(int id) {
     return table.value(id);
 }
 
-QString CommandPrompt(int id) {
-    const QString text = LoadString(id);
-    return text.left(text.indexOf('\n'));
-}
-
-QString CommandTip(int id) {
-    const QString text = LoadString(id);
-    const int lineBreak = text.indexOf('\n');
-    return lineBreak < 0 ? QString() : text.mid(lineBreak + 1);
-}
-
 } // namespace resources

@@ -1,5 +1,6 @@
 #include "settings/CStatisticsDlg.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "shell/framework/DataExchange.h"
 #include "shell/framework/MessageBox.h"
@@ -9,7 +10,8 @@
 
 using namespace resources;
 
-CStatisticsDlg::CStatisticsDlg(QWidget* parent) : TemplateDialog(IDD_STATISTICS, parent) {
+CStatisticsDlg::CStatisticsDlg(QWidget* parent)
+    : TemplateDialog(LoadDialog(IDD_STATISTICS), parent) {
     ConnectClicked(IDC_RESET, [this] { OnReset(); });
 }
 

@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board_view/CQuorvelView.h"
+#include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "settings/CStatisticsDlg.h"
 #include "settings/GameHistory.h"
@@ -38,7 +39,8 @@ QStringList LocalFiles(const QMimeData* data) {
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
-    : framework::MdiFrame(parent), history(std::make_unique<GameHistory>()) {
+    : framework::MdiFrame(resources::ProgramResources(), parent),
+      history(std::make_unique<GameHistory>()) {
     // A history that cannot be read has been reported; the counts start from zero.
     history->Load();
 }

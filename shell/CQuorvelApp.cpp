@@ -3,6 +3,7 @@
 #include "board_view/CQuorvelView.h"
 #include "game_play/CQuorvelDoc.h"
 #include "resources/Images.h"
+#include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 #include "shell/CAboutDlg.h"
@@ -10,13 +11,16 @@
 #include "shell/CMainFrame.h"
 #include "shell/DesktopRegistration.h"
 #include "shell/framework/DocTemplate.h"
+#include "shell/framework/MessageBox.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
 
 CQuorvelApp::CQuorvelApp() {
-    QCoreApplication::setApplicationName(resources::LoadString(resources::IDS_APP_TITLE));
+    const QString title = resources::LoadString(resources::IDS_APP_TITLE);
+    QCoreApplication::setApplicationName(title);
+    framework::SetAppTitle(title);
     QCoreApplication::setApplicationVersion("4.0");
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     QApplication::setWindowIcon(resources::LoadIcon(resources::IDR_MAINFRAME));
@@ -38,7 +42,7 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
     mainFrame->SetApplicationTarget(this);
     framework::DocManager& documents = mainFrame->Documents();
     documents.SetDocTemplate(framework::DocTemplate::Make<CQuorvelDoc, CChildFrame, CQuorvelView>(
-        resources::IDR_QUORVTYPE));
+        resources::ProgramResources(), resources::IDR_QUORVTYPE));
 
     // Only a convenience for the desktop: whatever fails here, the game starts.
     DesktopRegistration(QCoreApplication::applicationFilePath()).RegisterForUser();

@@ -22,7 +22,6 @@ public:
     Archive(QIODevice& device, Mode mode);
 
     bool IsStoring() const { return mode == Mode::Store; }
-    bool IsLoading() const { return mode == Mode::Load; }
 
     // Writes the text as it is (no line end is added).
     void WriteString(std::string_view text);

@@ -60,17 +60,12 @@ void ColorSample::Attach(QWidget* newField) {
     surface = created;
 }
 
-void ColorSample::Paint(ColorRef value) {
-    color = value;
+void ColorSample::Paint(ColorRef color) {
     if (auto* sampleSurface = static_cast<SampleSurface*>(surface.data())) {
         sampleSurface->SetColor(ToQColor(color));
         sampleSurface->raise();
         sampleSurface->show();
     }
-}
-
-bool ColorSample::IsPainted() const {
-    return surface != nullptr && !surface->isHidden();
 }
 
 bool ColorSample::ChooseColor(ColorRef& value) {

@@ -20,11 +20,8 @@ public:
 
     // Attaches to the field; attaching to the same field again changes nothing.
     void Attach(QWidget* field);
-    QWidget* Field() const { return field; }
 
     void Paint(ColorRef color);
-    bool IsPainted() const;
-    ColorRef PaintedColor() const { return color; }
 
     // Opens the colour chooser (no parent, all its parts shown) on the colour; true with the
     // chosen colour stored in it when the user pressed OK.
@@ -33,7 +30,6 @@ public:
 private:
     QPointer<QWidget> field;
     QPointer<QWidget> surface;
-    ColorRef color = 0;
 };
 
 } // namespace framework

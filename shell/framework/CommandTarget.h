@@ -20,8 +20,6 @@ public:
 
     // Maps the command to the handler, replacing an earlier mapping of the same id.
     void MapCommand(int id, Handler handler);
-    void UnmapCommand(int id);
-    bool HandlesCommand(int id) const;
 
     // Runs the handler of the command; false when this target does not map it.
     virtual bool HandleCommand(int id);

@@ -17,7 +17,6 @@ class DataExchange {
 public:
     DataExchange(TemplateDialog& dialog, bool saveAndValidate);
 
-    bool IsSaving() const { return saving; }
     bool Failed() const { return failed; }
 
     // Text of an edit or label.

@@ -1,10 +1,10 @@
 #include "shell/framework/DocManager.h"
 
-#include "resources/ResourceIds.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocTemplate.h"
 #include "shell/framework/Document.h"
 #include "shell/framework/MessageBox.h"
+#include "shell/framework/StandardIds.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -27,11 +27,10 @@ bool SameFile(const QString& a, const QString& b) {
 } // namespace
 
 DocManager::DocManager(QObject* parent) : QObject(parent) {
-    MapCommand(resources::ID_FILE_NEW, [this] { OnFileNew(); });
-    MapCommand(resources::ID_FILE_OPEN, [this] { OnFileOpen(); });
-    for (int index = 0; index <= resources::ID_FILE_MRU_LAST - resources::ID_FILE_MRU_FILE1;
-         ++index) {
-        MapCommand(resources::ID_FILE_MRU_FILE1 + index, [this, index] { OpenRecentFile(index); });
+    MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    for (int index = 0; index <= ID_FILE_MRU_LAST - ID_FILE_MRU_FILE1; ++index) {
+        MapCommand(ID_FILE_MRU_FILE1 + index, [this, index] { OpenRecentFile(index); });
     }
     recentFiles.Load();
 }

@@ -39,7 +39,6 @@ public:
     void SetDialogParent(QWidget* parent);
 
     void SetDocTemplate(std::unique_ptr<DocTemplate> docTemplate);
-    DocTemplate* GetDocTemplate() const { return docTemplate.get(); }
 
     // File New: a new document named "<base>1", "<base>2" ... in its own window. nullptr if
     // the document refused to start.
@@ -72,7 +71,6 @@ public:
 
     // Shows an error about a file operation in the application's message box.
     void ReportFileError(const QString& text) const;
-    QWidget* DialogParent() const { return dialogParent; }
 
 signals:
     void documentAdded(framework::Document* document);

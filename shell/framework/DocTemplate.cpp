@@ -1,9 +1,8 @@
 #include "shell/framework/DocTemplate.h"
 
-#include "resources/Images.h"
-#include "resources/StringTable.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/Document.h"
+#include "shell/framework/ResourceSource.h"
 #include "shell/framework/View.h"
 
 #include <QMdiArea>
@@ -18,12 +17,9 @@ DocumentStrings DocumentStrings::Parse(const QString& templateString) {
     return {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]};
 }
 
-DocTemplate::DocTemplate(DocumentStrings strings, Factories factories)
-    : strings(std::move(strings)), factories(std::move(factories)) {}
-
-DocTemplate::DocTemplate(int resourceId, Factories factories)
-    : strings(DocumentStrings::Parse(resources::LoadString(resourceId))),
-      factories(std::move(factories)), frameIcon(resources::LoadIcon(resourceId)) {}
+DocTemplate::DocTemplate(const ResourceSource& resources, int resourceId, Factories factories)
+    : strings(DocumentStrings::Parse(resources.String(resourceId))),
+      factories(std::move(factories)), frameIcon(resources.Icon(resourceId)) {}
 
 Document* DocTemplate::CreateNewDocument() {
     Document* document = factories.document();

@@ -13,6 +13,7 @@ namespace framework {
 
 class ChildFrame;
 class Document;
+class ResourceSource;
 class View;
 
 // The document strings of a document type, as a template string gives them:
@@ -40,9 +41,9 @@ public:
         std::function<View*()> view;
     };
 
-    DocTemplate(DocumentStrings strings, Factories factories);
-    // Strings and window icon from the resources with the id (string and icon 129 for the game).
-    DocTemplate(int resourceId, Factories factories);
+    // Document strings and window icon from the program's string and icon with the id (129
+    // for the game).
+    DocTemplate(const ResourceSource& resources, int resourceId, Factories factories);
 
     template <class Doc, class Frame, class ViewClass>
     static Factories FactoriesOf() {
@@ -54,13 +55,12 @@ public:
                          []() -> View* { return new ViewClass; }};
     }
     template <class Doc, class Frame, class ViewClass>
-    static std::unique_ptr<DocTemplate> Make(int resourceId) {
-        return std::make_unique<DocTemplate>(resourceId, FactoriesOf<Doc, Frame, ViewClass>());
+    static std::unique_ptr<DocTemplate> Make(const ResourceSource& resources, int resourceId) {
+        return std::make_unique<DocTemplate>(resources, resourceId,
+                                             FactoriesOf<Doc, Frame, ViewClass>());
     }
 
     const DocumentStrings& Strings() const { return strings; }
-    void SetFrameIcon(const QIcon& icon) { frameIcon = icon; }
-    const QIcon& FrameIcon() const { return frameIcon; }
 
     // A new document of this type (not yet initialised by OnNewDocument or OnOpenDocument).
     Document* CreateNewDocument();

@@ -1,10 +1,10 @@
 #include "shell/framework/Document.h"
 
-#include "resources/ResourceIds.h"
 #include "shell/framework/Archive.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocManager.h"
 #include "shell/framework/MessageBox.h"
+#include "shell/framework/StandardIds.h"
 #include "shell/framework/View.h"
 
 #include <QDir>
@@ -23,17 +23,17 @@ QString Shown(const QString& path) {
 } // namespace
 
 Document::Document() {
-    MapCommand(resources::ID_FILE_SAVE, [this] {
+    MapCommand(ID_FILE_SAVE, [this] {
         if (docManager != nullptr) {
             docManager->OnFileSave(this);
         }
     });
-    MapCommand(resources::ID_FILE_SAVE_AS, [this] {
+    MapCommand(ID_FILE_SAVE_AS, [this] {
         if (docManager != nullptr) {
             docManager->OnFileSaveAs(this);
         }
     });
-    MapCommand(resources::ID_FILE_CLOSE, [this] {
+    MapCommand(ID_FILE_CLOSE, [this] {
         if (docManager != nullptr) {
             docManager->OnFileClose(this);
         } else if (SaveModified()) {

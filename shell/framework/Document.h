@@ -52,12 +52,10 @@ public:
 
     // Calls OnUpdate of every view but the sender.
     void UpdateAllViews(View* sender = nullptr);
-    const QList<View*>& GetViews() const { return views; }
     // The child frames holding the views, in the order of the views.
     QList<ChildFrame*> GetFrames() const;
 
     DocTemplate* GetDocTemplate() const { return docTemplate; }
-    DocManager* GetDocManager() const { return docManager; }
 
     // Asks to save changes when the document is modified: true when it may close.
     bool SaveModified();

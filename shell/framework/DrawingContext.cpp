@@ -248,7 +248,7 @@ const DrawingContext::CachedText& DrawingContext::Cached(const QString& text) {
 void DrawingContext::TextOut(int x, int y, const QString& text) {
     const CachedText& cached = Cached(text);
     if (backgroundMode == BackgroundMode::Opaque) {
-        FillRect(x, y, x + cached.advance, y + height, backgroundColor);
+        FillRect(x, y, x + cached.advance, y + height, kBackgroundColor);
     }
     if (WriteInk(cached, QPoint(x, y))) {
         return;

@@ -20,8 +20,8 @@ namespace framework {
 // - text is placed by the top-left corner of its cell (not its baseline), in the context's
 //   font, which is the painter's font drawn without anti-aliasing so that every ink pixel
 //   has the text colour;
-// - in the opaque background mode the text's cell is filled with the background colour
-//   first; in the transparent mode only the ink is drawn.
+// - in the opaque background mode the text's cell is filled in white, the platform's
+//   default background colour, first; in the transparent mode only the ink is drawn.
 // Painting is not anti-aliased. The painter is borrowed for the context's lifetime and its
 // state is restored when the context ends.
 class DrawingContext {
@@ -42,7 +42,6 @@ public:
     void FillRect(int left, int top, int right, int bottom, ColorRef color);
 
     void SetBackgroundMode(BackgroundMode mode) { backgroundMode = mode; }
-    void SetBackgroundColor(ColorRef color) { backgroundColor = color; }
     void SetTextColor(ColorRef color) { textColor = color; }
     void TextOut(int x, int y, const QString& text);
 
@@ -98,7 +97,7 @@ private:
     int currentX = 0;
     int currentY = 0;
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
-    ColorRef backgroundColor = 0x00FFFFFF;
+    static constexpr ColorRef kBackgroundColor = 0x00FFFFFF;
     ColorRef textColor = 0;
     bool blitText = true;
     bool startClipped = false;

@@ -29,9 +29,4 @@ std::int32_t ClockDifference(std::int32_t from, std::int32_t to) {
                                      static_cast<std::uint32_t>(from));
 }
 
-std::int32_t ClockOffset(std::int32_t reading, std::int64_t milliseconds) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(reading) +
-                                     static_cast<std::uint32_t>(milliseconds));
-}
-
 } // namespace framework

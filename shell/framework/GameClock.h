@@ -11,8 +11,4 @@ std::int32_t GameClock();
 // to - from in milliseconds, computed around the wrap: right for spans under 2^31 ms.
 std::int32_t ClockDifference(std::int32_t from, std::int32_t to);
 
-// The clock reading the given number of milliseconds after the reading (negative: before),
-// wrapping like the clock.
-std::int32_t ClockOffset(std::int32_t reading, std::int64_t milliseconds);
-
 } // namespace framework

@@ -1,14 +1,10 @@
 #include "shell/framework/MdiFrame.h"
 
-#include "resources/Accelerators.h"
-#include "resources/Images.h"
-#include "resources/Menus.h"
-#include "resources/ResourceIds.h"
-#include "resources/StringTable.h"
-#include "resources/ToolBars.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocTemplate.h"
 #include "shell/framework/Document.h"
+#include "shell/framework/ResourceSource.h"
+#include "shell/framework/StandardIds.h"
 #include "shell/framework/View.h"
 
 #include <QAction>
@@ -50,11 +46,12 @@ QAction* FindIn(const QList<QMenu*>& menus, int id) {
 
 } // namespace
 
-MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), area(new QMdiArea(this)) {
+MdiFrame::MdiFrame(const ResourceSource& resources, QWidget* parent)
+    : QMainWindow(parent), resources(resources), area(new QMdiArea(this)) {
     setCentralWidget(area);
     docManager.SetMdiArea(area);
     docManager.SetDialogParent(this);
-    idleMessage = resources::LoadString(resources::IDS_IDLE_MESSAGE);
+    idleMessage = resources.String(IDS_IDLE_MESSAGE);
 
     connect(area, &QMdiArea::subWindowActivated, this, &MdiFrame::OnSubWindowActivated);
     connect(&docManager, &DocManager::documentAdded, this, [this](Document* document) {
@@ -74,9 +71,9 @@ MdiFrame::~MdiFrame() {
 }
 
 void MdiFrame::LoadFrame(int mainMenuId, int documentMenuId) {
-    BuildMenu(resources::LoadMenu(mainMenuId), mainMenu);
-    BuildMenu(resources::LoadMenu(documentMenuId), documentMenu);
-    for (const Accelerator& accelerator : resources::LoadAccelerators(mainMenuId).keys) {
+    BuildMenu(resources.Menu(mainMenuId), mainMenu);
+    BuildMenu(resources.Menu(documentMenuId), documentMenu);
+    for (const Accelerator& accelerator : resources.Accelerators(mainMenuId).keys) {
         auto* action = new QAction(this);
         action->setShortcut(accelerator.key);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -85,8 +82,8 @@ void MdiFrame::LoadFrame(int mainMenuId, int documentMenuId) {
         connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
         addAction(action);
     }
-    baseTitle = resources::LoadString(mainMenuId);
-    setWindowIcon(resources::LoadIcon(mainMenuId));
+    baseTitle = resources.String(mainMenuId);
+    setWindowIcon(resources.Icon(mainMenuId));
     UpdateRecentFileMenu(mainMenu);
     UpdateRecentFileMenu(documentMenu);
     currentMenuId = 0;
@@ -161,8 +158,8 @@ QMenu* MdiFrame::GetSubMenu(int position) const {
 }
 
 QToolBar* MdiFrame::CreateToolBar(int toolBarId) {
-    const ToolBarTemplate& bar = resources::LoadToolBar(toolBarId);
-    auto* created = new QToolBar(resources::CommandTip(resources::ID_VIEW_TOOLBAR), this);
+    const ToolBarTemplate& bar = resources.ToolBar(toolBarId);
+    auto* created = new QToolBar(resources.CommandTip(ID_VIEW_TOOLBAR), this);
     created->setObjectName("toolBar");
     created->setIconSize(bar.buttonSize);
     created->setMovable(true);
@@ -178,10 +175,10 @@ QToolBar* MdiFrame::CreateToolBar(int toolBarId) {
         const QPixmap pixmap = QPixmap::fromImage(strip.copy(
             image * bar.buttonSize.width(), 0, bar.buttonSize.width(), bar.buttonSize.height()));
         ++image;
-        QAction* action = created->addAction(QIcon(pixmap), resources::CommandTip(id));
+        QAction* action = created->addAction(QIcon(pixmap), resources.CommandTip(id));
         action->setData(id);
-        action->setToolTip(resources::CommandTip(id));
-        action->setStatusTip(resources::CommandPrompt(id));
+        action->setToolTip(resources.CommandTip(id));
+        action->setStatusTip(resources.CommandPrompt(id));
         connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
     }
     addToolBar(Qt::TopToolBarArea, created);
@@ -285,13 +282,12 @@ QMenu* MdiFrame::BuildPopup(const QString& title, const std::vector<MenuItemTemp
             QAction* action = MakeCommandAction(item.text, item.id, menu);
             action->setEnabled(!item.grayed);
             menu->addAction(action);
-            if (item.id == resources::ID_FILE_MRU_FILE1) {
+            if (item.id == ID_FILE_MRU_FILE1) {
                 built.fileMenu = menu;
                 built.recentPlaceholder = action;
-            } else if (item.id == resources::ID_WINDOW_NEW) {
+            } else if (item.id == ID_WINDOW_NEW) {
                 built.windowMenu = menu;
-            } else if (item.id == resources::ID_VIEW_TOOLBAR ||
-                       item.id == resources::ID_VIEW_STATUS_BAR) {
+            } else if (item.id == ID_VIEW_TOOLBAR || item.id == ID_VIEW_STATUS_BAR) {
                 action->setCheckable(true);
                 connect(menu, &QMenu::aboutToShow, this, &MdiFrame::UpdateBarChecks);
             }
@@ -308,7 +304,7 @@ QMenu* MdiFrame::BuildPopup(const QString& title, const std::vector<MenuItemTemp
 QAction* MdiFrame::MakeCommandAction(const QString& text, int id, QObject* parent) {
     auto* action = new QAction(text, parent);
     action->setData(id);
-    action->setStatusTip(resources::CommandPrompt(id));
+    action->setStatusTip(resources.CommandPrompt(id));
     connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
     return action;
 }
@@ -385,8 +381,8 @@ void MdiFrame::UpdateRecentFileMenu(BuiltMenu& built) {
     const RecentFileList& recent = docManager.RecentFiles();
     built.recentPlaceholder->setVisible(recent.Entries().isEmpty());
     for (int index = 0; index < recent.Entries().size(); ++index) {
-        QAction* entry = MakeCommandAction(recent.MenuText(index),
-                                           resources::ID_FILE_MRU_FILE1 + index, built.fileMenu);
+        QAction* entry =
+            MakeCommandAction(recent.MenuText(index), ID_FILE_MRU_FILE1 + index, built.fileMenu);
         built.fileMenu->insertAction(built.recentPlaceholder, entry);
         built.recentEntries.append(entry);
     }
@@ -395,17 +391,16 @@ void MdiFrame::UpdateRecentFileMenu(BuiltMenu& built) {
 void MdiFrame::UpdateBarChecks() {
     const auto* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
     for (BuiltMenu* built : {&mainMenu, &documentMenu}) {
-        if (QAction* item = FindIn(built->popups, resources::ID_VIEW_TOOLBAR)) {
+        if (QAction* item = FindIn(built->popups, ID_VIEW_TOOLBAR)) {
             item->setChecked(toolBar != nullptr && !toolBar->isHidden());
         }
-        if (QAction* item = FindIn(built->popups, resources::ID_VIEW_STATUS_BAR)) {
+        if (QAction* item = FindIn(built->popups, ID_VIEW_STATUS_BAR)) {
             item->setChecked(bar != nullptr && !bar->isHidden());
         }
     }
 }
 
 void MdiFrame::MapStandardCommands() {
-    using namespace resources;
     MapCommand(ID_APP_EXIT, [this] { close(); });
     MapCommand(ID_WINDOW_NEW, [this] { OnWindowNew(); });
     MapCommand(ID_WINDOW_CASCADE, [this] { area->cascadeSubWindows(); });

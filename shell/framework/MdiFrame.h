@@ -17,21 +17,24 @@ namespace framework {
 
 class ChildFrame;
 class Document;
+class ResourceSource;
 class View;
 
 // The base of a multiple-document main window: a QMdiArea in the middle holding the document
 // windows (every one shown maximized), the menu bar of the main menu while no document window
 // is open and of the document menu while one is, the Window menu (New Window, Cascade, Tile,
-// Arrange Icons and the open windows, the active one checked), the title "Quorvel" with
-// " - <active window title>" added, the accelerator keys, the status-bar prompt of the
-// highlighted menu item or toolbar button ("For Help, press F1" otherwise), and the routing of
-// commands by identifier. Maps the standard window commands, Exit, and the toolbar and
-// status-bar toggles as its own commands. Closing it closes every document first.
+// Arrange Icons and the open windows, the active one checked), the title of the main menu's
+// string ("Quorvel") with " - <active window title>" added, the accelerator keys, the
+// status-bar prompt of the highlighted menu item or toolbar button (the idle string, "For
+// Help, press F1", otherwise), and the routing of commands by identifier. Menus, keys, toolbar,
+// strings and icons come from the program's resources, which must outlive the frame. Maps the
+// standard window commands, Exit, and the toolbar and status-bar toggles as its own commands.
+// Closing it closes every document first.
 class MdiFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 
 public:
-    explicit MdiFrame(QWidget* parent = nullptr);
+    explicit MdiFrame(const ResourceSource& resources, QWidget* parent = nullptr);
     ~MdiFrame() override;
 
     // Builds the menus (mainMenuId while no document window is open, documentMenuId while one
@@ -107,6 +110,7 @@ private:
     BuiltMenu* Current();
     const BuiltMenu* Current() const;
 
+    const ResourceSource& resources;
     QMdiArea* area = nullptr;
     DocManager docManager;
     CommandTarget* applicationTarget = nullptr;

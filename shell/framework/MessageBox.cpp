@@ -1,14 +1,16 @@
 #include "shell/framework/MessageBox.h"
 
-#include "resources/ResourceIds.h"
-#include "resources/StringTable.h"
-
 #include <QApplication>
 #include <QWidget>
 
 namespace framework {
 
 namespace {
+
+QString& AppTitle() {
+    static QString title;
+    return title;
+}
 
 QWidget* ActiveOwner() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -26,11 +28,15 @@ QMessageBox::Icon DefaultIcon(QMessageBox::StandardButtons buttons) {
 
 } // namespace
 
+void SetAppTitle(const QString& title) {
+    AppTitle() = title;
+}
+
 QMessageBox::StandardButton AppMessageBox(const QString& text, QMessageBox::StandardButtons buttons,
                                           QMessageBox::Icon icon) {
+    Q_ASSERT_X(!AppTitle().isEmpty(), "AppMessageBox", "SetAppTitle was not called at start-up");
     const QMessageBox::Icon shown = icon == QMessageBox::NoIcon ? DefaultIcon(buttons) : icon;
-    return OwnedMessageBox(ActiveOwner(), text, resources::LoadString(resources::IDS_APP_TITLE),
-                           buttons, shown);
+    return OwnedMessageBox(ActiveOwner(), text, AppTitle(), buttons, shown);
 }
 
 QMessageBox::StandardButton OwnedMessageBox(QWidget* owner, const QString& text,

@@ -7,8 +7,12 @@ class QWidget;
 
 namespace framework {
 
-// The application's message box: modal, captioned with the application title "Quorvel" and
-// owned by the active window. Without an icon given, a box with OK (or OK and Cancel) gets the
+// The caption of the application's message boxes, the program's title ("Quorvel"): set once
+// at start-up, before the first message box.
+void SetAppTitle(const QString& title);
+
+// The application's message box: modal, captioned with the application title and owned by
+// the active window. Without an icon given, a box with OK (or OK and Cancel) gets the
 // warning icon and one with Yes and No the question icon. Returns the button pressed (Escape
 // gives the Cancel, No or single OK button).
 QMessageBox::StandardButton AppMessageBox(const QString& text,

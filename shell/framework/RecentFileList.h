@@ -24,7 +24,6 @@ public:
     void Remove(const QString& path);
 
     const QStringList& Entries() const { return entries; }
-    int Size() const { return size; }
 
     // The menu text of an entry: "&1 /path/to/file.qvg" (ampersands of the path doubled).
     QString MenuText(int index) const;

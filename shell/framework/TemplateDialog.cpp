@@ -1,6 +1,5 @@
 #include "shell/framework/TemplateDialog.h"
 
-#include "resources/DialogTemplates.h"
 #include "shell/framework/DataExchange.h"
 #include "shell/framework/UpDown.h"
 
@@ -45,9 +44,6 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
     : QDialog(parent), units(1, 1) {
     Build(dialogTemplate);
 }
-
-TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
-    : TemplateDialog(resources::LoadDialog(templateId), parent) {}
 
 TemplateDialog::~TemplateDialog() = default;
 

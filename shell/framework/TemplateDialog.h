@@ -25,9 +25,7 @@ class TemplateDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
-    // The template of the resources with this id.
-    explicit TemplateDialog(int templateId, QWidget* parent = nullptr);
+    explicit TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
     ~TemplateDialog() override;
 
     // The control with the identifier, or nullptr.

@@ -73,9 +73,6 @@ void UpDown::Step(int steps) {
     const int high = std::max(lower, upper);
     const int after = static_cast<int>(std::clamp<long long>(wanted, low, high));
     SetPos(after);
-    if (after != before) {
-        emit positionChanged(after);
-    }
 }
 
 QSize UpDown::sizeHint() const {

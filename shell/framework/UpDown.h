@@ -20,11 +20,8 @@ public:
     explicit UpDown(QWidget* parent = nullptr);
 
     void SetBuddy(QLineEdit* buddy);
-    QLineEdit* GetBuddy() const { return buddy; }
 
     void SetRange(int lower, int upper);
-    int Lower() const { return lower; }
-    int Upper() const { return upper; }
 
     // Sets the position (held to the range) and writes it into the buddy.
     void SetPos(int position);
@@ -35,9 +32,6 @@ public:
     void Step(int steps);
 
     QSize sizeHint() const override;
-
-signals:
-    void positionChanged(int position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

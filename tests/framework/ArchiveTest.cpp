@@ -19,7 +19,7 @@ std::vector<std::string> Read(const QByteArray& data, const std::string& script)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     Archive archive(buffer, Archive::Mode::Load);
-    EXPECT_TRUE(archive.IsLoading());
+    EXPECT_FALSE(archive.IsStoring());
     std::vector<std::string> results;
     for (const char step : script) {
         std::string text;

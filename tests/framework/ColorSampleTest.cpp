@@ -1,6 +1,7 @@
 // The colour sample field and the colour chooser behind the "Change" buttons.
 #include "shell/framework/ColorSample.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "shell/framework/ColorRef.h"
 #include "shell/framework/TemplateDialog.h"
@@ -26,22 +27,20 @@ TEST(ColorRef, RedIsTheLowestByte) {
 }
 
 TEST(ColorSample, PaintsTheWholeFieldInTheColourAndNothingAround) {
-    framework::TemplateDialog dialog(IDD_TABLE);
+    framework::TemplateDialog dialog(LoadDialog(IDD_TABLE));
     ColorSample background;
     ColorSample lines;
     background.Attach(dialog.GetDlgItem(IDC_BACKGROUND_SAMPLE));
     lines.Attach(dialog.GetDlgItem(IDC_LINE_COLOR_SAMPLE));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_FALSE(background.IsPainted());
-    const QRect field = background.Field()->geometry();
+    QWidget* backgroundField = dialog.GetDlgItem(IDC_BACKGROUND_SAMPLE);
+    const QRect field = backgroundField->geometry();
     const unsigned before = testsupport::PixelRgb(testsupport::RenderWidget(dialog),
                                                   field.center().x(), field.center().y());
 
     background.Paint(0x000000FFu); // red
     lines.Paint(0x00804020u);
-    EXPECT_TRUE(background.IsPainted());
-    EXPECT_EQ(background.PaintedColor(), 0x000000FFu);
     const QImage image = testsupport::RenderWidget(dialog);
     const QPoint inside[] = {field.topLeft(), field.topRight(), field.bottomLeft(),
                              field.bottomRight(), field.center()};
@@ -51,13 +50,13 @@ TEST(ColorSample, PaintsTheWholeFieldInTheColourAndNothingAround) {
     EXPECT_NE(testsupport::PixelRgb(image, field.left() - 1, field.center().y()), 0xFF0000u);
     EXPECT_NE(testsupport::PixelRgb(image, field.right() + 1, field.center().y()), 0xFF0000u);
     EXPECT_NE(testsupport::PixelRgb(image, field.center().x(), field.bottom() + 1), 0xFF0000u);
-    const QRect other = lines.Field()->geometry();
+    const QRect other = dialog.GetDlgItem(IDC_LINE_COLOR_SAMPLE)->geometry();
     EXPECT_EQ(testsupport::PixelRgb(image, other.center().x(), other.center().y()), 0x204080u);
     EXPECT_NE(before, 0xFF0000u);
 
     // Painting again replaces the colour; the field keeps it while it is resized.
     background.Paint(0x0000FF00u);
-    background.Field()->resize(field.width() + 10, field.height());
+    backgroundField->resize(field.width() + 10, field.height());
     const QImage repainted = testsupport::RenderWidget(dialog);
     EXPECT_EQ(testsupport::PixelRgb(repainted, field.right() + 9, field.center().y()), 0x00FF00u);
 }

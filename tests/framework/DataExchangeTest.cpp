@@ -1,11 +1,13 @@
 // Data exchange between a dialog's fields and its controls, both ways.
 #include "shell/framework/DataExchange.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "shell/framework/ColorSample.h"
 #include "shell/framework/TemplateDialog.h"
 #include "shell/framework/UpDown.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/WidgetImage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +27,7 @@ namespace {
 // The players dialog with a field for each kind of exchange.
 class PlayersFields : public framework::TemplateDialog {
 public:
-    PlayersFields() : TemplateDialog(IDD_PLAYERS) {}
+    PlayersFields() : TemplateDialog(LoadDialog(IDD_PLAYERS)) {}
 
     QString name = "Ann";
     int symbol = 1;
@@ -48,7 +50,7 @@ protected:
 // The table dialog with its three numbers.
 class TableFields : public framework::TemplateDialog {
 public:
-    TableFields() : TemplateDialog(IDD_TABLE) {}
+    TableFields() : TemplateDialog(LoadDialog(IDD_TABLE)) {}
 
     int columns = 39;
     int lines = 24;
@@ -78,7 +80,12 @@ TEST(DataExchange, LoadsFieldsIntoControlsAndSavesThemBack) {
     PlayersFields dialog;
     ASSERT_TRUE(dialog.UpdateData(false));
     EXPECT_EQ(dialog.nameField, Edit(dialog, IDC_PLAYER1_NAME));
-    EXPECT_EQ(dialog.sample.Field(), dialog.GetDlgItem(IDC_PLAYER1_SAMPLE));
+    // The sample paints the field it was attached to.
+    dialog.sample.Paint(0x000000FFu);
+    const QRect field = dialog.GetDlgItem(IDC_PLAYER1_SAMPLE)->geometry();
+    EXPECT_EQ(testsupport::PixelRgb(testsupport::RenderWidget(dialog), field.center().x(),
+                                    field.center().y()),
+              0xFF0000u);
     EXPECT_EQ(Edit(dialog, IDC_PLAYER1_NAME)->text(), "Ann");
     EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_X));
     EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_O));

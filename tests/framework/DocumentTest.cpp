@@ -72,7 +72,7 @@ TEST_F(FrameFixture, NewDocumentsAreNumberedEachInAMaximizedWindow) {
     frame->MdiArea()->setActiveSubWindow(Windows()[0]);
     EXPECT_TRUE(Windows()[0]->isMaximized());
     EXPECT_EQ(frame->windowTitle(), "Quorvel - Quorve1");
-    auto* view = dynamic_cast<CountingView*>(second->GetViews().first());
+    auto* view = dynamic_cast<CountingView*>(second->GetFrames().first()->GetActiveView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->initialUpdates, 1);
     EXPECT_EQ(view->GetDocument(), second);
@@ -83,14 +83,14 @@ TEST_F(FrameFixture, NewWindowSharesTheDocumentWhichGoesWithItsLastWindow) {
     ASSERT_TRUE(frame->RouteCommand(resources::ID_WINDOW_NEW));
     Settle();
     ASSERT_EQ(Windows().size(), 2);
-    ASSERT_EQ(document->GetViews().size(), 2);
+    ASSERT_EQ(document->GetFrames().size(), 2);
     EXPECT_EQ(Windows()[0]->windowTitle(), "Quorve1:1");
     EXPECT_EQ(Windows()[1]->windowTitle(), "Quorve1:2");
     EXPECT_EQ(frame->windowTitle(), "Quorvel - Quorve1:2");
 
     // Every view hears of a change but the one that made it.
-    auto* first = dynamic_cast<CountingView*>(document->GetViews()[0]);
-    auto* second = dynamic_cast<CountingView*>(document->GetViews()[1]);
+    auto* first = dynamic_cast<CountingView*>(document->GetFrames()[0]->GetActiveView());
+    auto* second = dynamic_cast<CountingView*>(document->GetFrames()[1]->GetActiveView());
     const int firstBefore = first->updates;
     const int secondBefore = second->updates;
     document->UpdateAllViews(first);

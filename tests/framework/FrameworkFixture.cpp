@@ -1,5 +1,6 @@
 #include "tests/framework/FrameworkFixture.h"
 
+#include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>
@@ -15,11 +16,11 @@ void FrameFixture::SetUp() {
     QSettings("Local AppWizard-Generated Applications", "Quorvel").clear();
     LineDocument::alive = 0;
     LineDocument::refuseNew = false;
-    frame = new framework::MdiFrame;
+    frame = new framework::MdiFrame(resources::ProgramResources());
     frame->LoadFrame(resources::IDR_MAINFRAME, resources::IDR_QUORVTYPE);
     frame->Documents().SetDocTemplate(
         framework::DocTemplate::Make<LineDocument, framework::ChildFrame, CountingView>(
-            resources::IDR_QUORVTYPE));
+            resources::ProgramResources(), resources::IDR_QUORVTYPE));
     frame->resize(800, 600);
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));

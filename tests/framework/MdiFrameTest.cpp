@@ -240,21 +240,27 @@ TEST_F(FrameFixture, CommandsGoToTheViewThenDocumentThenFramesThenApplication) {
     Settle();
     framework::View* view = frame->ActiveView();
     framework::CommandTarget application;
-    QStringList order;
-    const int id = ID_PLAY_SINGLE;
-    view->MapCommand(id, [&order] { order << "view"; });
-    document->MapCommand(id, [&order] { order << "document"; });
-    frame->ActiveFrame()->MapCommand(id, [&order] { order << "child frame"; });
-    frame->MapCommand(id, [&order] { order << "main frame"; });
-    application.MapCommand(id, [&order] { order << "application"; });
     frame->SetApplicationTarget(&application);
-
-    for (framework::CommandTarget* target : std::initializer_list<framework::CommandTarget*>{
-             view, document, frame->ActiveFrame(), frame, &application}) {
-        ASSERT_TRUE(frame->RouteCommand(id));
-        target->UnmapCommand(id);
+    const std::pair<framework::CommandTarget*, QString> targets[] = {
+        {view, "view"},
+        {document, "document"},
+        {frame->ActiveFrame(), "child frame"},
+        {frame, "main frame"},
+        {&application, "application"}};
+    // Command first + n is mapped by the targets from the n-th on: each command goes to the
+    // first of those in the order of the route.
+    const int first = ID_PLAY_SINGLE;
+    QStringList order;
+    for (int level = 0; level < 5; ++level) {
+        for (int target = level; target < 5; ++target) {
+            const QString name = targets[target].second;
+            targets[target].first->MapCommand(first + level, [&order, name] { order << name; });
+        }
     }
-    EXPECT_FALSE(frame->RouteCommand(id));
+    for (int level = 0; level < 5; ++level) {
+        EXPECT_TRUE(frame->RouteCommand(first + level));
+    }
+    EXPECT_FALSE(frame->RouteCommand(first + 5));
     frame->SetApplicationTarget(nullptr);
     EXPECT_EQ(order, (QStringList{"view", "document", "child frame", "main frame", "application"}));
 }

@@ -1,5 +1,6 @@
 // The resource tables: strings, icons, toolbar images and the document strings.
 #include "resources/Images.h"
+#include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 #include "shell/framework/DocTemplate.h"
@@ -49,9 +50,10 @@ TEST(StringTable, HoldsThePromptsAndTipsOfTheCommands) {
         {ID_VIEW_STATISTICS, "", ""},
         {ID_SETTINGS_BEHAVIOUR, "", ""},
     };
+    const framework::ResourceSource& program = ProgramResources();
     for (const Case& test : cases) {
-        EXPECT_EQ(CommandPrompt(test.id), test.prompt) << test.id;
-        EXPECT_EQ(CommandTip(test.id), test.tip) << test.id;
+        EXPECT_EQ(program.CommandPrompt(test.id), test.prompt) << test.id;
+        EXPECT_EQ(program.CommandTip(test.id), test.tip) << test.id;
     }
 }
 

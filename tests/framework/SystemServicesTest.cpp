@@ -1,18 +1,14 @@
-// The game clock, the local date and the current directory.
-#include "shell/framework/CurrentDirectory.h"
+// The game clock and the local date.
 #include "shell/framework/GameClock.h"
 #include "shell/framework/LocalDate.h"
 
 #include <QDate>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 
 using framework::ClockDifference;
-using framework::ClockOffset;
 
 namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -27,7 +23,7 @@ TEST(GameClock, CountsMillisecondsForward) {
     EXPECT_GE(ClockDifference(first, second), 30);
 }
 
-TEST(GameClock, DifferencesAndOffsetsWrapInsteadOfOverflowing) {
+TEST(GameClock, DifferencesWrapInsteadOfOverflowing) {
     struct Case {
         std::int32_t from;
         std::int32_t to;
@@ -39,11 +35,7 @@ TEST(GameClock, DifferencesAndOffsetsWrapInsteadOfOverflowing) {
     };
     for (const Case& test : cases) {
         EXPECT_EQ(ClockDifference(test.from, test.to), test.difference);
-        EXPECT_EQ(ClockOffset(test.from, test.difference), test.to);
     }
-    EXPECT_EQ(ClockOffset(kMax, 1), kMin);
-    EXPECT_EQ(ClockOffset(5000, -static_cast<std::int64_t>(kMin)), 5000 + kMin);
-    EXPECT_EQ(ClockOffset(0, std::numeric_limits<std::int64_t>::min()), 0);
 }
 
 TEST(LocalDate, IsTodayWithTheFullYear) {
@@ -56,13 +48,4 @@ TEST(LocalDate, IsTodayWithTheFullYear) {
     EXPECT_EQ(today.month, expected.month());
     EXPECT_EQ(today.year, expected.year());
     EXPECT_GT(today.year, 2000);
-}
-
-TEST(CurrentDirectory, IsTheProcessWorkingFolder) {
-    const QString before = QDir::currentPath();
-    QTemporaryDir folder;
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    const std::string current = framework::CurrentDirectory();
-    QDir::setCurrent(before);
-    EXPECT_EQ(QString::fromStdString(current), QDir(folder.path()).canonicalPath());
 }

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Resources, EveryTemplate,
                                            IDD_STATISTICS, IDD_BEHAVIOUR));
 
 TEST(TemplateDialog, RadioGroupsRunFromTheControlThatStartsThem) {
-    TemplateDialog players(IDD_PLAYERS);
+    TemplateDialog players(LoadDialog(IDD_PLAYERS));
     const std::initializer_list<int> radios{IDC_SYMBOL1_X, IDC_SYMBOL1_O,     IDC_SYMBOL2_X,
                                             IDC_SYMBOL2_O, IDC_FIRST_PLAYER1, IDC_FIRST_PLAYER2};
     EXPECT_EQ(Ids(players.RadioGroup(IDC_SYMBOL1_X), players, radios),
@@ -116,14 +116,14 @@ TEST(TemplateDialog, RadioGroupsRunFromTheControlThatStartsThem) {
               (QList<int>{IDC_FIRST_PLAYER1, IDC_FIRST_PLAYER2}));
 
     // A frame between two buttons that starts no group leaves them in one group.
-    TemplateDialog behaviour(IDD_BEHAVIOUR);
+    TemplateDialog behaviour(LoadDialog(IDD_BEHAVIOUR));
     EXPECT_EQ(Ids(behaviour.RadioGroup(IDC_AGRESSIVE), behaviour,
                   {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC}),
               (QList<int>{IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC}));
 }
 
 TEST(TemplateDialog, ClickingARadioButtonChecksItAndClearsOnlyItsOwnGroup) {
-    TemplateDialog players(IDD_PLAYERS);
+    TemplateDialog players(LoadDialog(IDD_PLAYERS));
     players.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&players));
     const auto click = [&players](int id) {
@@ -138,7 +138,7 @@ TEST(TemplateDialog, ClickingARadioButtonChecksItAndClearsOnlyItsOwnGroup) {
     EXPECT_FALSE(checked(IDC_SYMBOL1_X));
     EXPECT_TRUE(checked(IDC_SYMBOL1_O) && checked(IDC_SYMBOL2_O) && checked(IDC_FIRST_PLAYER1));
 
-    TemplateDialog behaviour(IDD_BEHAVIOUR);
+    TemplateDialog behaviour(LoadDialog(IDD_BEHAVIOUR));
     behaviour.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&behaviour));
     QTest::mouseClick(behaviour.Item<QRadioButton>(IDC_CRAZY), Qt::LeftButton);
@@ -148,7 +148,7 @@ TEST(TemplateDialog, ClickingARadioButtonChecksItAndClearsOnlyItsOwnGroup) {
 }
 
 TEST(TemplateDialog, TabMovesThroughTheControlsInTemplateOrder) {
-    TemplateDialog table(IDD_TABLE);
+    TemplateDialog table(LoadDialog(IDD_TABLE));
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
     table.activateWindow();
@@ -173,7 +173,7 @@ TEST(TemplateDialog, TabMovesThroughTheControlsInTemplateOrder) {
 }
 
 TEST(TemplateDialog, FramesAndTabsLieBehindAndLetClicksThrough) {
-    TemplateDialog statistics(IDD_STATISTICS);
+    TemplateDialog statistics(LoadDialog(IDD_STATISTICS));
     auto* tab = statistics.Item<QTabWidget>(IDC_STATISTICS_TAB);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(statistics.children().indexOf(tab) <
@@ -191,7 +191,7 @@ TEST(TemplateDialog, FramesAndTabsLieBehindAndLetClicksThrough) {
 }
 
 TEST(TemplateDialog, AboutBoxShowsTheVersionAndTheIcon) {
-    TemplateDialog about(IDD_ABOUTBOX);
+    TemplateDialog about(LoadDialog(IDD_ABOUTBOX));
     EXPECT_EQ(about.windowTitle(), "About Quorvel");
     QStringList texts;
     const QLabel* icon = nullptr;
@@ -220,7 +220,7 @@ namespace {
 // Records what the framework calls.
 class HookDialog : public TemplateDialog {
 public:
-    HookDialog() : TemplateDialog(IDD_BEHAVIOUR) {}
+    HookDialog() : TemplateDialog(LoadDialog(IDD_BEHAVIOUR)) {}
 
     QStringList calls;
     bool refuseOk = false;

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr unsigned kWhite = 0xFFFFFFu;
+constexpr framework::ColorRef kGreen = 0x0000FF00u;
 
 // Paints on a white 40 x 30 image through a context and returns the image.
 QImage Paint(const std::function<void(framework::DrawingContext&)>& draw) {
@@ -27,11 +28,11 @@ QImage Paint(const std::function<void(framework::DrawingContext&)>& draw) {
 }
 
 // The painted pixels of the image as (x, y), in scanline order.
-std::vector<std::pair<int, int>> Inked(const QImage& image) {
+std::vector<std::pair<int, int>> Inked(const QImage& image, unsigned canvas = kWhite) {
     std::vector<std::pair<int, int>> pixels;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (testsupport::PixelRgb(image, x, y) != kWhite) {
+            if (testsupport::PixelRgb(image, x, y) != canvas) {
                 pixels.emplace_back(x, y);
             }
         }
@@ -121,19 +122,19 @@ TEST(DrawingContext, TextIsPlacedByItsTopLeftCornerWithInkOfTheTextColourOnly) {
     EXPECT_LE(left, 11);
 }
 
-TEST(DrawingContext, OpaqueTextFillsItsCellWithTheBackgroundColour) {
+TEST(DrawingContext, OpaqueTextFillsItsCellInWhite) {
     const QImage image = Paint([](framework::DrawingContext& dc) {
-        dc.SetBackgroundColor(0x0000FF00u);
+        dc.FillRect(0, 0, 40, 30, kGreen);
         dc.SetTextColor(0);
         dc.TextOut(4, 2, "O");
     });
     const QFontMetrics metrics(QApplication::font());
-    EXPECT_EQ(testsupport::PixelRgb(image, 4, 2), 0x00FF00u);
+    EXPECT_EQ(testsupport::PixelRgb(image, 4, 2), kWhite);
     EXPECT_EQ(testsupport::PixelRgb(image, 4 + metrics.horizontalAdvance("O") - 1,
                                     2 + metrics.height() - 1),
-              0x00FF00u);
-    EXPECT_EQ(testsupport::PixelRgb(image, 4 + metrics.horizontalAdvance("O"), 2), kWhite);
-    EXPECT_EQ(testsupport::PixelRgb(image, 4, 2 + metrics.height()), kWhite);
+              kWhite);
+    EXPECT_EQ(testsupport::PixelRgb(image, 4 + metrics.horizontalAdvance("O"), 2), 0x00FF00u);
+    EXPECT_EQ(testsupport::PixelRgb(image, 4, 2 + metrics.height()), 0x00FF00u);
 }
 
 TEST(DrawingContext, RestoresThePainterWhenItEnds) {
@@ -240,12 +241,12 @@ TEST(DrawingContext, TextBoundsHoldEveryPixelTheTextPaints) {
     for (const QString text : {"X", "O", "Wg"}) {
         QRect bounds;
         const QImage image = Paint([&](framework::DrawingContext& dc) {
-            dc.SetBackgroundColor(0x0000FF00u);
+            dc.FillRect(0, 0, 40, 30, kGreen);
             dc.SetTextColor(0x000000FFu);
             bounds = dc.TextBounds(text).translated(12, 8);
             dc.TextOut(12, 8, text);
         });
-        const auto inked = Inked(image);
+        const auto inked = Inked(image, 0x00FF00u);
         ASSERT_FALSE(inked.empty()) << text.toStdString();
         for (const auto& [x, y] : inked) {
             EXPECT_TRUE(bounds.contains(x, y)) << text.toStdString() << " " << x << "," << y;

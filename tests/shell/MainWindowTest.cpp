@@ -4,6 +4,7 @@
 #include "shell/LockKeyIndicators.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/Document.h"
+#include "shell/framework/MessageBox.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/WidgetImage.h"
@@ -75,6 +76,8 @@ TEST_F(MainWindow, StartUpShowsTheHistoryMessageThenTheConfigurationsBeforeTheWi
         qobject_cast<QDialog*>(modal)->accept();
     };
     answerer.ExpectAction(okAndNote).ExpectAction(okAndNote);
+    // The program captions its message boxes itself, whatever caption was set before.
+    framework::SetAppTitle("Not the program");
     ASSERT_TRUE(Start());
     ASSERT_TRUE(answerer.Done());
     ASSERT_EQ(answerer.seen().size(), 2u);

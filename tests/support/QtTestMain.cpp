@@ -1,6 +1,10 @@
 // GoogleTest main for the widget tests: a real QApplication on the offscreen platform, with
 // the per-user folders of Qt pointed at a temporary folder so that no test touches the
-// developer's own settings.
+// developer's own settings, and the program's title as the caption of message boxes.
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+#include "shell/framework/MessageBox.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
     PointUserFoldersAt(userFolders.path());
 
     QApplication app(argc, argv);
+    framework::SetAppTitle(resources::LoadString(resources::IDS_APP_TITLE));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

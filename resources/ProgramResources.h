@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/framework/ResourceSource.h"
+
+namespace resources {
+
+// The program's resource tables (strings, menus, accelerators, toolbar, icons) as the framework
+// reads them: handed to the main frame and the document template at start-up. It lives for the
+// whole run.
+const framework::ResourceSource& ProgramResources();
+
+} // namespace resources
