@@ -1,6 +1,7 @@
 // quorvel-engine: Quorvel's computer player as a Gomocup brain, speaking the brain protocol on
 // standard input and output.
 
+#include "computer_player/Behaviour.h"
 #include "engine/GomocupBrain.h"
 #include "engine/LineSplitter.h"
 #include "engine/ProtocolFields.h"
@@ -16,12 +17,27 @@
 
 namespace {
 
-const char kUsage[] =
-    "Usage: quorvel-engine [--behaviour N]\n"
-    "Plays five in a row as a Gomocup brain on standard input and output.\n"
-    "  --behaviour N  the computer's behaviour at start: 0 Agressive (default), 1 Passive,\n"
-    "                 2 Careless, 3 Crazy, 4 Classic; any other integer plays as 4.\n"
-    "                 The manager may change it with INFO behaviour N.\n";
+// "0 Agressive (default), 1 Passive, ..., 4 Classic; any other integer plays as 4."
+std::string BehaviourList() {
+    std::string list;
+    for (const Behaviour behaviour : kBehaviours) {
+        list += std::to_string(CodeOf(behaviour)) + ' ' + std::string(NameOf(behaviour));
+        if (behaviour == Behaviour::Agressive) {
+            list += " (default)";
+        }
+        list += behaviour == Behaviour::Passive ? ",\n                 " : ", ";
+    }
+    list.resize(list.size() - 2);
+    // BehaviourOf plays every other code as Classic.
+    return list + "; any other integer plays as " + std::to_string(CodeOf(Behaviour::Classic)) +
+           ".\n";
+}
+
+const std::string kUsage = "Usage: quorvel-engine [--behaviour N]\n"
+                           "Plays five in a row as a Gomocup brain on standard input and output.\n"
+                           "  --behaviour N  the computer's behaviour at start: " +
+                           BehaviourList() +
+                           "                 The manager may change it with INFO behaviour N.\n";
 
 bool WriteAnswer(const std::string& answer) {
     const std::string line = answer + "\n";
@@ -65,7 +81,7 @@ int Serve(GomocupBrain& brain) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::int32_t behaviour = 0;
+    std::int32_t behaviour = CodeOf(Behaviour::Agressive);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         std::optional<std::string_view> value;
@@ -74,15 +90,17 @@ int main(int argc, char** argv) {
         } else if (argument.starts_with("--behaviour=")) {
             value = argument.substr(std::strlen("--behaviour="));
         } else if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(kUsage.c_str(), stdout);
             return 0;
         } else {
-            std::fprintf(stderr, "quorvel-engine: unknown argument \"%s\"\n%s", argv[i], kUsage);
+            std::fprintf(stderr, "quorvel-engine: unknown argument \"%s\"\n%s", argv[i],
+                         kUsage.c_str());
             return 2;
         }
         const std::optional<std::int32_t> code = ParseInteger(*value);
         if (!code) {
-            std::fprintf(stderr, "quorvel-engine: --behaviour needs an integer\n%s", kUsage);
+            std::fprintf(stderr, "quorvel-engine: --behaviour needs an integer\n%s",
+                         kUsage.c_str());
             return 2;
         }
         behaviour = *code;

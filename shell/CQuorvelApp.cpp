@@ -21,11 +21,17 @@ CQuorvelApp::CQuorvelApp() {
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     QApplication::setWindowIcon(resources::LoadIcon(resources::IDR_MAINFRAME));
     MapCommand(resources::ID_APP_ABOUT, [this] { OnAppAbout(); });
+    instance = this;
 }
 
 CQuorvelApp::~CQuorvelApp() {
     mainFrame.reset();
     InstallMessageSink(nullptr);
+    instance = nullptr;
+}
+
+GameHistory* CQuorvelApp::GetHistory() const {
+    return mainFrame != nullptr ? mainFrame->GetHistory() : nullptr;
 }
 
 QString CQuorvelApp::FileArgument(const QStringList& arguments) {
