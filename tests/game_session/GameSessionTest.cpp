@@ -45,11 +45,11 @@ TEST_P(WholeGames, RunFromTheCommandToTheResultsAndBackToIdle) {
     std::string shown;
     std::int32_t stones1 = 0;
     std::int32_t stones2 = 0;
-    const WinSegment* segment = nullptr;
+    std::int32_t fiveOf = 0; // symbol of the five recorded, 0 for none
     port.whileResultsShow = [&](const ResultRows&) {
         stones1 = Stones(1);
         stones2 = Stones(2);
-        segment = table.GetWinSegment();
+        fiveOf = table.GetWinSegment() != nullptr ? table.GetWinSegment()->symbol : 0;
         EXPECT_TRUE(session.IsGameInProgress());     // the finished table is still painted
         EXPECT_EQ(port.history.GetSingleGames(), 0); // counted only after the results closed
     };
@@ -74,8 +74,8 @@ TEST_P(WholeGames, RunFromTheCommandToTheResultsAndBackToIdle) {
     EXPECT_EQ(Effects(ending.begin() + 2, ending.end()), (Effects{"menus", "all views"}));
 
     std::string winner = "nobody";
-    if (segment != nullptr) {
-        winner = segment->symbol == 1 ? "Ann" : (g.mode == Mode::Single ? "Computer" : "Bob");
+    if (fiveOf != 0) {
+        winner = fiveOf == 1 ? "Ann" : (g.mode == Mode::Single ? "Computer" : "Bob");
     }
     const std::string second = g.mode == Mode::Single ? "Computer" : "Bob";
     EXPECT_EQ(ending[1], "results Ann|" + second + "|" + winner + "|" + std::to_string(stones1) +
