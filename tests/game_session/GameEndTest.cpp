@@ -40,7 +40,7 @@ struct EndCase {
     std::int32_t elapsed; // milliseconds played
     std::string results;
     Counts counted;
-    bool placesAStone; // the click itself plays before the game ends
+    std::int32_t stonesPlaced; // by the click before the game ends
 };
 
 class GameEnds : public SessionTest, public ::testing::WithParamInterface<EndCase> {};
@@ -80,7 +80,7 @@ TEST_P(GameEnds, ShowTheResultsThenCountClearAndRepaint) {
     ASSERT_GE(port.effects.size(), ending.size());
     EXPECT_EQ(Effects(port.effects.end() - static_cast<long>(ending.size()), port.effects.end()),
               ending);
-    EXPECT_EQ(stonesShown, stonesBefore + (c.placesAStone ? 1 : 0));
+    EXPECT_EQ(stonesShown, stonesBefore + c.stonesPlaced);
     EXPECT_EQ(CountsOf(port.history), c.counted);
     EXPECT_EQ(port.history.GetSingleLastGame(), c.counted.singleGames != 0 ? "5.3.2027" : "");
     EXPECT_EQ(port.history.GetMultiLastGame(), c.counted.multiGames != 0 ? "5.3.2027" : "");
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    75900,
                                                    "Ann|Computer|Ann|9 + 8|75 seconds",
                                                    {1, 1, 0, 0, 0, 0, 0, 0},
-                                                   true},
+                                                   1},
                                            EndCase{"ComputerCompletesFive",
                                                    Mode::Single,
                                                    39,
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    999,
                                                    "Ann|Computer|Computer|5 + 5|0 seconds",
                                                    {1, 0, 1, 0, 0, 0, 0, 0},
-                                                   true},
+                                                   2},
                                            EndCase{"SavedFiveEndsAtTheFirstClickWithoutAMove",
                                                    Mode::Single,
                                                    39,
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    12000,
                                                    "Ann|Computer|Ann|5 + 1|12 seconds",
                                                    {1, 1, 0, 0, 0, 0, 0, 0},
-                                                   false},
+                                                   0},
                                            EndCase{"SavedFullTableEndsAtTheFirstClick",
                                                    Mode::Single,
                                                    2,
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    0,
                                                    "Ann|Computer|nobody|1 + 1|0 seconds",
                                                    {1, 1, 0, 0, 0, 0, 0, 0},
-                                                   false},
+                                                   0},
                                            EndCase{"DoubleWonByPlayer2IsNotCounted",
                                                    Mode::Double,
                                                    39,
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    3000,
                                                    "Ann|Bob|Bob|4 + 5|3 seconds",
                                                    {0, 0, 0, 0, 0, 0, 0, 0},
-                                                   true},
+                                                   1},
                                            EndCase{
                                                "AbortedSingleGame",
                                                Mode::Single,
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                3200,
                                                "Ann|Computer|nobody (game aborted)|0 + 0|3 seconds",
                                                {1, 0, 0, 1, 0, 0, 0, 0},
-                                               false},
+                                               0},
                                            EndCase{"AbortedDoubleGameIsNotCounted",
                                                    Mode::Double,
                                                    39,
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    0,
                                                    "Ann|Bob|nobody (game aborted)|2 + 1|0 seconds",
                                                    {0, 0, 0, 0, 0, 0, 0, 0},
-                                                   false},
+                                                   0},
                                            EndCase{"AbortedNetworkGame",
                                                    Mode::Network,
                                                    39,
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    12000,
                                                    "Ann|Bob|nobody (game aborted)|3 + 2|12 seconds",
                                                    {0, 0, 0, 0, 1, 0, 0, 1},
-                                                   false}),
+                                                   0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionTest, AFullTableWithoutAFiveCountsAsAWinAndTheComputerDoesNotMove) {
