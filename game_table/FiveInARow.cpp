@@ -160,7 +160,7 @@ void GameTable::RecordFive(const FiveSpot& five, std::int32_t symbol) {
 // A stone placed since the last test can only have made fives through its own cell: for
 // each pass, the five start cells from which a five would cover it are looked at, and the
 // first five met is kept where the search would meet it first.
-TableTest GameTable::TestForEnd() {
+void GameTable::UpdateFirstFives() {
     if (!endTestKnown) {
         LearnWholeTable();
     }
@@ -190,21 +190,32 @@ TableTest GameTable::TestForEnd() {
         }
     }
     placedCount = 0;
+}
 
-    // What HasFive(symbol1), HasFive(symbol2) and IsGameOver() leave: the last of them
-    // records symbol2's five before symbol1's.
-    const FiveSpot& five1 = firstFive[static_cast<std::size_t>(symbol1)];
-    const FiveSpot& five2 = firstFive[static_cast<std::size_t>(symbol2)];
+// What FindAnyFive leaves: symbol2's first five recorded before symbol1's.
+void GameTable::RecordAnyFive() {
     winSegment.reset();
     fiveFound = 0;
+    const FiveSpot& five1 = firstFive[static_cast<std::size_t>(symbol1)];
+    const FiveSpot& five2 = firstFive[static_cast<std::size_t>(symbol2)];
     if (five2.found) {
         RecordFive(five2, symbol2);
     } else if (five1.found) {
         RecordFive(five1, symbol1);
     }
+}
+
+void GameTable::RecallAnyFive() {
+    UpdateFirstFives();
+    RecordAnyFive();
+}
+
+// HasFive(symbol1) and HasFive(symbol2) leave what the IsGameOver after them replaces.
+TableTest GameTable::TestForEnd() {
+    RecallAnyFive();
     TableTest test;
-    test.five1 = five1.found ? 1 : 0;
-    test.five2 = five2.found ? 1 : 0;
+    test.five1 = firstFive[static_cast<std::size_t>(symbol1)].found ? 1 : 0;
+    test.five2 = firstFive[static_cast<std::size_t>(symbol2)].found ? 1 : 0;
     test.over = (emptyCells == 0 || fiveFound == 1) ? 1 : 0;
     return test;
 }

@@ -85,6 +85,8 @@ public:
     // placed since the last test are searched; after any other change of the cells or the
     // dimensions (or before the first test) the whole table is.
     TableTest TestForEnd();
+    // What FindAnyFive() leaves, from the same memory as TestForEnd.
+    void RecallAnyFive();
 
     // Computer player: chooses a cell for symbol2 and places it (result 1 when placed).
     // SymbolRows is the analyses' view of the cells, seen from one symbol, as bit masks
@@ -139,6 +141,8 @@ private:
     void NotePlaced(std::int32_t line, std::int32_t column);
     void LearnWholeTable();
     void RecordFive(const FiveSpot& five, std::int32_t symbol);
+    void UpdateFirstFives();
+    void RecordAnyFive();
 
     std::int32_t lines = 24;
     std::int32_t columns = 39;

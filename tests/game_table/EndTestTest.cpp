@@ -2,8 +2,8 @@
 // random games on every size: the answers, fiveFound and the recorded five must be the same.
 #include "game_table/GameTable.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 #include <string>
@@ -39,6 +39,12 @@ public:
         change(whole);
     }
     void ExpectSame(const std::string& where) {
+        if (where.back() % 3 == 0) {
+            // Now and then FindAnyFive alone, as the computer's move asks for it.
+            fast.RecallAnyFive();
+            whole.FindAnyFive();
+            ASSERT_EQ(Described(fast, {}), Described(whole, {})) << where << " any five";
+        }
         const TableTest fastTest = fast.TestForEnd();
         const TableTest wholeTest = WholeTableTest(whole);
         ASSERT_EQ(Described(fast, fastTest), Described(whole, wholeTest)) << where;
