@@ -33,9 +33,10 @@ QByteArray FourInARow() {
 
 class ViewRequests : public AppFixture {
 protected:
-    bool StartWithColumns(int columns, const QByteArray& savedGame = {}) {
+    bool StartWithColumns(int columns, const QByteArray& savedGame = {}, int lines = 24) {
         QByteArray configuration = DefaultConfiguration();
         configuration.replace("column = 39", "column = " + QByteArray::number(columns));
+        configuration.replace("lines = 24", "lines = " + QByteArray::number(lines));
         WriteDataFiles(configuration);
         if (savedGame.isEmpty()) {
             return Start();
@@ -130,18 +131,27 @@ TEST_F(ViewRequests, PlayersOkRepaintsTheWholeView) {
     EXPECT_EQ(recorder.areas, (Areas{View()->viewport()->rect()}));
 }
 
-// A press on a free cell dragged off the board and released over the scroll bar or outside
-// the window is no move; the same press released where it started is one.
+// A press on a free cell dragged off the board and released over a scroll bar or outside
+// the window is no move, although the table goes on under each of those points; the same
+// press released where it started is one.
 TEST_F(ViewRequests, OnlyAReleaseOverTheVisibleBoardPlays) {
-    ASSERT_TRUE(StartWithColumns(60));
+    ASSERT_TRUE(StartWithColumns(99, {}, 99));
     Press(QKeySequence(Qt::Key_F2));
     QWidget* viewport = View()->viewport();
     ASSERT_TRUE(View()->horizontalScrollBar()->isVisible());
-    const QPoint start = CellCentre(3, 3);
-    const QPoint overScrollBar(start.x(), viewport->height() + 3);
-    const QPoint beyondWindow(start.x(), View()->window()->height() + 40);
+    ASSERT_TRUE(View()->verticalScrollBar()->isVisible());
+    View()->horizontalScrollBar()->setValue(100);
+    View()->verticalScrollBar()->setValue(100);
+    const QPoint start = CellCentre(8, 8);
+    const QPoint overBottomScrollBar(start.x(), viewport->height() + 3);
+    const QPoint overRightScrollBar(viewport->width() + 3, start.y());
+    const QPoint belowWindow(start.x(), View()->window()->height() + 40);
     const QPoint leftOfWindow(-30, start.y());
-    for (const QPoint release : {overScrollBar, beyondWindow, leftOfWindow}) {
+    const QPoint aboveWindow(start.x(), -View()->mapTo(View()->window(), QPoint()).y() - 30);
+    for (const QPoint release :
+         {overBottomScrollBar, overRightScrollBar, belowWindow, leftOfWindow, aboveWindow}) {
+        const QPoint cell = CQuorvelView::CellOfPoint(release + View()->GetScrollPosition(), 20);
+        ASSERT_EQ(Table()->GetCell(cell.y(), cell.x()), 0) << "the table lies under the release";
         QTest::mousePress(viewport, Qt::LeftButton, {}, start);
         QTest::mouseMove(viewport, release);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, release);
@@ -155,7 +165,7 @@ TEST_F(ViewRequests, OnlyAReleaseOverTheVisibleBoardPlays) {
     }
     QTest::mousePress(viewport, Qt::LeftButton, {}, start);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, start);
-    EXPECT_EQ(Table()->GetCell(3, 3), 1);
+    EXPECT_EQ(Table()->GetCell(8, 8), 1);
     EXPECT_EQ(State().player2Moves, 1);
 }
 
