@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_session/BoardGeometry.h"
 #include "game_session/GameState.h"
 #include "game_session/SessionPort.h"
 #include "game_table/GameTable.h"
@@ -28,10 +29,6 @@ struct BoardCell {
     std::int32_t line = 0;
     std::int32_t column = 0;
 };
-
-// Where the first cell starts in document coordinates.
-inline constexpr std::int32_t kBoardLeft = 8;
-inline constexpr std::int32_t kBoardTop = 10;
 
 // The game played on one table: whose turn it is, the move counters, when the game ends,
 // who won, what the results show and what the statistics count. It shows nothing itself:
