@@ -44,11 +44,11 @@ public:
     }
     ~ClickBench() { view.SetRepaintObserver({}); }
 
-    // The position again, its end test learnt (as after the previous click) and painted.
+    // The position again, its end test learnt (as after the previous click), and no paint
+    // left waiting from the last round.
     void Restore() {
         LoadPosition(Table(), position);
         Table().TestForEnd();
-        view.viewport()->update();
         QApplication::processEvents();
         areas.clear();
     }
