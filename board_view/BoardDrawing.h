@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_session/BoardGeometry.h"
 #include "shell/framework/DrawingContext.h"
 
 #include <QSize>
@@ -18,8 +19,8 @@ struct BoardGameState {
 
 // The board's geometry in document coordinates: the grid starts at the origin and the cell
 // at line l, column c at (8 + c * size, 10 + l * size).
-inline constexpr int kBoardOriginX = 8;
-inline constexpr int kBoardOriginY = 10;
+inline constexpr int kBoardOriginX = kBoardLeft;
+inline constexpr int kBoardOriginY = kBoardTop;
 
 // The largest extent in pixels a board can scroll to; larger tables from a hand-edited
 // configuration are cut there, which keeps every coordinate far inside the int range.

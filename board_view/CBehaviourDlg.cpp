@@ -1,5 +1,6 @@
 #include "board_view/CBehaviourDlg.h"
 
+#include "computer_player/Behaviour.h"
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "shell/framework/DataExchange.h"
@@ -8,12 +9,13 @@
 
 CBehaviourDlg::CBehaviourDlg(QWidget* parent)
     : TemplateDialog(resources::LoadDialog(resources::IDD_BEHAVIOUR), parent) {
-    // The buttons in the order of the codes they stand for.
-    constexpr std::array<int, 5> buttons = {resources::IDC_AGRESSIVE, resources::IDC_PASSIVE,
-                                            resources::IDC_CARELESS, resources::IDC_CRAZY,
-                                            resources::IDC_CLASSIC};
-    for (std::size_t code = 0; code < buttons.size(); ++code) {
-        ConnectClicked(buttons[code], [this, code] { Choose(static_cast<std::int32_t>(code)); });
+    // The buttons in the order of the behaviours they stand for.
+    constexpr std::array<int, kBehaviours.size()> buttons = {
+        resources::IDC_AGRESSIVE, resources::IDC_PASSIVE, resources::IDC_CARELESS,
+        resources::IDC_CRAZY, resources::IDC_CLASSIC};
+    for (const Behaviour choice : kBehaviours) {
+        ConnectClicked(buttons[static_cast<std::size_t>(CodeOf(choice))],
+                       [this, choice] { Choose(CodeOf(choice)); });
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// "Computer behaviour": one of the five ways the computer plays, as its code 0 to 4 (the
-// index of the checked button; -1 when none is checked).
+// "Computer behaviour": one of the five ways the computer plays, as its stored code (the
+// index of the checked button, CodeOf a Behaviour; -1 when none is checked).
 class CBehaviourDlg : public framework::TemplateDialog {
     Q_OBJECT
 

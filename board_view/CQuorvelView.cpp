@@ -2,6 +2,7 @@
 
 #include "board_view/BoardDrawing.h"
 #include "game_play/CQuorvelDoc.h"
+#include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/DrawingContext.h"
@@ -44,7 +45,22 @@ void CQuorvelView::UpdateScrollSizes() {
     const CQuorvelDoc* document = GetDocument();
     totalSize = document != nullptr ? BoardScrollSize(*document->GetConfig()) : QSize();
     UpdateScrollBars();
-    viewport()->update();
+    RepaintWholeView();
+}
+
+void CQuorvelView::Repaint(const QRect& area) {
+    if (repaintObserver) {
+        repaintObserver(area);
+    }
+    viewport()->update(area);
+}
+
+void CQuorvelView::RepaintWholeView() {
+    Repaint(viewport()->rect());
+}
+
+void CQuorvelView::OnUpdate(framework::View* /*sender*/) {
+    RepaintWholeView();
 }
 
 QPoint CQuorvelView::GetScrollPosition() const {
@@ -71,10 +87,11 @@ bool CQuorvelView::OnDraw(framework::DrawingContext& dc) {
     if (document == nullptr) {
         return false;
     }
+    const GameState& state = document->GetSession()->State();
     BoardGameState game;
-    game.singleActive = document->singleActive;
-    game.doubleActive = document->doubleActive;
-    game.multiActive = document->multiActive;
+    game.singleActive = state.singleActive;
+    game.doubleActive = state.doubleActive;
+    game.multiActive = state.multiActive;
     // A maximized window's size: the background reaches that far whatever the table's size.
     const QSize maximized = screen()->availableGeometry().size();
     return DrawBoard(dc, *document->GetTable(), *document->GetConfig(), game, maximized);

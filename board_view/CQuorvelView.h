@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_session/SessionPort.h"
 #include "shell/framework/View.h"
 
 #include <QAbstractScrollArea>
@@ -7,18 +8,23 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
 class CQuorvelDoc;
 class QMouseEvent;
+class QRect;
 
 namespace framework {
 class DrawingContext;
 }
 
 // The window of a document: a scrolling view of its table. Everything it paints comes from
-// the document's table, configuration and game state; the view keeps no game data.
-class CQuorvelView : public QAbstractScrollArea, public framework::View {
+// the document's table, configuration and game state; the view keeps no game data. Clicks
+// and the Play commands go to the document's game session, which this view serves as the
+// port: it repaints, shows the messages and dialogs, and switches the menus as asked.
+class CQuorvelView : public QAbstractScrollArea, public framework::View, public SessionPort {
     Q_OBJECT
 
 public:
@@ -44,15 +50,25 @@ public:
     void OnSettingsPlayers();
     void OnSettingsTable();
     void OnSettingsBehaviour();
-    // Play menu: a game against the computer, a game of two people, the network game that
-    // this release does not offer, and the end of the game in progress.
-    void OnSingle();
-    void OnDouble();
-    void OnMultiplayer();
-    void OnAbort();
+    // Every repaint request of the view goes through here, in viewport coordinates; the
+    // observer, when set, sees each request as it is made.
+    void Repaint(const QRect& area);
+    void RepaintWholeView();
+    using RepaintObserver = std::function<void(const QRect&)>;
+    void SetRepaintObserver(RepaintObserver observer) { repaintObserver = std::move(observer); }
+    // "Update all views" of the document: the whole view is repainted.
+    void OnUpdate(framework::View* sender) override;
+
+    // What the game session asks of the view (game_session/SessionPort.h).
+    void RepaintDocumentRect(const DocumentRect& rect) override;
+    void RepaintAllViews() override;
+    void ShowMessage(SessionMessage message) override;
+    bool ConfirmAbort() override;
+    void ShowResults(const ResultRows& rows) override;
     // Play and Settings items as the document's game state asks: while a game is in progress
     // only Abort of them is enabled; otherwise all but Abort.
-    void UpdateGameMenus();
+    void UpdateGameMenus() override;
+    GameHistory* History() override;
     // The cell of a document point for cells of the given side, x the column and y the line,
     // counted from the board origin with the fractions dropped.
     static QPoint CellOfPoint(QPoint documentPoint, std::int32_t cellSize);
@@ -68,29 +84,10 @@ private:
     // True when a settings command must stop: a game is in progress (the user is told that
     // settings wait for its end) or the view has no document.
     bool RefuseDuringGame() const;
-    // Play (game_play/CQuorvelViewGame.cpp).
-    // The three results of testing the table: a five of player 1, one of player 2, and the
-    // end of the game (a five or a full table).
-    struct TableTest {
-        int five1 = 0;
-        int five2 = 0;
-        int over = 0;
-    };
-
+    // Play (board_view/CQuorvelViewGame.cpp): the commands and the click, in viewport
+    // coordinates, handed to the game session.
     void MapGameCommands();
     void OnLButtonUp(QPoint point);
-    void PlaySingleClick(QPoint cell);
-    void PlayDoubleClick(QPoint documentPoint, QPoint cell);
-    TableTest TestTable();
-    void StartGameClock();
-    // Repaints the document rectangle from one corner to the other, scrolled as the view is.
-    void RepaintDocumentRect(std::int64_t left, std::int64_t top, std::int64_t right,
-                             std::int64_t bottom);
-    void RepaintAroundCell(std::int32_t line, std::int32_t column, std::int32_t cellSize);
-    void EndGame(int five1, int five2, int over);
-    void EndAbortedGame();
-    void RecordStatistics();
-    void ClearGameState();
 
     using Extent = std::array<std::int32_t, 4>;
 
@@ -99,6 +96,7 @@ private:
     Extent CurrentExtent() const;
 
     QSize totalSize;
+    RepaintObserver repaintObserver;
     // The extent for which "outside the table" was last reported: it is reported once when
     // a paint first meets such cells, and again only after a paint without them or when the
     // configured or the table's dimensions have changed.

@@ -69,7 +69,7 @@ void CQuorvelView::OnSettingsPlayers() {
     config.SetMove(dialog.firstMover);
     table.SetPlayer1Name(dialog.player1Name.toStdString());
     table.SetPlayer2Name(dialog.player2Name.toStdString());
-    viewport()->update();
+    RepaintWholeView();
 }
 
 void CQuorvelView::OnSettingsTable() {
@@ -92,7 +92,7 @@ void CQuorvelView::OnSettingsTable() {
     config.SetBackground(AsStored(dialog.background));
     config.SetLineColor(AsStored(dialog.lineColor));
     UpdateScrollSizes();
-    viewport()->update();
+    RepaintWholeView();
 }
 
 void CQuorvelView::OnSettingsBehaviour() {

@@ -1,3 +1,4 @@
+#include "computer_player/Behaviour.h"
 #include "game_table/GameTable.h"
 
 #include <algorithm>
@@ -80,17 +81,18 @@ int GameTable::ChooseCandidate() const {
     }
     const CandidateList list({candidates.data(), static_cast<std::size_t>(count)}, symbol1,
                              symbol2);
-    switch (behaviour) {
-    case 0: // "Agressive"
-    case 1: // "Passive": the same choice
+    switch (BehaviourOf(behaviour)) {
+    case Behaviour::Agressive:
+    case Behaviour::Passive: // the same choice
         return list.FirstOfAny(kAnyRank);
-    case 2: // "Careless": never a single stone
+    case Behaviour::Careless: // never a single stone
         return list.FirstOfAny(kTwoOrMoreStones);
-    case 3: { // "Crazy": fours and threes in list order, then singles before twos
+    case Behaviour::Crazy: { // fours and threes in list order, then singles before twos
         const int index = list.FirstOfAny(kThreeOrMoreStones);
         return index != -1 ? index : list.FirstByRank(kSinglesBeforeTwos);
     }
-    default: // "Classic", and any unknown code
-        return list.FirstByRank(kAnyRank);
+    case Behaviour::Classic:
+        break;
     }
+    return list.FirstByRank(kAnyRank);
 }

@@ -6,7 +6,8 @@
 
 int GameTable::ComputerMove() {
     ClearCandidates();
-    FindAnyFive();
+    // FindAnyFive, but only where the stones placed since the last test can have made one.
+    RecallAnyFive();
     if (fiveFound == 0) {
         // The cells do not change while the analyses run: one view of each side serves all.
         const SymbolRows computer(cells, lines, columns, symbol2);

@@ -1,19 +1,36 @@
 #include "engine/CommandLine.h"
 
 #include "command_line/OptionParser.h"
+#include "computer_player/Behaviour.h"
 #include "engine/ProtocolFields.h"
 
 #include <string>
 
 namespace {
 
-const char kUsage[] =
+// "0 Agressive (default), 1 Passive,\n ... 4 Classic; any other integer plays as 4.\n"
+std::string BehaviourList() {
+    std::string list;
+    for (const Behaviour behaviour : kBehaviours) {
+        list += std::to_string(CodeOf(behaviour)) + ' ' + std::string(NameOf(behaviour));
+        if (behaviour == Behaviour::Agressive) {
+            list += " (default)";
+        }
+        list += behaviour == Behaviour::Passive ? ",\n                 " : ", ";
+    }
+    list.resize(list.size() - 2);
+    // BehaviourOf plays every other code as Classic.
+    return list + "; any other integer plays as " + std::to_string(CodeOf(Behaviour::Classic)) +
+           ".\n";
+}
+
+const std::string kUsage =
     "Usage: quorvel-engine [OPTION]...\n"
     "Plays five in a row as a Gomocup brain: one command a line on standard input, one\n"
     "answer a line on standard output.\n"
     "\n"
-    "  --behaviour N  the computer's behaviour at start: 0 Agressive (default), 1 Passive,\n"
-    "                 2 Careless, 3 Crazy, 4 Classic; any other integer plays as 4.\n"
+    "  --behaviour N  the computer's behaviour at start: " +
+    BehaviourList() +
     "                 The manager may change it with INFO behaviour N.\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n";

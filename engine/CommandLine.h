@@ -1,5 +1,7 @@
 #pragma once
 
+#include "computer_player/Behaviour.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -9,7 +11,7 @@ struct EngineCommandLine {
     // wrong with the command line.
     std::optional<int> exitStatus;
     // The computer's behaviour at start (--behaviour N).
-    std::int32_t behaviour = 0;
+    std::int32_t behaviour = CodeOf(Behaviour::Agressive);
 
     static EngineCommandLine Read(int argc, const char* const* argv);
 };

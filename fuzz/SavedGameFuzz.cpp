@@ -25,7 +25,7 @@ bool CellsAreSingleDigits(const GameTable& table) {
     return true;
 }
 
-std::string Written(const GameTable& table, SavedGameState state) {
+std::string Written(const GameTable& table, GameState state) {
     state.stopTicks = kClockNow; // as the document does before it saves
     StringSavedGameStream out;
     WriteSavedGame(out, table, state);
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountingMessageSink messages;
     StringSavedGameStream in(std::string(reinterpret_cast<const char*>(data), size));
     GameTable table;
-    SavedGameState state;
+    GameState state;
     ReadSavedGame(in, table, state, kClockNow);
 
     FUZZ_CHECK(messages.count <= 1);
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string first = Written(table, state);
         StringSavedGameStream again(first);
         GameTable copy;
-        SavedGameState copyState;
+        GameState copyState;
         ReadSavedGame(again, copy, copyState, kClockNow);
         FUZZ_CHECK(Written(copy, copyState) == first);
     }

@@ -1,10 +1,12 @@
 #include "game_play/CQuorvelDoc.h"
 
 #include "game_play/SavedGameFormat.h"
+#include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/Archive.h"
 #include "shell/framework/GameClock.h"
+#include "shell/framework/LocalDate.h"
 
 #include <algorithm>
 #include <cstring>
@@ -41,10 +43,16 @@ private:
     framework::Archive& archive;
 };
 
+CalendarDate Today() {
+    const framework::LocalDate today = framework::Today();
+    return {today.day, today.month, today.year};
+}
+
 } // namespace
 
 CQuorvelDoc::CQuorvelDoc()
-    : table(std::make_unique<GameTable>()), config(std::make_unique<ViewConfig>()) {
+    : table(std::make_unique<GameTable>()), config(std::make_unique<ViewConfig>()),
+      session(std::make_unique<GameSession>(*table, *config, framework::GameClock, Today)) {
     // A configuration that cannot be read has been reported; the defaults stay.
     config->Load();
 }
@@ -54,42 +62,29 @@ CQuorvelDoc::~CQuorvelDoc() {
     config->Save();
 }
 
+bool CQuorvelDoc::IsGameInProgress() const {
+    return session->IsGameInProgress();
+}
+
 void CQuorvelDoc::Serialize(framework::Archive& archive) {
     ArchiveSavedGameStream stream(archive);
-    SavedGameState state;
-    state.singleActive = singleActive;
-    state.doubleActive = doubleActive;
-    state.multiActive = multiActive;
-    state.player1Moves = player1Moves;
-    state.player2Moves = player2Moves;
-    state.startTicks = startTicks;
-    state.stopTicks = stopTicks;
     if (archive.IsStoring()) {
-        WriteSavedGame(stream, *table, state);
-        return;
+        WriteSavedGame(stream, *table, session->State());
+    } else {
+        ReadSavedGame(stream, *table, session->State(), session->ClockNow());
     }
-    ReadSavedGame(stream, *table, state, framework::GameClock());
-    singleActive = state.singleActive;
-    doubleActive = state.doubleActive;
-    multiActive = state.multiActive;
-    player1Moves = state.player1Moves;
-    player2Moves = state.player2Moves;
-    startTicks = state.startTicks;
 }
 
 bool CQuorvelDoc::OnOpenDocument(const QString& path) {
     if (!Document::OnOpenDocument(path)) {
         return false;
     }
-    gameAborted = 0;
-    gameOver = 0;
-    player1Won = 0;
-    player2Won = 0;
+    session->ContinueOpenedGame();
     UpdateAllViews();
     return true;
 }
 
 bool CQuorvelDoc::OnSaveDocument(const QString& path) {
-    stopTicks = framework::GameClock();
+    session->StopClockForSave();
     return Document::OnSaveDocument(path);
 }

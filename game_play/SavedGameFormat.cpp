@@ -95,7 +95,7 @@ int StringSavedGameStream::ReadAtMost(char* buffer, int count) {
     return taken;
 }
 
-void WriteSavedGame(SavedGameStream& out, const GameTable& table, const SavedGameState& state) {
+void WriteSavedGame(SavedGameStream& out, const GameTable& table, const GameState& state) {
     std::string text(kHeader);
     text += '\n';
     if (state.singleActive == 1) {
@@ -129,8 +129,7 @@ void WriteSavedGame(SavedGameStream& out, const GameTable& table, const SavedGam
     }
 }
 
-void ReadSavedGame(SavedGameStream& in, GameTable& table, SavedGameState& state,
-                   std::int32_t clockNow) {
+void ReadSavedGame(SavedGameStream& in, GameTable& table, GameState& state, std::int32_t clockNow) {
     table.ClearCells();
     table.Reset();
 

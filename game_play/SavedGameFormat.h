@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game_session/GameState.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,17 +9,6 @@
 #include <utility>
 
 class GameTable;
-
-// The part of a document's game state that a saved game file carries.
-struct SavedGameState {
-    std::int32_t singleActive = 0;
-    std::int32_t doubleActive = 0;
-    std::int32_t multiActive = 0;
-    std::int32_t player1Moves = 0;
-    std::int32_t player2Moves = 0;
-    std::int32_t startTicks = 0; // game clock reading at the start of the game
-    std::int32_t stopTicks = 0;  // game clock reading when the game was last stopped
-};
 
 // The file a saved game is written to or read from. The document implements it over its
 // file; StringSavedGameStream keeps it in memory.
@@ -49,13 +40,15 @@ private:
     std::size_t readPosition = 0;
 };
 
+// A saved game carries of the game state the mode, the move counters and the game time
+// (stopTicks - startTicks); reading sets those and leaves the rest of the state alone.
+//
 // Writes the game: header, mode, names and symbols, dimensions, turn flag, move counters,
 // elapsed time, behaviour and the cells in play, every line ended by a line feed.
-void WriteSavedGame(SavedGameStream& out, const GameTable& table, const SavedGameState& state);
+void WriteSavedGame(SavedGameStream& out, const GameTable& table, const GameState& state);
 
 // Reads a saved game into an emptied table and the state. A wrong header is reported
 // ("Unrecognize header for save file") and ends the reading; a file that ends early, or a
 // field without a usable number, leaves what is still to come as it was. `clockNow` is the
 // game clock reading now, from which the start of the game is set back by the elapsed time.
-void ReadSavedGame(SavedGameStream& in, GameTable& table, SavedGameState& state,
-                   std::int32_t clockNow);
+void ReadSavedGame(SavedGameStream& in, GameTable& table, GameState& state, std::int32_t clockNow);

@@ -104,3 +104,118 @@ int GameTable::IsGameOver() {
     FindAnyFive();
     return (hasEmpty == 0 || fiveFound == 1) ? 1 : 0;
 }
+
+void GameTable::NotePlaced(std::int32_t line, std::int32_t column) {
+    if (!endTestKnown || cells[line][column] == 0) {
+        return;
+    }
+    if (placedCount == kPlacedKept) {
+        ForgetEndTest();
+        return;
+    }
+    placedCells[placedCount++] = {line, column};
+}
+
+void GameTable::LearnWholeTable() {
+    firstFive = {};
+    for (const std::int32_t symbol : {symbol1, symbol2}) {
+        fiveFound = 0;
+        if (FindFive(symbol) == 1) {
+            FiveSpot& spot = firstFive[static_cast<std::size_t>(symbol)];
+            spot.found = true;
+            spot.line = winSegment->firstLine;
+            spot.column = winSegment->firstColumn;
+            const std::int32_t lineStep = (winSegment->lastLine - winSegment->firstLine) / 4;
+            const std::int32_t columnStep = (winSegment->lastColumn - winSegment->firstColumn) / 4;
+            for (std::int32_t pass = 0; pass < 4; ++pass) {
+                if (kPasses[pass].lineStep == lineStep && kPasses[pass].columnStep == columnStep) {
+                    spot.pass = pass;
+                }
+            }
+        }
+    }
+    emptyCells = 0;
+    for (std::int32_t i = 0; i < lines; ++i) {
+        for (std::int32_t j = 0; j < columns; ++j) {
+            emptyCells += cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 0;
+        }
+    }
+    endTestKnown = true;
+    placedCount = 0;
+}
+
+void GameTable::RecordFive(const FiveSpot& five, std::int32_t symbol) {
+    const FivePass& pass = kPasses[five.pass];
+    fiveFound = 1;
+    if (!winSegment) {
+        winSegment = std::make_unique<WinSegment>();
+    }
+    winSegment->firstLine = five.line;
+    winSegment->firstColumn = five.column;
+    winSegment->lastLine = five.line + 4 * pass.lineStep;
+    winSegment->lastColumn = five.column + 4 * pass.columnStep;
+    winSegment->symbol = symbol;
+}
+
+// A stone placed since the last test can only have made fives through its own cell: for
+// each pass, the five start cells from which a five would cover it are looked at, and the
+// first five met is kept where the search would meet it first.
+void GameTable::UpdateFirstFives() {
+    if (!endTestKnown) {
+        LearnWholeTable();
+    }
+    for (std::size_t p = 0; p < placedCount; ++p) {
+        const auto [line, column] = placedCells[p];
+        const std::int32_t code =
+            cells[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
+        --emptyCells;
+        if (code != 1 && code != 2) {
+            continue;
+        }
+        FiveSpot& first = firstFive[static_cast<std::size_t>(code)];
+        for (std::int32_t pass = 0; pass < 4; ++pass) {
+            const FivePass& step = kPasses[pass];
+            for (std::int32_t back = 0; back < 5; ++back) {
+                const std::int32_t i = line - back * step.lineStep;
+                const std::int32_t j = column - back * step.columnStep;
+                bool five = true;
+                for (std::int32_t k = 0; k < 5 && five; ++k) {
+                    five = GetCell(i + k * step.lineStep, j + k * step.columnStep) == code;
+                }
+                const FiveSpot spot{true, pass, i, j};
+                if (five && spot.MetBefore(first)) {
+                    first = spot;
+                }
+            }
+        }
+    }
+    placedCount = 0;
+}
+
+// What FindAnyFive leaves: symbol2's first five recorded before symbol1's.
+void GameTable::RecordAnyFive() {
+    winSegment.reset();
+    fiveFound = 0;
+    const FiveSpot& five1 = firstFive[static_cast<std::size_t>(symbol1)];
+    const FiveSpot& five2 = firstFive[static_cast<std::size_t>(symbol2)];
+    if (five2.found) {
+        RecordFive(five2, symbol2);
+    } else if (five1.found) {
+        RecordFive(five1, symbol1);
+    }
+}
+
+void GameTable::RecallAnyFive() {
+    UpdateFirstFives();
+    RecordAnyFive();
+}
+
+// HasFive(symbol1) and HasFive(symbol2) leave what the IsGameOver after them replaces.
+TableTest GameTable::TestForEnd() {
+    RecallAnyFive();
+    TableTest test;
+    test.five1 = firstFive[static_cast<std::size_t>(symbol1)].found ? 1 : 0;
+    test.five2 = firstFive[static_cast<std::size_t>(symbol2)].found ? 1 : 0;
+    test.over = (emptyCells == 0 || fiveFound == 1) ? 1 : 0;
+    return test;
+}

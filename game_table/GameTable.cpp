@@ -1,6 +1,7 @@
 #include "game_table/GameTable.h"
 
 void GameTable::ClearCells() {
+    ForgetEndTest();
     for (auto& row : cells) {
         row.fill(0);
     }
@@ -31,6 +32,7 @@ int GameTable::SetColumns(std::int32_t n) {
         return 0;
     }
     columns = n;
+    ForgetEndTest();
     return 1;
 }
 
@@ -39,6 +41,7 @@ int GameTable::SetLines(std::int32_t n) {
         return 0;
     }
     lines = n;
+    ForgetEndTest();
     return 1;
 }
 
@@ -47,6 +50,7 @@ int GameTable::Place(std::int32_t line, std::int32_t column, std::int32_t code) 
         return 0;
     }
     cells[line][column] = code;
+    NotePlaced(line, column);
     return 1;
 }
 

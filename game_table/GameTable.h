@@ -9,6 +9,14 @@
 #include <span>
 #include <string>
 
+// The three answers of testing the table after a move: a five of symbol1, a five of
+// symbol2, and the end of the game (a five or no empty cell).
+struct TableTest {
+    int five1 = 0;
+    int five2 = 0;
+    int over = 0;
+};
+
 // The model of one game: the cells with the dimensions in play, the symbols of the two
 // sides, the players' names, the computer behaviour, the computer player's work area and
 // the record of the last five in a row found. It knows nothing of windows, files or turns.
@@ -72,6 +80,13 @@ public:
     void FindAnyFive();
     int IsGameOver();
     std::int32_t GetFiveFound() const { return fiveFound; }
+    // HasFive(symbol1), HasFive(symbol2) and IsGameOver(), in this order, with the answers,
+    // fiveFound and the recorded segment those three leave. Only the lines through the cells
+    // placed since the last test are searched; after any other change of the cells or the
+    // dimensions (or before the first test) the whole table is.
+    TableTest TestForEnd();
+    // What FindAnyFive() leaves, from the same memory as TestForEnd.
+    void RecallAnyFive();
 
     // Computer player: chooses a cell for symbol2 and places it (result 1 when placed).
     // SymbolRows is the analyses' view of the cells, seen from one symbol, as bit masks
@@ -121,6 +136,13 @@ private:
     void FindThreesIn(const SymbolRows& rows);
     void FindTwosIn(const SymbolRows& rows);
     void FindSinglesIn(const SymbolRows& rows);
+    // The end test's memory, kept while only Place changes the cells.
+    void ForgetEndTest() { endTestKnown = false; }
+    void NotePlaced(std::int32_t line, std::int32_t column);
+    void LearnWholeTable();
+    void RecordFive(const FiveSpot& five, std::int32_t symbol);
+    void UpdateFirstFives();
+    void RecordAnyFive();
 
     std::int32_t lines = 24;
     std::int32_t columns = 39;
@@ -143,4 +165,13 @@ private:
     std::int32_t behaviour = 0;
     std::string player1Name = "Player 1";
     std::string player2Name = "Player 2";
+
+    // Since the last end test: whether it still describes the table, the first five of
+    // each symbol code in the search's order, the empty cells in play, and the cells placed.
+    static constexpr std::size_t kPlacedKept = 4;
+    bool endTestKnown = false;
+    std::array<FiveSpot, 3> firstFive{};
+    std::int32_t emptyCells = 0;
+    std::array<std::array<std::int32_t, 2>, kPlacedKept> placedCells{};
+    std::size_t placedCount = 0;
 };

@@ -11,3 +11,26 @@ struct WinSegment {
     std::int32_t lastColumn = 0;
     std::int32_t symbol = 0;
 };
+
+// A five as the search meets it: which of the four passes (0 horizontal, 1 vertical,
+// 2 falling diagonal, 3 rising diagonal) and its start cell. Earlier passes, then smaller
+// start lines, then smaller start columns are met first.
+struct FiveSpot {
+    bool found = false;
+    std::int32_t pass = 0;
+    std::int32_t line = 0;
+    std::int32_t column = 0;
+    bool operator==(const FiveSpot&) const = default;
+    bool MetBefore(const FiveSpot& other) const {
+        if (!other.found) {
+            return found;
+        }
+        if (!found) {
+            return false;
+        }
+        if (pass != other.pass) {
+            return pass < other.pass;
+        }
+        return line != other.line ? line < other.line : column < other.column;
+    }
+};

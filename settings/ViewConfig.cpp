@@ -1,5 +1,6 @@
 #include "settings/ViewConfig.h"
 
+#include "computer_player/Behaviour.h"
 #include "settings/DataPath.h"
 #include "settings/KeyValueReader.h"
 #include "settings/MessageSink.h"
@@ -64,7 +65,7 @@ int ViewConfig::SetMove(std::int32_t value) {
 }
 
 int ViewConfig::SetBehaviour(std::int32_t value) {
-    if (value < 0 || value > 4) {
+    if (value < CodeOf(Behaviour::Agressive) || value > CodeOf(Behaviour::Classic)) {
         return 0;
     }
     behaviour = value;

@@ -25,11 +25,17 @@ CQuorvelApp::CQuorvelApp() {
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     QApplication::setWindowIcon(resources::LoadIcon(resources::IDR_MAINFRAME));
     MapCommand(resources::ID_APP_ABOUT, [this] { OnAppAbout(); });
+    instance = this;
 }
 
 CQuorvelApp::~CQuorvelApp() {
     mainFrame.reset();
     InstallMessageSink(nullptr);
+    instance = nullptr;
+}
+
+GameHistory* CQuorvelApp::GetHistory() const {
+    return mainFrame != nullptr ? mainFrame->GetHistory() : nullptr;
 }
 
 bool CQuorvelApp::InitInstance(const QStringList& arguments) {

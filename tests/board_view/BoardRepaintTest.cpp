@@ -4,6 +4,7 @@
 #include "board_view/BoardDrawing.h"
 #include "board_view/CQuorvelView.h"
 #include "game_play/CQuorvelDoc.h"
+#include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/ColorRef.h"
@@ -276,7 +277,7 @@ TEST(BoardRepaintView, PaintsScrolledViewsAndPartsOfThemAsTheReference) {
     ASSERT_EQ(table.GetColumns(), 99);
     FillTable(table);
     table.SetWinSegment(std::make_unique<WinSegment>(WinSegment{60, 60, 64, 64, 1}));
-    document.singleActive = 1;
+    document.GetSession()->State().singleActive = 1;
     view.resize(700, 500);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

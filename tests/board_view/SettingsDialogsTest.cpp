@@ -2,6 +2,7 @@
 // driven with real clicks and typing.
 #include "board_view/CQuorvelView.h"
 #include "game_play/CQuorvelDoc.h"
+#include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
@@ -357,8 +358,9 @@ class SettingsDuringAGame : public SettingsDialogs,
                             public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(SettingsDuringAGame, AreRefusedWithoutOpeningTheDialog) {
-    std::int32_t* flags[] = {&document->singleActive, &document->doubleActive,
-                             &document->multiActive};
+    std::int32_t* flags[] = {&document->GetSession()->State().singleActive,
+                             &document->GetSession()->State().doubleActive,
+                             &document->GetSession()->State().multiActive};
     *flags[std::get<1>(GetParam())] = 1;
     ModalAnswerer answerer;
     answerer.Expect("OK");

@@ -2,12 +2,33 @@
 // positions that tell the behaviours apart.
 
 #include "TablePicture.h"
+#include "computer_player/Behaviour.h"
 #include "game_table/GameTable.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
+
+TEST(Behaviour, StoredCodesNamesAndWhatOtherCodesPlayAs) {
+    const struct {
+        std::int32_t code;
+        Behaviour playsAs;
+        const char* name;
+    } rows[] = {
+        {0, Behaviour::Agressive, "Agressive"},    {1, Behaviour::Passive, "Passive"},
+        {2, Behaviour::Careless, "Careless"},      {3, Behaviour::Crazy, "Crazy"},
+        {4, Behaviour::Classic, "Classic"},        {5, Behaviour::Classic, "Classic"},
+        {-1, Behaviour::Classic, "Classic"},       {INT32_MIN, Behaviour::Classic, "Classic"},
+        {INT32_MAX, Behaviour::Classic, "Classic"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(BehaviourOf(row.code), row.playsAs) << row.code;
+        EXPECT_EQ(NameOf(BehaviourOf(row.code)), row.name) << row.code;
+    }
+    for (const Behaviour behaviour : kBehaviours) {
+        EXPECT_EQ(BehaviourOf(CodeOf(behaviour)), behaviour);
+    }
+}
 
 struct ChoiceCase {
     const char* name;
@@ -34,9 +55,16 @@ TEST_P(Choice, PicksTheEntryOfEachBehaviour) {
     const struct {
         std::int32_t behaviour;
         int expected;
-    } rows[] = {{0, c.agressive},       {1, c.agressive},      {2, c.careless}, {3, c.crazy},
-                {4, c.classic},         {5, c.classic},        {7, c.classic},  {-1, c.classic},
-                {INT32_MIN, c.classic}, {INT32_MAX, c.classic}};
+    } rows[] = {{CodeOf(Behaviour::Agressive), c.agressive},
+                {CodeOf(Behaviour::Passive), c.agressive},
+                {CodeOf(Behaviour::Careless), c.careless},
+                {CodeOf(Behaviour::Crazy), c.crazy},
+                {CodeOf(Behaviour::Classic), c.classic},
+                {5, c.classic},
+                {7, c.classic},
+                {-1, c.classic},
+                {INT32_MIN, c.classic},
+                {INT32_MAX, c.classic}};
     for (const auto& row : rows) {
         table.SetBehaviour(row.behaviour);
         EXPECT_EQ(table.ChooseCandidate(), row.expected) << "behaviour " << row.behaviour;
@@ -116,8 +144,13 @@ TEST_P(ChoiceOnPositions, PlayTheCellOfEachBehaviour) {
     const struct {
         std::int32_t behaviour;
         std::pair<std::int32_t, std::int32_t> cell;
-    } rows[] = {{0, c.agressive}, {1, c.agressive}, {2, c.careless}, {3, c.crazy},
-                {4, c.classic},   {7, c.classic},   {-1, c.classic}};
+    } rows[] = {{CodeOf(Behaviour::Agressive), c.agressive},
+                {CodeOf(Behaviour::Passive), c.agressive},
+                {CodeOf(Behaviour::Careless), c.careless},
+                {CodeOf(Behaviour::Crazy), c.crazy},
+                {CodeOf(Behaviour::Classic), c.classic},
+                {7, c.classic},
+                {-1, c.classic}};
     for (const auto& row : rows) {
         GameTable table;
         LoadPicture(table, c.picture);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real quorvel program on a real X server (Xvfb) with a saved game named on the
 # command line, drives it with xdotool like a user (F1 for help, Ctrl+N for a new document,
-# Alt+F then x to exit), checks a screenshot of the drawn table, and checks that the program
-# ended with status 0, wrote its settings and statistics, and printed no Qt warning.
+# F2 and clicks on the table for a single game played to its results, Alt+F then x to exit),
+# checks a screenshot of the drawn table, and checks that the program ended with status 0,
+# wrote its settings and the statistics with the game counted, and printed no Qt warning.
 # Usage: run_e2e.sh /path/to/quorvel
 set -euo pipefail
 program=$(realpath "$1")
@@ -35,9 +36,27 @@ printf '[singleplayer]\ngames = 2\nwins = 1\nlosses = 1\nabort = 0\nlast = 1.2.2
     done
 } > "$work/game.qvg"
 
+# Finds the table in a screenshot: the document's y origin on the screen (the view starts
+# at screen x 0), from the first black grid corner at x 8.
+cat > "$work/grid.sh" <<'GRID'
+pixels_of() { convert "$1" -crop 860x600+0+0 +repage txt:- > "$2"; }
+colour() { awk -v at="$1,$2:" '$1 == at { print $3; exit }' "$pixels"; }
+grid_origin() {
+    local y
+    for y in $(seq 20 140); do
+        if [[ "$(colour 8 "$y")" == "#000000" && "$(colour 9 "$y")" == "#000000" &&
+              "$(colour 8 $((y + 1)))" == "#000000" ]]; then
+            echo $((y - 10))
+            return
+        fi
+    done
+}
+GRID
+
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
 source "$HERE/x_session.sh"
+source "$WORK/grid.sh"
 cd "$WORK/Quorvel/run"
 "$PROGRAM" "$WORK/game.qvg" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
 pid=$!
@@ -79,6 +98,36 @@ for _ in $(seq 1 150); do
     sleep 0.1
 done
 
+# F2 on the new document: a single game, played with clicks on the free cells in reading
+# order until the results window shows; its OK closes it.
+sleep 0.5
+xdotool key F2
+sleep 0.3
+import -window root "$WORK/new.png"
+pixels="$WORK/new.txt"
+pixels_of "$WORK/new.png" "$pixels"
+origin=$(grid_origin)
+if [[ -n "$origin" ]]; then
+    for cell in $(seq 0 $((39 * 24 - 1))); do
+        xdotool mousemove $((8 + cell % 39 * 20 + 10)) $((origin + 10 + cell / 39 * 20 + 10)) click 1
+        results=""
+        for _ in 1 2 3; do
+            results=$(xdotool search --onlyvisible --name '^Quorvel results$' 2> /dev/null | head -n 1 || true)
+            [[ -n "$results" ]] && break
+            sleep 0.05
+        done
+        if [[ -n "$results" ]]; then
+            echo "$cell" > "$WORK/results-seen"
+            xdotool windowfocus --sync "$results" key Return
+            for _ in $(seq 1 50); do
+                xdotool search --onlyvisible --name '^Quorvel results$' > /dev/null 2>&1 || break
+                sleep 0.1
+            done
+            break
+        fi
+    done
+fi
+
 # File > Exit from the keyboard.
 exit_through_file_menu "$window" "$pid" > "$WORK/status"
 SESSION
@@ -92,30 +141,27 @@ fail() { echo "e2e: $*" >&2; [[ -f "$work/stderr.txt" ]] && cat "$work/stderr.tx
 [[ "$(cat "$work/status")" == 0 ]] || fail "exit status $(cat "$work/status")"
 [[ -f "$work/help-seen" ]] || fail "F1 showed no help"
 [[ -f "$work/new-seen" ]] || fail "Ctrl+N made no new document"
+[[ -f "$work/results-seen" ]] || fail "the single game showed no results"
+# A five needs five moves of one side: a game that ended sooner was not the one played.
+(($(cat "$work/results-seen") >= 4)) || fail "the game ended after $(cat "$work/results-seen") clicks"
 if grep -v -e '^QStandardPaths: ' "$work/stderr.txt" | grep -q .; then
     fail "the program printed to its error output"
 fi
 
 # The files written at exit: the configuration as it was read, the history with its counts.
 grep -qx 'player1 = 255' "$work/Quorvel/Data/quorvel.ini" || fail "quorvel.ini not written"
-grep -qx 'games = 2' "$work/Quorvel/Data/history.nfo" || fail "history.nfo not written"
-grep -qx 'last = 1.2.2026' "$work/Quorvel/Data/history.nfo" || fail "history.nfo lost its date"
+# The single game played is counted, with today's date written without leading zeros.
+grep -qx 'games = 3' "$work/Quorvel/Data/history.nfo" || fail "the game was not counted"
+grep -qx "last = $(date +%-d.%-m.%Y)" "$work/Quorvel/Data/history.nfo" ||
+    fail "history.nfo has not today's date"
 
 # The screenshot: the window's client area starts below the menu bar and toolbar; find the
 # table by its first grid corner, then check the grid, a red X and the blue O.
 pixels="$work/table.txt"
-convert "$work/table.png" -crop 860x600+0+0 +repage txt:- > "$pixels"
-colour() { awk -v at="$1,$2:" '$1 == at { print $3; exit }' "$pixels"; }
-top=""
-for y in $(seq 20 140); do
-    if [[ "$(colour 8 "$y")" == "#000000" && "$(colour 9 "$y")" == "#000000" &&
-          "$(colour 8 $((y + 1)))" == "#000000" ]]; then
-        top=$y
-        break
-    fi
-done
-[[ -n "$top" ]] || fail "no grid found in the screenshot"
-origin=$((top - 10))
+source "$work/grid.sh"
+pixels_of "$work/table.png" "$pixels"
+origin=$(grid_origin)
+[[ -n "$origin" ]] || fail "no grid found in the screenshot"
 # Grid: the vertical line at x 28 and the horizontal one at document y 30.
 [[ "$(colour 28 $((origin + 15)))" == "#000000" ]] || fail "grid line missing at x 28"
 [[ "$(colour 15 $((origin + 30)))" == "#000000" ]] || fail "grid line missing at y 30"

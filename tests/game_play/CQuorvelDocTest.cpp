@@ -1,5 +1,6 @@
 #include "game_play/CQuorvelDoc.h"
 
+#include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/GameClock.h"
@@ -49,10 +50,13 @@ TEST_F(DocumentTest, StartsIdleWithTheDefaultTableAndReportsAMissingConfiguratio
               std::vector<std::string>{"Configuration file cannot be opened for reading"});
     EXPECT_FALSE(document.IsGameInProgress());
     for (const std::int32_t field :
-         {document.player1Won, document.player2Won, document.stopTicks, document.startTicks,
-          document.player1Moves, document.player2Moves, document.gameAborted, document.gameOver,
-          document.multiActive, document.doubleActive, document.singleActive,
-          document.player1Next}) {
+         {document.GetSession()->State().player1Won, document.GetSession()->State().player2Won,
+          document.GetSession()->State().stopTicks, document.GetSession()->State().startTicks,
+          document.GetSession()->State().player1Moves, document.GetSession()->State().player2Moves,
+          document.GetSession()->State().gameAborted, document.GetSession()->State().gameOver,
+          document.GetSession()->State().multiActive, document.GetSession()->State().doubleActive,
+          document.GetSession()->State().singleActive,
+          document.GetSession()->State().player1Next}) {
         EXPECT_EQ(field, 0);
     }
     EXPECT_EQ(document.GetTable()->GetColumns(), 39);
@@ -75,10 +79,10 @@ TEST_F(DocumentTest, SavesAndOpensAGameInProgress) {
     const QString path = root.path() + "/game.qvg";
     {
         CQuorvelDoc document;
-        document.singleActive = 1;
-        document.player1Moves = 5;
-        document.player2Moves = 5;
-        document.startTicks = framework::GameClock() - 7000;
+        document.GetSession()->State().singleActive = 1;
+        document.GetSession()->State().player1Moves = 5;
+        document.GetSession()->State().player2Moves = 5;
+        document.GetSession()->State().startTicks = framework::GameClock() - 7000;
         document.GetTable()->SetPlayer1Name("Ann");
         document.GetTable()->Place(2, 3, 1);
         document.GetTable()->Place(4, 38, 2);
@@ -90,17 +94,19 @@ TEST_F(DocumentTest, SavesAndOpensAGameInProgress) {
     EXPECT_EQ(saved.count('\r'), 0);
 
     CQuorvelDoc opened;
-    opened.gameOver = 1;
-    opened.player1Won = 1;
+    opened.GetSession()->State().gameOver = 1;
+    opened.GetSession()->State().player1Won = 1;
     ASSERT_TRUE(opened.OnOpenDocument(path));
-    EXPECT_EQ(opened.singleActive, 1);
-    EXPECT_EQ(opened.doubleActive, 0);
-    EXPECT_EQ(opened.gameOver, 0);
-    EXPECT_EQ(opened.player1Won, 0);
-    EXPECT_EQ(opened.player1Moves, 5);
-    EXPECT_EQ(opened.player2Moves, 5);
+    EXPECT_EQ(opened.GetSession()->State().singleActive, 1);
+    EXPECT_EQ(opened.GetSession()->State().doubleActive, 0);
+    EXPECT_EQ(opened.GetSession()->State().gameOver, 0);
+    EXPECT_EQ(opened.GetSession()->State().player1Won, 0);
+    EXPECT_EQ(opened.GetSession()->State().player1Moves, 5);
+    EXPECT_EQ(opened.GetSession()->State().player2Moves, 5);
     // The clock goes on from the time already played (at least the 7 s saved).
-    EXPECT_GE(framework::ClockDifference(opened.startTicks, framework::GameClock()), 7000);
+    EXPECT_GE(
+        framework::ClockDifference(opened.GetSession()->State().startTicks, framework::GameClock()),
+        7000);
     EXPECT_EQ(opened.GetTable()->GetPlayer1Name(), "Ann");
     EXPECT_EQ(opened.GetTable()->GetCell(2, 3), 1);
     EXPECT_EQ(opened.GetTable()->GetCell(4, 38), 2);
@@ -113,7 +119,7 @@ TEST_F(DocumentTest, ReadsCarriageReturnLineEndsAndReportsAWrongHeader) {
     ASSERT_TRUE(Write(root.path() + "/crlf.qvg", text));
     CQuorvelDoc crlf;
     ASSERT_TRUE(crlf.OnOpenDocument(root.path() + "/crlf.qvg"));
-    EXPECT_EQ(crlf.doubleActive, 1);
+    EXPECT_EQ(crlf.GetSession()->State().doubleActive, 1);
     EXPECT_EQ(crlf.GetTable()->GetPlayer2Name(), "Bob");
     EXPECT_EQ(crlf.GetTable()->GetCell(0, 1), 1);
     EXPECT_EQ(crlf.GetTable()->GetCell(1, 0), 2);

@@ -1,5 +1,6 @@
 #include "board_view/CQuorvelView.h"
 #include "game_play/CQuorvelDoc.h"
+#include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
@@ -116,6 +117,7 @@ protected:
     CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
     CQuorvelDoc* Doc() const { return View()->GetDocument(); }
     GameTable* Table() const { return Doc()->GetTable(); }
+    const GameState& State() const { return Doc()->GetSession()->State(); }
     // A real click in the middle of the cell, where the view shows it now.
     void ClickCell(int line, int column) const {
         const QPoint inDocument(8 + column * 20 + 10, 10 + line * 20 + 10);
@@ -213,8 +215,8 @@ TEST_P(GameEnd, ShowsTheResultsCountsTheGameAndReturnsToIdle) {
               c.counted.multiGames != 0 ? today : QString());
 
     EXPECT_FALSE(Doc()->IsGameInProgress());
-    EXPECT_EQ(Doc()->gameOver + Doc()->gameAborted + Doc()->player1Won + Doc()->player2Won +
-                  Doc()->player1Moves + Doc()->player2Moves,
+    EXPECT_EQ(State().gameOver + State().gameAborted + State().player1Won + State().player2Won +
+                  State().player1Moves + State().player2Moves,
               0);
     EXPECT_EQ(Table()->GetWinSegment(), nullptr);
     EXPECT_EQ(Table()->HasEmptyCell(), 1);
@@ -303,18 +305,18 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
     ASSERT_TRUE(StartWith(39, 24, 1));
     EXPECT_EQ(GameItems(), kIdleItems);
     Press(Qt::Key_F2);
-    EXPECT_EQ(Doc()->singleActive, 1);
+    EXPECT_EQ(State().singleActive, 1);
     EXPECT_EQ(GameItems(), kPlayingItems);
-    EXPECT_EQ(Doc()->player1Moves, 0);
-    EXPECT_EQ(Doc()->player2Moves, 1);
+    EXPECT_EQ(State().player1Moves, 0);
+    EXPECT_EQ(State().player2Moves, 1);
     const int line = Table()->GetLastMoveLine();
     const int column = Table()->GetLastMoveColumn();
     EXPECT_EQ(Table()->GetCell(line, column), 2);
 
     ClickCell(line, column);
     EXPECT_EQ(Table()->GetCell(line, column), 2);
-    EXPECT_EQ(Doc()->player1Moves, 0);
-    EXPECT_EQ(Doc()->player2Moves, 1);
+    EXPECT_EQ(State().player1Moves, 0);
+    EXPECT_EQ(State().player2Moves, 1);
 
     // A free cell two lines and columns toward the middle: the human's X and the
     // computer's answer in the same click.
@@ -322,8 +324,8 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
     const int freeColumn = column >= 2 ? column - 2 : column + 2;
     ClickCell(freeLine, freeColumn);
     EXPECT_EQ(Table()->GetCell(freeLine, freeColumn), 1);
-    EXPECT_EQ(Doc()->player1Moves, 1);
-    EXPECT_EQ(Doc()->player2Moves, 2);
+    EXPECT_EQ(State().player1Moves, 1);
+    EXPECT_EQ(State().player2Moves, 2);
     EXPECT_EQ(Table()->GetCell(Table()->GetLastMoveLine(), Table()->GetLastMoveColumn()), 2);
 }
 
@@ -331,13 +333,13 @@ TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
     // 60 columns of 20 pixels are wider than the window, so the view scrolls.
     ASSERT_TRUE(StartWith(60, 24, 0));
     Press(Qt::Key_F3);
-    EXPECT_EQ(Doc()->doubleActive, 1);
-    EXPECT_EQ(Doc()->player1Next, 1);
+    EXPECT_EQ(State().doubleActive, 1);
+    EXPECT_EQ(State().player1Next, 1);
     View()->horizontalScrollBar()->setValue(100);
     ASSERT_EQ(View()->GetScrollPosition(), QPoint(100, 0));
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, QPoint(10, 15));
     EXPECT_EQ(Table()->GetCell(0, 5), 1);
-    EXPECT_EQ(Doc()->player1Next, 0);
+    EXPECT_EQ(State().player1Next, 0);
     // Player 1's red X, drawn in the cell at document x 108..127, window x 8..27.
     const QImage image = testsupport::RenderWidget(*View()->viewport());
     int red = 0;
@@ -356,16 +358,16 @@ TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
     EXPECT_EQ(answerer.seen()[0].text,
               "You cannot play another game until you finish the current one\nor start a new "
               "game from the File menu, option New.");
-    EXPECT_EQ(Doc()->doubleActive, 1);
-    EXPECT_EQ(Doc()->singleActive, 0);
+    EXPECT_EQ(State().doubleActive, 1);
+    EXPECT_EQ(State().singleActive, 0);
     EXPECT_EQ(Table()->GetCell(0, 5), 1);
 
     // Player 2's turn now; a click right of the last column places nothing.
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, QPoint(8 + 60 * 20 + 5 - 100, 15));
-    EXPECT_EQ(Doc()->player2Moves, 0);
+    EXPECT_EQ(State().player2Moves, 0);
     ClickCell(1, 5);
     EXPECT_EQ(Table()->GetCell(1, 5), 2);
-    EXPECT_EQ(Doc()->player2Moves, 1);
+    EXPECT_EQ(State().player2Moves, 1);
 }
 
 TEST_F(GamePlay, MultiplayerWhileIdleOnlyShowsItsNote) {
@@ -399,8 +401,8 @@ TEST_F(GamePlay, AbortIsSilentWhileIdleAndAnsweredNoLeavesTheGame) {
     Press(Qt::Key_F5);
     ASSERT_TRUE(answerer.WaitDone());
     EXPECT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(Doc()->singleActive, 1);
-    EXPECT_EQ(Doc()->player1Moves, 1);
+    EXPECT_EQ(State().singleActive, 1);
+    EXPECT_EQ(State().player1Moves, 1);
     EXPECT_EQ(Table()->GetCell(4, 4), 1);
     EXPECT_EQ(GameItems(), kPlayingItems);
 }

@@ -12,7 +12,7 @@ using namespace std::string_literals;
 
 constexpr std::int32_t kClockNow = 500000;
 
-std::string Written(const GameTable& table, const SavedGameState& state) {
+std::string Written(const GameTable& table, const GameState& state) {
     StringSavedGameStream out;
     WriteSavedGame(out, table, state);
     return out.Text();
@@ -34,7 +34,7 @@ TEST(SavedGameFormat, WritesEveryLineWithLineFeedsOnly) {
     table.SetBehaviour(3);
     table.Place(0, 1, 2);
     table.Place(1, 2, 1);
-    SavedGameState state;
+    GameState state;
     state.singleActive = 1;
     state.player1Moves = 3;
     state.player2Moves = 2;
@@ -44,7 +44,7 @@ TEST(SavedGameFormat, WritesEveryLineWithLineFeedsOnly) {
 }
 
 struct ModeCase {
-    SavedGameState state;
+    GameState state;
     std::string modeLine;
 };
 
@@ -62,8 +62,8 @@ TEST_P(SavedGameMode, IsWrittenFromTheFirstActiveFlag) {
     EXPECT_EQ(text.substr(0, text.find("Player 1")), "[quorvel]\n" + GetParam().modeLine + "\n");
 }
 
-SavedGameState Flags(std::int32_t single, std::int32_t twoPlayers, std::int32_t network) {
-    SavedGameState state;
+GameState Flags(std::int32_t single, std::int32_t twoPlayers, std::int32_t network) {
+    GameState state;
     state.singleActive = single;
     state.doubleActive = twoPlayers;
     state.multiActive = network;
@@ -82,7 +82,7 @@ TEST(SavedGameFormat, ElapsedTimeIsWrittenWithoutOverflow) {
     GameTable table;
     table.SetColumns(1);
     table.SetLines(1);
-    SavedGameState state;
+    GameState state;
     state.startTicks = INT32_MAX;
     state.stopTicks = INT32_MIN;
     EXPECT_NE(Written(table, state).find("\n-4294967295\n"), std::string::npos);
@@ -108,7 +108,7 @@ TEST(SavedGameFormat, AGameReadBackContinuesWhereItWasSaved) {
     for (const auto& move : moves) {
         ASSERT_EQ(table.Place(move[0], move[1], move[2]), 1);
     }
-    SavedGameState state = Flags(1, 0, 0);
+    GameState state = Flags(1, 0, 0);
     state.player1Moves = 5;
     state.player2Moves = -5;
     state.startTicks = 1000;
@@ -118,7 +118,7 @@ TEST(SavedGameFormat, AGameReadBackContinuesWhereItWasSaved) {
     RecordingMessageSink messages;
     StringSavedGameStream in(text);
     GameTable loaded;
-    SavedGameState loadedState;
+    GameState loadedState;
     ReadSavedGame(in, loaded, loadedState, kClockNow);
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(loadedState.singleActive, 1);
@@ -168,7 +168,7 @@ Outcome Read(const std::string& file) {
     RecordingMessageSink messages;
     StringSavedGameStream in(file);
     GameTable table;
-    SavedGameState state;
+    GameState state;
     ReadSavedGame(in, table, state, kClockNow);
 
     Outcome o;
@@ -379,7 +379,7 @@ TEST(SavedGameFormat, WrongHeaderLeavesAnEmptyTableAndTheStateAsItWas) {
     GameTable table;
     table.Place(1, 1, 1);
     table.SetSymbolsByPlayer1(2);
-    SavedGameState state;
+    GameState state;
     state.player1Moves = 9;
     StringSavedGameStream in("[quorvel\n0\n");
     ReadSavedGame(in, table, state, kClockNow);

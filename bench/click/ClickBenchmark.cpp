@@ -1,0 +1,156 @@
+// One click of a single game on the real view offscreen, from the release of the button to
+// the end of the paint it causes: the human's stone, the end tests, the computer's answer
+// and the repaint of both cells. Beside it, in the same run, a bare repaint of the same two
+// areas: the yardstick a click should come close to, on the default table and on 99 x 99.
+#include "bench/BenchPositions.h"
+#include "board_view/CQuorvelView.h"
+#include "game_play/CQuorvelDoc.h"
+#include "game_session/GameSession.h"
+#include "game_table/GameTable.h"
+#include "settings/MessageSink.h"
+#include "settings/ViewConfig.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The data files are not there in a benchmark's folder; their messages are not wanted.
+class SilentSink : public MessageSink {
+public:
+    void ShowMessage(const std::string& /*text*/) override {}
+};
+
+// A view on a document in a single game on a mid-game position, and a free cell whose
+// click neither ends the game nor lets the computer end it (the results window would wait
+// for the user).
+class ClickBench {
+public:
+    ClickBench(std::int32_t columns, std::int32_t lines)
+        : position(RandomPosition(lines, columns, 12, static_cast<unsigned>(columns))) {
+        document.GetConfig()->SetColumns(columns);
+        document.GetConfig()->SetLines(lines);
+        document.AddView(&view);
+        view.OnInitialUpdate();
+        view.resize(1000, 700);
+        view.show();
+        document.GetSession()->OnSingle(view);
+        cell = QuietCell();
+        view.SetRepaintObserver([this](const QRect& area) { areas.push_back(area); });
+    }
+    ~ClickBench() { view.SetRepaintObserver({}); }
+
+    // The position again, its end test learnt (as after the previous click), and no paint
+    // left waiting from the last round.
+    void Restore() {
+        LoadPosition(Table(), position);
+        Table().TestForEnd();
+        QApplication::processEvents();
+        areas.clear();
+    }
+    void Click() {
+        const QPointF point(8 + cell->x() * 20 + 10, 10 + cell->y() * 20 + 10);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, view.viewport()->mapToGlobal(point),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &release);
+        QApplication::processEvents();
+    }
+    void BareRepaint(const std::vector<QRect>& same) {
+        for (const QRect& area : same) {
+            view.Repaint(area);
+        }
+        QApplication::processEvents();
+    }
+    bool Ready() const { return cell.has_value(); }
+    GameTable& Table() { return *document.GetTable(); }
+
+    std::vector<QRect> areas;
+
+private:
+    // The first visible free cell, in reading order, that no side can win the game with.
+    std::optional<QPoint> QuietCell() {
+        for (std::int32_t line = 0; line < std::min(Table().GetLines(), 30); ++line) {
+            for (std::int32_t column = 0; column < std::min(Table().GetColumns(), 45); ++column) {
+                LoadPosition(Table(), position);
+                if (Table().GetCell(line, column) != 0) {
+                    continue;
+                }
+                Table().Place(line, column, Table().GetSymbol1());
+                if (Table().TestForEnd().over == 0) {
+                    Table().ComputerMove();
+                    if (Table().TestForEnd().over == 0) {
+                        return QPoint(column, line);
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    BenchPosition position;
+    CQuorvelView view; // before the document, so that the document goes first
+    CQuorvelDoc document;
+    std::optional<QPoint> cell;
+};
+
+void BM_Click(benchmark::State& state) {
+    ClickBench bench(static_cast<std::int32_t>(state.range(0)),
+                     static_cast<std::int32_t>(state.range(1)));
+    if (!bench.Ready()) {
+        state.SkipWithError("no cell to click without ending the game");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.Restore();
+        state.ResumeTiming();
+        bench.Click();
+    }
+    state.counters["areas"] = static_cast<double>(bench.areas.size());
+}
+
+void BM_BareRepaint(benchmark::State& state) {
+    ClickBench bench(static_cast<std::int32_t>(state.range(0)),
+                     static_cast<std::int32_t>(state.range(1)));
+    if (!bench.Ready()) {
+        state.SkipWithError("no cell to click without ending the game");
+        return;
+    }
+    bench.Restore();
+    bench.Click();
+    const std::vector<QRect> clicked = bench.areas;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.Restore();
+        state.ResumeTiming();
+        bench.BareRepaint(clicked);
+    }
+    state.counters["areas"] = static_cast<double>(clicked.size());
+}
+
+// Columns and lines: the default table and the largest.
+BENCHMARK(BM_Click)->Args({39, 24})->Args({99, 99})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareRepaint)->Args({39, 24})->Args({99, 99})->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    SilentSink silent;
+    InstallMessageSink(&silent);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    InstallMessageSink(nullptr);
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// How the computer chooses among the cells its analyses propose. Files, settings and the
+// engine's protocol keep the plain integer code (the enumerator's value); code reads it
+// through BehaviourOf, which decides what any other stored value plays as.
+enum class Behaviour : std::int32_t {
+    Agressive = 0,
+    Passive = 1,
+    Careless = 2,
+    Crazy = 3,
+    Classic = 4,
+};
+
+inline constexpr std::array<Behaviour, 5> kBehaviours = {Behaviour::Agressive, Behaviour::Passive,
+                                                         Behaviour::Careless, Behaviour::Crazy,
+                                                         Behaviour::Classic};
+
+// The behaviour a stored code plays as: its own for 0 to 4, Classic for any other value.
+constexpr Behaviour BehaviourOf(std::int32_t code) {
+    return code >= 0 && code <= 4 ? static_cast<Behaviour>(code) : Behaviour::Classic;
+}
+
+constexpr std::int32_t CodeOf(Behaviour behaviour) {
+    return static_cast<std::int32_t>(behaviour);
+}
+
+// The name the user sees: "Agressive", "Passive", "Careless", "Crazy", "Classic".
+constexpr std::string_view NameOf(Behaviour behaviour) {
+    switch (behaviour) {
+    case Behaviour::Agressive:
+        return "Agressive";
+    case Behaviour::Passive:
+        return "Passive";
+    case Behaviour::Careless:
+        return "Careless";
+    case Behaviour::Crazy:
+        return "Crazy";
+    case Behaviour::Classic:
+        return "Classic";
+    }
+    return {};
+}
