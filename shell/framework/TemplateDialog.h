@@ -37,6 +37,8 @@ public:
     T* Item(int id) const {
         return qobject_cast<T*>(GetDlgItem(id));
     }
+    // Every control, addressed or not, in the template's order, which is the tab order.
+    const std::vector<QWidget*>& Controls() const { return tabOrder; }
     // The radio buttons of the group that starts at the button, in tab order.
     QList<QWidget*> RadioGroup(int firstId) const;
 
