@@ -104,9 +104,14 @@ void TemplateDialog::KillTimer(unsigned id) {
     }
 }
 
-bool TemplateDialog::IsTimerRunning(unsigned id) const {
-    const auto found = timers.find(id);
-    return found != timers.end() && found->second->isActive();
+std::map<unsigned, int> TemplateDialog::RunningTimers() const {
+    std::map<unsigned, int> running;
+    for (const auto& [id, timer] : timers) {
+        if (timer->isActive()) {
+            running.emplace(id, timer->interval());
+        }
+    }
+    return running;
 }
 
 void TemplateDialog::accept() {

@@ -58,7 +58,8 @@ public:
     // new period.
     void SetTimer(unsigned id, int milliseconds);
     void KillTimer(unsigned id);
-    bool IsTimerRunning(unsigned id) const;
+    // The running timers: identifier and period in milliseconds.
+    std::map<unsigned, int> RunningTimers() const;
 
     void accept() override;
     void reject() override;

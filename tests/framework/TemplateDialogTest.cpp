@@ -309,12 +309,14 @@ TEST(TemplateDialog, TimersRepeatRestartWithANewPeriodAndStopWithTheDialog) {
     dialog.SetTimer(2, 5); // the same id again replaces the running one
     QTest::qWait(60);
     EXPECT_GE(dialog.calls.count("timer 2"), 2);
-    EXPECT_TRUE(dialog.IsTimerRunning(2));
+    EXPECT_EQ(dialog.RunningTimers(), (std::map<unsigned, int>{{2, 5}}));
     dialog.KillTimer(2);
-    EXPECT_FALSE(dialog.IsTimerRunning(2));
+    EXPECT_TRUE(dialog.RunningTimers().empty());
     dialog.SetTimer(1, 5);
+    dialog.SetTimer(3, 7);
+    EXPECT_EQ(dialog.RunningTimers(), (std::map<unsigned, int>{{1, 5}, {3, 7}}));
     testsupport::ModalAnswerer answerer;
     answerer.Expect("Cancel");
     dialog.DoModal();
-    EXPECT_FALSE(dialog.IsTimerRunning(1));
+    EXPECT_TRUE(dialog.RunningTimers().empty());
 }
