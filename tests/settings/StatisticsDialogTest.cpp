@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <climits>
+#include <string>
+#include <tuple>
 
 using namespace resources;
 using testsupport::AppFixture;
@@ -140,6 +142,68 @@ TEST_F(StatisticsDialog, OpensWithoutADocumentOnEmptyFigures) {
     });
     PressCtrlH(answerer);
 }
+
+enum class Closing { OkButton, EnterKey, EscapeKey, CloseBox };
+
+// Whether a reset was confirmed, and how the dialog is closed afterwards.
+class StatisticsClosing : public StatisticsDialog,
+                          public ::testing::WithParamInterface<std::tuple<bool, Closing>> {};
+
+TEST_P(StatisticsClosing, KeepsAConfirmedResetHoweverItClosesAndNothingElse) {
+    const auto [reset, closing] = GetParam();
+    ModalAnswerer answerer;
+    if (reset) {
+        answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, IDC_RESET); }).Expect("Yes");
+    }
+    answerer.ExpectAction([closing](QWidget* modal) {
+        QWidget* focus = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
+        switch (closing) {
+        case Closing::OkButton:
+            QTest::mouseClick(AsDialog(modal)->GetDlgItem(IDC_OK), Qt::LeftButton);
+            break;
+        case Closing::EnterKey: {
+            // Enter presses the button in focus, which after a reset is Reset itself: back to
+            // OK first, as a user would.
+            QWidget* ok = AsDialog(modal)->GetDlgItem(IDC_OK);
+            modal->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+            if (modal->focusWidget() != ok) {
+                QTest::keyClick(modal->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            }
+            ASSERT_EQ(modal->focusWidget(), ok);
+            QTest::keyClick(ok, Qt::Key_Return);
+            break;
+        }
+        case Closing::EscapeKey:
+            QTest::keyClick(focus, Qt::Key_Escape);
+            break;
+        case Closing::CloseBox:
+            modal->close();
+            break;
+        }
+    });
+    PressCtrlH(answerer);
+    EXPECT_EQ(answerer.seen().size(), reset ? 3u : 1u);
+    EXPECT_EQ(history->GetSingleGames(), reset ? 0 : 3);
+    EXPECT_EQ(history->GetSingleWins(), reset ? 0 : 2);
+    EXPECT_EQ(history->GetSingleLosses(), reset ? 0 : 1);
+    EXPECT_EQ(history->GetMultiGames(), reset ? 0 : 7);
+    EXPECT_EQ(history->GetMultiAborts(), reset ? 0 : 2);
+    EXPECT_EQ(history->GetSingleLastGame(), "4.5.2026");
+    EXPECT_EQ(history->GetMultiLastGame(), "1.2.2026");
+}
+
+std::string ClosingName(const ::testing::TestParamInfo<std::tuple<bool, Closing>>& info) {
+    const char* const closings[] = {"Ok", "Enter", "Escape", "CloseBox"};
+    return std::string(std::get<0>(info.param) ? "Reset" : "NoReset") +
+           closings[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closings, StatisticsClosing,
+    ::testing::Combine(::testing::Bool(), ::testing::Values(Closing::OkButton, Closing::EnterKey,
+                                                            Closing::EscapeKey, Closing::CloseBox)),
+    ClosingName);
 
 TEST(StatisticsWinRate, IsCutTowardsZeroAndNeverOverflows) {
     struct Case {
