@@ -1,7 +1,7 @@
 #include "shell/framework/TemplateDialog.h"
 
 #include "resources/DialogTemplates.h"
-#include "shell/framework/ControlTextRoom.h"
+#include "shell/framework/ControlText.h"
 #include "shell/framework/DataExchange.h"
 #include "shell/framework/UpDown.h"
 

@@ -10,6 +10,7 @@
 #include "shell/framework/TemplateDialog.h"
 #include "shell/framework/UpDown.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/WidgetImage.h"
 
@@ -363,28 +364,7 @@ TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
 
 // The dialogs' outcome by how they are closed: OK and Enter store the changes, Cancel,
 // Escape and the close box store nothing.
-enum class Closing { OkButton, EnterKey, CancelButton, EscapeKey, CloseBox };
-
-void Close(framework::TemplateDialog* dialog, Closing how) {
-    QWidget* focus = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
-    switch (how) {
-    case Closing::OkButton:
-        Click(dialog, IDC_OK);
-        break;
-    case Closing::EnterKey:
-        QTest::keyClick(focus, Qt::Key_Return);
-        break;
-    case Closing::CancelButton:
-        Click(dialog, IDC_CANCEL);
-        break;
-    case Closing::EscapeKey:
-        QTest::keyClick(focus, Qt::Key_Escape);
-        break;
-    case Closing::CloseBox:
-        dialog->close();
-        break;
-    }
-}
+using testsupport::Closing;
 
 struct Edit {
     const char* name;
@@ -436,7 +416,7 @@ TEST_P(SettingsClosing, StoresTheChangesOnOkAndEnterOnly) {
         auto* dialog = AsDialog(modal);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         edit.change(dialog);
-        Close(dialog, closing);
+        testsupport::CloseDialog(*dialog, closing);
     });
     Press(answerer, QKeySequence(edit.key));
     ASSERT_EQ(answerer.seen().size(), 1u);
@@ -444,9 +424,7 @@ TEST_P(SettingsClosing, StoresTheChangesOnOkAndEnterOnly) {
 }
 
 std::string ClosingTestName(const ::testing::TestParamInfo<std::tuple<Edit, Closing>>& info) {
-    const char* const closings[] = {"Ok", "Enter", "Cancel", "Escape", "CloseBox"};
-    return std::string(std::get<0>(info.param).name) +
-           closings[static_cast<int>(std::get<1>(info.param))];
+    return std::get<0>(info.param).name + testsupport::ClosingName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, SettingsClosing,

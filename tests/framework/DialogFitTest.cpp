@@ -10,6 +10,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CStatisticsDlg.h"
 #include "shell/CAboutDlg.h"
+#include "shell/framework/ControlText.h"
 #include "shell/framework/MessageBox.h"
 #include "tests/support/ModalAnswerer.h"
 
@@ -163,15 +164,8 @@ bool Surrounds(const QWidget& outer, const QWidget& inner) {
 }
 
 QString Describe(const QWidget& control) {
-    QString text;
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        text = label->text();
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        text = button->text();
-    } else if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
-        text = box->title();
-    }
-    QRect place = control.geometry();
+    const QString text = framework::ControlText(&control);
+    const QRect place = control.geometry();
     return QString("%1 \"%2\" at %3,%4 %5x%6")
         .arg(control.metaObject()->className(), text)
         .arg(place.x())

@@ -2,6 +2,7 @@
 // text, place and size in dialog units and style, in tab order, typed in here on their own and
 // checked against the dialogs as built (before they start, since attaching the arrows moves
 // them). Sizes of 0 are those the layout leaves open.
+#include "shell/framework/ControlText.h"
 #include "shell/framework/TemplateDialog.h"
 
 #include <QGroupBox>
@@ -169,22 +170,6 @@ const Layout kLayouts[] = {
       {1041, Radio, "Classic", 50, 89, 38, 10}}},
 };
 
-QString TextOf(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
-        return box->title();
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        return edit->text();
-    }
-    return QString();
-}
-
 bool TakesDigitsOnly(const QLineEdit* edit) {
     if (edit->validator() == nullptr) {
         return false;
@@ -285,7 +270,7 @@ TEST_P(DialogLayout, MatchesTheWrittenLayoutControlByControl) {
             EXPECT_EQ(dialog.GetDlgItem(row.id), control) << where;
         }
         if (row.text != nullptr) {
-            EXPECT_EQ(TextOf(control), row.text) << where;
+            EXPECT_EQ(framework::ControlText(control), row.text) << where;
         }
         const QRect place = units.ToPixels(QRect(row.x, row.y, row.width, row.height));
         EXPECT_EQ(control->pos(), place.topLeft()) << where;

@@ -3,6 +3,7 @@
 #include "settings/CStatisticsDlg.h"
 #include "settings/GameHistory.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <QLabel>
@@ -143,7 +144,7 @@ TEST_F(StatisticsDialog, OpensWithoutADocumentOnEmptyFigures) {
     PressCtrlH(answerer);
 }
 
-enum class Closing { OkButton, EnterKey, EscapeKey, CloseBox };
+using testsupport::Closing;
 
 // Whether a reset was confirmed, and how the dialog is closed afterwards.
 class StatisticsClosing : public StatisticsDialog,
@@ -156,12 +157,7 @@ TEST_P(StatisticsClosing, KeepsAConfirmedResetHoweverItClosesAndNothingElse) {
         answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, IDC_RESET); }).Expect("Yes");
     }
     answerer.ExpectAction([closing](QWidget* modal) {
-        QWidget* focus = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
-        switch (closing) {
-        case Closing::OkButton:
-            QTest::mouseClick(AsDialog(modal)->GetDlgItem(IDC_OK), Qt::LeftButton);
-            break;
-        case Closing::EnterKey: {
+        if (closing == Closing::EnterKey) {
             // Enter presses the button in focus, which after a reset is Reset itself: back to
             // OK first, as a user would.
             QWidget* ok = AsDialog(modal)->GetDlgItem(IDC_OK);
@@ -171,16 +167,8 @@ TEST_P(StatisticsClosing, KeepsAConfirmedResetHoweverItClosesAndNothingElse) {
                 QTest::keyClick(modal->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             }
             ASSERT_EQ(modal->focusWidget(), ok);
-            QTest::keyClick(ok, Qt::Key_Return);
-            break;
         }
-        case Closing::EscapeKey:
-            QTest::keyClick(focus, Qt::Key_Escape);
-            break;
-        case Closing::CloseBox:
-            modal->close();
-            break;
-        }
+        testsupport::CloseDialog(*AsDialog(modal), closing);
     });
     PressCtrlH(answerer);
     EXPECT_EQ(answerer.seen().size(), reset ? 3u : 1u);
@@ -193,17 +181,16 @@ TEST_P(StatisticsClosing, KeepsAConfirmedResetHoweverItClosesAndNothingElse) {
     EXPECT_EQ(history->GetMultiLastGame(), "1.2.2026");
 }
 
-std::string ClosingName(const ::testing::TestParamInfo<std::tuple<bool, Closing>>& info) {
-    const char* const closings[] = {"Ok", "Enter", "Escape", "CloseBox"};
-    return std::string(std::get<0>(info.param) ? "Reset" : "NoReset") +
-           closings[static_cast<int>(std::get<1>(info.param))];
+std::string ClosingTestName(const ::testing::TestParamInfo<std::tuple<bool, Closing>>& info) {
+    return (std::get<0>(info.param) ? "Reset" : "NoReset") +
+           testsupport::ClosingName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Closings, StatisticsClosing,
     ::testing::Combine(::testing::Bool(), ::testing::Values(Closing::OkButton, Closing::EnterKey,
                                                             Closing::EscapeKey, Closing::CloseBox)),
-    ClosingName);
+    ClosingTestName);
 
 TEST(StatisticsWinRate, IsCutTowardsZeroAndNeverOverflows) {
     struct Case {

@@ -1,4 +1,4 @@
-#include "shell/framework/ControlTextRoom.h"
+#include "shell/framework/ControlText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -51,6 +51,22 @@ int LineEditRoom(const QLineEdit& edit) {
 }
 
 } // namespace
+
+QString ControlText(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        return edit->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
+        return box->title();
+    }
+    return QString();
+}
 
 int ControlTextRoom(const QWidget& control) {
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
