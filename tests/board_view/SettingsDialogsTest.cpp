@@ -13,6 +13,7 @@
 #include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/WidgetImage.h"
+#include "tests/support/WindowActivation.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -83,13 +84,8 @@ protected:
     // Presses the key on the document window; the answerer has been told what to expect.
     void Press(ModalAnswerer& answerer, const QKeySequence& key) {
         // The window that a closed dialog leaves behind is not always active again on the
-        // offscreen platform, and the keys belong to the active window. Asked only when it is
-        // needed: a request for a window already active is carried out later and could take
-        // the activation from the dialog that the key opens.
-        if (!Frame()->isActiveWindow()) {
-            Frame()->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
-        }
+        // offscreen platform, and the keys belong to the active window.
+        ASSERT_TRUE(testsupport::ActivateAndWait(Frame()));
         const QKeyCombination combination = key[0];
         QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), combination.key(),
                         combination.keyboardModifiers());
@@ -146,7 +142,7 @@ TEST_F(SettingsDialogs, PlayersSymbolClicksGiveTheOtherSideTheOtherSymbolAndKeep
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
         Click(dialog, IDC_SYMBOL1_O);
         EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_O));
@@ -174,7 +170,7 @@ TEST_F(SettingsDialogs, PlayersCancelStoresNothing) {
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
         Click(dialog, IDC_SYMBOL1_O);
         Click(dialog, IDC_FIRST_PLAYER2);
@@ -269,7 +265,7 @@ TEST_F(SettingsDialogs, TableStoresTypedNumbersBeyondTheArrowsRangesAndResizesTh
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
         EXPECT_EQ(dialog->windowTitle(), "Settings - Table");
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         TypeInto(dialog, IDC_COLUMNS, "150");
         TypeInto(dialog, IDC_SIZE, "5x");
         Click(dialog, IDC_OK);
@@ -287,7 +283,7 @@ TEST_F(SettingsDialogs, TableEmptyNumberIsRefusedAndTheDialogStaysOpen) {
     answerer
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
             TypeInto(dialog, IDC_LINES, "");
             TypeInto(dialog, IDC_COLUMNS, "77");
             ClickLater(dialog, IDC_OK);
@@ -414,7 +410,7 @@ TEST_P(SettingsClosing, StoresTheChangesOnOkAndEnterOnly) {
     ModalAnswerer answerer;
     answerer.ExpectAction([&edit, closing](QWidget* modal) {
         auto* dialog = AsDialog(modal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         edit.change(dialog);
         testsupport::CloseDialog(*dialog, closing);
     });
@@ -511,8 +507,7 @@ TEST_F(SettingsDialogs, TableTimerRestartsAfterChangeAndStaysStoppedAfterARefuse
         .ExpectAction([](QWidget* modal) { qobject_cast<QColorDialog*>(modal)->reject(); })
         .ExpectAction([&afterRefusal](QWidget* modal) {
             auto* dialog = AsDialog(modal);
-            dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
             TypeInto(dialog, IDC_LINES, "");
             ClickLaterNotingTimers(dialog, IDC_OK, afterRefusal);
         })

@@ -5,6 +5,7 @@
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/WindowActivation.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -161,8 +162,7 @@ TEST_P(StatisticsClosing, KeepsAConfirmedResetHoweverItClosesAndNothingElse) {
             // Enter presses the button in focus, which after a reset is Reset itself: back to
             // OK first, as a user would.
             QWidget* ok = AsDialog(modal)->GetDlgItem(IDC_OK);
-            modal->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+            ASSERT_TRUE(testsupport::ActivateAndWait(modal));
             if (modal->focusWidget() != ok) {
                 QTest::keyClick(modal->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             }

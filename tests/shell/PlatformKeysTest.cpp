@@ -6,8 +6,8 @@
 #include "shell/framework/Document.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/WindowActivation.h"
 
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -29,10 +29,7 @@ struct QuitWay {
 };
 
 void PressInDocumentWindow(CMainFrame* frame, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    if (!frame->isActiveWindow()) {
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([frame] { return QApplication::activeWindow() == frame; }));
-    }
+    ASSERT_TRUE(testsupport::ActivateAndWait(frame));
     QTest::keyClick(frame->MdiArea()->currentSubWindow()->widget(), key, modifiers);
 }
 
@@ -102,8 +99,7 @@ TEST_P(HelpWindowKeys, CloseTheHelpWindowAndNothingElse) {
     PressInDocumentWindow(Frame(), Qt::Key_F1, Qt::NoModifier);
     HelpBrowser* help = Frame()->Help();
     ASSERT_NE(help, nullptr);
-    // The widgets learn of the activation a little after the platform window.
-    ASSERT_TRUE(QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }));
+    ASSERT_TRUE(testsupport::ActivateAndWait(help));
     QTest::keyClick(help->Browser(), GetParam().first, GetParam().second);
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(Frame()->isVisible());
