@@ -19,9 +19,29 @@ constexpr unsigned kAuto = framework::StyleAuto;
 constexpr unsigned kAutoGroup = framework::StyleAuto | framework::StyleGroup;
 constexpr unsigned kDefault = framework::StyleDefault;
 
+// The widest texts the program shows in its value fields, one a line: a count is any 32-bit
+// number, a table dimension any positive one; a name as long as the players' name field shows
+// (about 22 average characters); the game time is a 32-bit millisecond difference in whole seconds;
+// the win rate is computed in 64 bits from two 32-bit counts; the last game is a date the program
+// wrote.
+const char* const kWidestCount = "-2147483648";
+const char* const kWidestName = "Maximilian Oberhausner";
+const char* const kWidestWinner = "Maximilian Oberhausner\nnobody (game aborted)";
+const char* const kWidestMoves = "-2147483648 + -2147483648";
+const char* const kWidestTime = "-2147483 seconds";
+const char* const kWidestWinRate = "-214748364800 %";
+const char* const kWidestDate = "28.12.2026";
+const char* const kWidestDimension = "2147483647";
+
 ControlTemplate Control(int id, Kind kind, const char* text, int x, int y, int width, int height,
                         unsigned style = 0) {
-    return {id, kind, QString::fromLatin1(text), QRect(x, y, width, height), style};
+    return {id, kind, QString::fromLatin1(text), QRect(x, y, width, height), style, QString()};
+}
+
+// A field the program fills, with the widest texts it puts there.
+ControlTemplate Field(ControlTemplate control, const char* widest) {
+    control.widestValue = QString::fromLatin1(widest);
+    return control;
 }
 
 DialogTemplate Dialog(int id, const char* caption, int width, int height,
@@ -47,15 +67,15 @@ DialogTemplate Results() {
     return Dialog(IDD_RESULTS, "Quorvel results", 187, 126,
                   {Control(IDC_STATIC, Kind::GroupBox, "", 7, 7, 173, 93),
                    Control(IDC_STATIC, Kind::Label, "Player 1 Name", 19, 17, 70, 8),
-                   Control(IDC_RESULT_PLAYER1, Kind::Label, "", 96, 17, 73, 8),
+                   Field(Control(IDC_RESULT_PLAYER1, Kind::Label, "", 96, 17, 73, 8), kWidestName),
                    Control(IDC_STATIC, Kind::Label, "Player 2 Name", 19, 34, 70, 8),
-                   Control(IDC_RESULT_PLAYER2, Kind::Label, "", 96, 34, 73, 8),
+                   Field(Control(IDC_RESULT_PLAYER2, Kind::Label, "", 96, 34, 73, 8), kWidestName),
                    Control(IDC_STATIC, Kind::Label, "Winner", 19, 51, 70, 8),
-                   Control(IDC_RESULT_WINNER, Kind::Label, "", 96, 51, 73, 8),
+                   Field(Control(IDC_RESULT_WINNER, Kind::Label, "", 96, 51, 73, 8), kWidestWinner),
                    Control(IDC_STATIC, Kind::Label, "Moves", 19, 68, 70, 8),
-                   Control(IDC_RESULT_MOVES, Kind::Label, "", 96, 68, 73, 8),
+                   Field(Control(IDC_RESULT_MOVES, Kind::Label, "", 96, 68, 73, 8), kWidestMoves),
                    Control(IDC_STATIC, Kind::Label, "Game Time", 19, 85, 70, 8),
-                   Control(IDC_RESULT_TIME, Kind::Label, "", 96, 85, 73, 8),
+                   Field(Control(IDC_RESULT_TIME, Kind::Label, "", 96, 85, 73, 8), kWidestTime),
                    Control(IDC_OK, Kind::PushButton, "OK", 7, 105, 173, 14, kDefault)});
 }
 
@@ -63,15 +83,15 @@ DialogTemplate Statistics() {
     const auto label = [](const char* text, int y) {
         return Control(IDC_STATIC, Kind::Label, text, 13, y, 116, 8);
     };
-    const auto value = [](int id, int y) {
-        return Control(id, Kind::CenteredLabel, "[...]", 13, y, 116, 11);
+    const auto value = [](int id, int y, const char* widest = kWidestCount) {
+        return Field(Control(id, Kind::CenteredLabel, "[...]", 13, y, 116, 11), widest);
     };
     return Dialog(IDD_STATISTICS, "Statistics", 144, 210,
                   {label("Games", 22), value(IDC_STAT_GAMES, 33), label("Wins", 47),
                    value(IDC_STAT_WINS, 58), label("Losses", 72), value(IDC_STAT_LOSSES, 83),
                    label("Aborts", 97), value(IDC_STAT_ABORTS, 108), label("Win rate", 122),
-                   value(IDC_STAT_WIN_RATE, 133), label("Last game", 147),
-                   value(IDC_STAT_LAST_GAME, 158),
+                   value(IDC_STAT_WIN_RATE, 133, kWidestWinRate), label("Last game", 147),
+                   value(IDC_STAT_LAST_GAME, 158, kWidestDate),
                    Control(IDC_OK, Kind::PushButton, "OK", 13, 184, 50, 14, kDefault),
                    Control(IDC_RESET, Kind::PushButton, "Reset", 81, 184, 50, 14),
                    Control(IDC_STATIC, Kind::GroupBox, "", 7, 175, 130, 28),
@@ -115,27 +135,29 @@ DialogTemplate Players() {
 }
 
 DialogTemplate Table() {
-    return Dialog(IDD_TABLE, "Settings - Table", 186, 175,
-                  {Control(IDC_OK, Kind::PushButton, "OK", 13, 149, 50, 14, kDefault),
-                   Control(IDC_CANCEL, Kind::PushButton, "Cancel", 123, 149, 50, 14),
-                   Control(IDC_STATIC, Kind::GroupBox, "Dimensions", 7, 7, 172, 73),
-                   Control(IDC_STATIC, Kind::Label, "Columns", 17, 22, 28, 8),
-                   Control(IDC_STATIC, Kind::Label, "Lines", 17, 40, 18, 8),
-                   Control(IDC_STATIC, Kind::Label, "Size", 17, 58, 14, 8),
-                   Control(IDC_COLUMNS, Kind::Edit, "", 69, 19, 55, 14, kNumberField),
-                   Control(IDC_LINES, Kind::Edit, "", 69, 37, 55, 14, kNumberField),
-                   Control(IDC_SIZE, Kind::Edit, "", 69, 55, 55, 14, kNumberField),
-                   Control(IDC_STATIC, Kind::GroupBox, "Colors", 7, 84, 172, 52),
-                   Control(IDC_STATIC, Kind::Label, "Background", 17, 97, 40, 8),
-                   Control(IDC_STATIC, Kind::Label, "Lines", 17, 117, 18, 8),
-                   Control(IDC_BACKGROUND_SAMPLE, Kind::Edit, "", 69, 94, 43, 14, kSampleField),
-                   Control(IDC_LINE_COLOR_SAMPLE, Kind::Edit, "", 69, 113, 43, 14, kSampleField),
-                   Control(IDC_CHANGE_BACKGROUND, Kind::PushButton, "Change", 122, 94, 50, 14),
-                   Control(IDC_CHANGE_LINE_COLOR, Kind::PushButton, "Change", 122, 113, 50, 14),
-                   Control(IDC_STATIC, Kind::GroupBox, "", 7, 140, 172, 28),
-                   Control(IDC_COLUMNS_SPIN, Kind::UpDown, "Spin1", 125, 19, 11, 14),
-                   Control(IDC_LINES_SPIN, Kind::UpDown, "Spin1", 125, 37, 11, 14),
-                   Control(IDC_SIZE_SPIN, Kind::UpDown, "Spin1", 124, 55, 11, 14)});
+    return Dialog(
+        IDD_TABLE, "Settings - Table", 186, 175,
+        {Control(IDC_OK, Kind::PushButton, "OK", 13, 149, 50, 14, kDefault),
+         Control(IDC_CANCEL, Kind::PushButton, "Cancel", 123, 149, 50, 14),
+         Control(IDC_STATIC, Kind::GroupBox, "Dimensions", 7, 7, 172, 73),
+         Control(IDC_STATIC, Kind::Label, "Columns", 17, 22, 28, 8),
+         Control(IDC_STATIC, Kind::Label, "Lines", 17, 40, 18, 8),
+         Control(IDC_STATIC, Kind::Label, "Size", 17, 58, 14, 8),
+         Field(Control(IDC_COLUMNS, Kind::Edit, "", 69, 19, 55, 14, kNumberField),
+               kWidestDimension),
+         Field(Control(IDC_LINES, Kind::Edit, "", 69, 37, 55, 14, kNumberField), kWidestDimension),
+         Field(Control(IDC_SIZE, Kind::Edit, "", 69, 55, 55, 14, kNumberField), kWidestDimension),
+         Control(IDC_STATIC, Kind::GroupBox, "Colors", 7, 84, 172, 52),
+         Control(IDC_STATIC, Kind::Label, "Background", 17, 97, 40, 8),
+         Control(IDC_STATIC, Kind::Label, "Lines", 17, 117, 18, 8),
+         Control(IDC_BACKGROUND_SAMPLE, Kind::Edit, "", 69, 94, 43, 14, kSampleField),
+         Control(IDC_LINE_COLOR_SAMPLE, Kind::Edit, "", 69, 113, 43, 14, kSampleField),
+         Control(IDC_CHANGE_BACKGROUND, Kind::PushButton, "Change", 122, 94, 50, 14),
+         Control(IDC_CHANGE_LINE_COLOR, Kind::PushButton, "Change", 122, 113, 50, 14),
+         Control(IDC_STATIC, Kind::GroupBox, "", 7, 140, 172, 28),
+         Control(IDC_COLUMNS_SPIN, Kind::UpDown, "Spin1", 125, 19, 11, 14),
+         Control(IDC_LINES_SPIN, Kind::UpDown, "Spin1", 125, 37, 11, 14),
+         Control(IDC_SIZE_SPIN, Kind::UpDown, "Spin1", 124, 55, 11, 14)});
 }
 
 DialogTemplate Behaviour() {

@@ -68,6 +68,8 @@ bool CMainFrame::Create() {
         }
     });
 
+    AddPlatformKeys();
+
     MapCommand(resources::ID_HELP_FINDER, [this] { OnHelpFinder(); });
     MapCommand(resources::ID_DEFAULT_HELP, [this] { OnHelpFinder(); });
     MapCommand(resources::ID_HELP, [this] { OnHelp(); });
@@ -75,6 +77,17 @@ bool CMainFrame::Create() {
     MapCommand(resources::ID_VIEW_STATISTICS, [this] { OnStatistics(); });
     DescribeCommands();
     return true;
+}
+
+void CMainFrame::AddPlatformKeys() {
+    // Ctrl+Q quits as Linux programs do, through File > Exit's own command, so the documents
+    // are asked about and closed and the files written as they are from the menu. The key is
+    // not in the accelerator table, which leaves it free.
+    auto* quit = new QAction(this);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    connect(quit, &QAction::triggered, this, [this] { RouteCommand(resources::ID_APP_EXIT); });
+    addAction(quit);
 }
 
 void CMainFrame::OnStatistics() {

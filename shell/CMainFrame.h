@@ -44,6 +44,8 @@ protected:
 
 private:
     void ShowHelp(const QString& page);
+    // The keys that Linux users expect beyond the accelerator table.
+    void AddPlatformKeys();
     void DescribeCommands();
 
     std::unique_ptr<GameHistory> history;

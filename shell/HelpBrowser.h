@@ -6,7 +6,7 @@
 class QTextBrowser;
 
 // The program's help: a window of its own with the pages built into the program, linked to
-// one another, with Contents, Back and Forward.
+// one another, with Contents, Back and Forward; Ctrl+W and Escape close it.
 class HelpBrowser : public QWidget {
     Q_OBJECT
 

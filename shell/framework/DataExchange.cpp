@@ -1,5 +1,6 @@
 #include "shell/framework/DataExchange.h"
 
+#include "shell/framework/ControlText.h"
 #include "shell/framework/MessageBox.h"
 #include "shell/framework/TemplateDialog.h"
 
@@ -15,22 +16,6 @@
 namespace framework {
 
 namespace {
-
-QString ControlText(const QWidget* control) {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        return edit->text();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
-        return box->title();
-    }
-    return QString();
-}
 
 void SetControlText(QWidget* control, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {

@@ -35,13 +35,15 @@ enum ControlStyle : unsigned {
 };
 
 // One control: identifier (-1 for those never addressed), kind, text, place and size in dialog
-// units, style flags.
+// units, style flags, and for a field that the program fills while the dialog is open the
+// widest texts it can put there, one a line, which the dialog makes room for.
 struct ControlTemplate {
     int id = -1;
     ControlKind kind = ControlKind::Label;
     QString text;
     QRect rect;
     unsigned style = 0;
+    QString widestValue;
 };
 
 // A dialog: caption, client size in dialog units, font, and the controls in tab order.

@@ -35,8 +35,12 @@ int DialogUnits::ToPixelsY(int units) const {
 }
 
 QRect DialogUnits::ToPixels(const QRect& units) const {
-    return QRect(ToPixelsX(units.x()), ToPixelsY(units.y()), ToPixelsX(units.width()),
-                 ToPixelsY(units.height()));
+    // The edges are converted, not the size: two controls that meet in dialog units meet in
+    // pixels too, whatever the rounding.
+    const int left = ToPixelsX(units.x());
+    const int top = ToPixelsY(units.y());
+    return QRect(left, top, ToPixelsX(units.x() + units.width()) - left,
+                 ToPixelsY(units.y() + units.height()) - top);
 }
 
 } // namespace framework

@@ -1,10 +1,12 @@
 #include "shell/framework/TemplateDialog.h"
 
+#include "shell/framework/ControlText.h"
 #include "shell/framework/DataExchange.h"
 #include "shell/framework/UpDown.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstdlib>
 
 namespace framework {
 
@@ -97,9 +100,14 @@ void TemplateDialog::KillTimer(unsigned id) {
     }
 }
 
-bool TemplateDialog::IsTimerRunning(unsigned id) const {
-    const auto found = timers.find(id);
-    return found != timers.end() && found->second->isActive();
+std::map<unsigned, int> TemplateDialog::RunningTimers() const {
+    std::map<unsigned, int> running;
+    for (const auto& [id, timer] : timers) {
+        if (timer->isActive()) {
+            running.emplace(id, timer->interval());
+        }
+    }
+    return running;
 }
 
 void TemplateDialog::accept() {
@@ -156,21 +164,12 @@ void TemplateDialog::Build(const DialogTemplate& dialogTemplate) {
     dialogFont.setPointSize(dialogTemplate.fontPointSize > 0 ? dialogTemplate.fontPointSize : 8);
     dialogFont.setStyleHint(QFont::SansSerif);
     setFont(dialogFont);
-    units = DialogUnits::ForFont(font());
-    setFixedSize(units.ToPixelsX(dialogTemplate.size.width()),
-                 units.ToPixelsY(dialogTemplate.size.height()));
 
     QButtonGroup* radioGroup = nullptr;
     QWidget* previousFocusable = nullptr;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = CreateControl(control);
         widget->setParent(this);
-        if (control.kind == ControlKind::Icon) {
-            const QRect place = units.ToPixels(control.rect);
-            widget->setGeometry(place.x(), place.y(), kIconPixels, kIconPixels);
-        } else {
-            widget->setGeometry(units.ToPixels(control.rect));
-        }
         if ((control.style & StyleDisabled) != 0) {
             widget->setEnabled(false);
         }
@@ -215,6 +214,69 @@ void TemplateDialog::Build(const DialogTemplate& dialogTemplate) {
         if (qobject_cast<QGroupBox*>(widget) != nullptr ||
             qobject_cast<QTabWidget*>(widget) != nullptr) {
             widget->lower();
+        }
+    }
+    FitUnits(dialogTemplate);
+}
+
+void TemplateDialog::Place(const DialogTemplate& dialogTemplate) {
+    setFixedSize(units.ToPixels(QRect(QPoint(), dialogTemplate.size)).size());
+    for (std::size_t at = 0; at < tabOrder.size(); ++at) {
+        const ControlTemplate& control = dialogTemplate.controls[at];
+        QRect place = units.ToPixels(control.rect);
+        if (control.kind == ControlKind::Icon) {
+            place.setSize(QSize(kIconPixels, kIconPixels));
+        }
+        tabOrder[at]->setGeometry(place);
+    }
+}
+
+int TemplateDialog::ArrowsOnField(const DialogTemplate& dialogTemplate, std::size_t field) const {
+    // An up-down control at a field's right edge takes its width from the field once it is
+    // attached to it as its buddy.
+    const QRect place = dialogTemplate.controls[field].rect;
+    if (dialogTemplate.controls[field].kind != ControlKind::Edit) {
+        return 0;
+    }
+    for (std::size_t at = 0; at < tabOrder.size(); ++at) {
+        const ControlTemplate& arrows = dialogTemplate.controls[at];
+        if (arrows.kind == ControlKind::UpDown && arrows.rect.y() == place.y() &&
+            std::abs(arrows.rect.x() - (place.x() + place.width())) <= 1) {
+            return tabOrder[at]->width();
+        }
+    }
+    return 0;
+}
+
+bool TemplateDialog::TextsFit(const DialogTemplate& dialogTemplate) const {
+    for (std::size_t at = 0; at < tabOrder.size(); ++at) {
+        const ControlTemplate& control = dialogTemplate.controls[at];
+        // An icon shows a picture and an up-down control no text, whatever their templates hold.
+        if (control.kind == ControlKind::Icon || control.kind == ControlKind::UpDown) {
+            continue;
+        }
+        const QFontMetrics metrics = tabOrder[at]->fontMetrics();
+        const int room = ControlTextRoom(*tabOrder[at]) - ArrowsOnField(dialogTemplate, at);
+        for (const QString& text : (control.text + '\n' + control.widestValue).split('\n')) {
+            if (metrics.horizontalAdvance(text) > room) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TemplateDialog::FitUnits(const DialogTemplate& dialogTemplate) {
+    // The templates were laid out for a narrower font than this platform may have: where a
+    // text would be cut, the horizontal unit grows until every text fits, so the whole
+    // dialog widens evenly and every control keeps its place in dialog units.
+    const DialogUnits fontUnits = DialogUnits::ForFont(font());
+    const int widest = 2 * fontUnits.BaseWidth();
+    for (int baseWidth = fontUnits.BaseWidth(); baseWidth <= widest; ++baseWidth) {
+        units = DialogUnits(baseWidth, fontUnits.BaseHeight());
+        Place(dialogTemplate);
+        if (TextsFit(dialogTemplate)) {
+            return;
         }
     }
 }

@@ -17,7 +17,8 @@ namespace framework {
 class DataExchange;
 
 // A modal dialog built from a dialog template: every control is created at its place (dialog
-// units converted with the template font), known by its identifier, in the template's tab
+// units converted with the template font, the horizontal unit widened where a text would
+// otherwise be cut), known by its identifier, in the template's tab
 // order, with radio buttons grouped from the control that starts a group. Buttons 1 (OK) and 2
 // (Cancel) call OnOK and OnCancel, as do Enter, Escape and the close box; the default OnOK
 // reads the controls back through DoDataExchange and closes only if that succeeded.
@@ -34,6 +35,8 @@ public:
     T* Item(int id) const {
         return qobject_cast<T*>(GetDlgItem(id));
     }
+    // Every control, addressed or not, in the template's order, which is the tab order.
+    const std::vector<QWidget*>& Controls() const { return tabOrder; }
     // The radio buttons of the group that starts at the button, in tab order.
     QList<QWidget*> RadioGroup(int firstId) const;
 
@@ -53,7 +56,8 @@ public:
     // new period.
     void SetTimer(unsigned id, int milliseconds);
     void KillTimer(unsigned id);
-    bool IsTimerRunning(unsigned id) const;
+    // The running timers: identifier and period in milliseconds.
+    std::map<unsigned, int> RunningTimers() const;
 
     void accept() override;
     void reject() override;
@@ -76,6 +80,14 @@ protected:
 
 private:
     void Build(const DialogTemplate& dialogTemplate);
+    // Sizes the dialog and places every control with the current units.
+    void Place(const DialogTemplate& dialogTemplate);
+    // The width the up-down control at the field's right edge will take from it, or 0.
+    int ArrowsOnField(const DialogTemplate& dialogTemplate, std::size_t field) const;
+    // Every control's text, or the widest value it will show, fits its control as placed.
+    bool TextsFit(const DialogTemplate& dialogTemplate) const;
+    // Chooses the units: the dialog font's, widened as far as the texts need.
+    void FitUnits(const DialogTemplate& dialogTemplate);
     QWidget* CreateControl(const ControlTemplate& control);
 
     DialogUnits units;
@@ -83,7 +95,6 @@ private:
     std::vector<QWidget*> tabOrder;
     std::vector<unsigned> tabOrderStyles;
     std::map<unsigned, QTimer*> timers;
-    bool ending = false;
 };
 
 } // namespace framework

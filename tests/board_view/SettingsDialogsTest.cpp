@@ -1,6 +1,8 @@
 // The Settings commands of the view, opened with their keys on the real main window and
 // driven with real clicks and typing.
+#include "board_view/CPlayersDlg.h"
 #include "board_view/CQuorvelView.h"
+#include "board_view/CTableDlg.h"
 #include "game_play/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
@@ -9,8 +11,10 @@
 #include "shell/framework/TemplateDialog.h"
 #include "shell/framework/UpDown.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/WidgetImage.h"
+#include "tests/support/WindowActivation.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -18,6 +22,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
 #include <tuple>
 
 using namespace resources;
@@ -79,8 +86,7 @@ protected:
     void Press(ModalAnswerer& answerer, const QKeySequence& key) {
         // The window that a closed dialog leaves behind is not always active again on the
         // offscreen platform, and the keys belong to the active window.
-        Frame()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+        ASSERT_TRUE(testsupport::ActivateAndWait(Frame()));
         const QKeyCombination combination = key[0];
         QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), combination.key(),
                         combination.keyboardModifiers());
@@ -137,7 +143,7 @@ TEST_F(SettingsDialogs, PlayersSymbolClicksGiveTheOtherSideTheOtherSymbolAndKeep
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
         Click(dialog, IDC_SYMBOL1_O);
         EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_O));
@@ -165,7 +171,7 @@ TEST_F(SettingsDialogs, PlayersCancelStoresNothing) {
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
         Click(dialog, IDC_SYMBOL1_O);
         Click(dialog, IDC_FIRST_PLAYER2);
@@ -260,7 +266,7 @@ TEST_F(SettingsDialogs, TableStoresTypedNumbersBeyondTheArrowsRangesAndResizesTh
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
         EXPECT_EQ(dialog->windowTitle(), "Settings - Table");
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         TypeInto(dialog, IDC_COLUMNS, "150");
         TypeInto(dialog, IDC_SIZE, "5x");
         Click(dialog, IDC_OK);
@@ -278,7 +284,7 @@ TEST_F(SettingsDialogs, TableEmptyNumberIsRefusedAndTheDialogStaysOpen) {
     answerer
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
             TypeInto(dialog, IDC_LINES, "");
             TypeInto(dialog, IDC_COLUMNS, "77");
             ClickLater(dialog, IDC_OK);
@@ -351,6 +357,207 @@ TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
         EXPECT_EQ(Config().GetBehaviour(), step.stored);
         EXPECT_EQ(Table().GetBehaviour(), step.stored);
     }
+}
+
+// The dialogs' outcome by how they are closed: OK and Enter store the changes, Cancel,
+// Escape and the close box store nothing.
+using testsupport::Closing;
+
+struct Edit {
+    const char* name;
+    const char* key;
+    std::function<void(framework::TemplateDialog*)> change;
+    // What the document holds afterwards: the changed values or the old ones.
+    std::function<void(ViewConfig&, GameTable&, bool changed)> expect;
+};
+
+const Edit kEdits[] = {
+    {"Players", "Ctrl+P",
+     [](framework::TemplateDialog* dialog) {
+         TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
+         Click(dialog, IDC_SYMBOL1_O);
+         Click(dialog, IDC_FIRST_PLAYER2);
+         TypeInto(dialog, IDC_PLAYER2_NAME, "Bob");
+     },
+     [](ViewConfig& config, GameTable& table, bool changed) {
+         EXPECT_EQ(table.GetPlayer1Name(), changed ? "Ann" : "Player 1");
+         EXPECT_EQ(table.GetPlayer2Name(), changed ? "Bob" : "Player 2");
+         EXPECT_EQ(config.GetSymbol1(), changed ? 2 : 1);
+         EXPECT_EQ(config.GetSymbol2(), changed ? 1 : 2);
+         EXPECT_EQ(config.GetMove(), changed ? 1 : 0);
+     }},
+    {"Table", "Ctrl+T",
+     [](framework::TemplateDialog* dialog) {
+         TypeInto(dialog, IDC_SIZE, "31");
+         TypeInto(dialog, IDC_COLUMNS, "50");
+     },
+     [](ViewConfig& config, GameTable&, bool changed) {
+         EXPECT_EQ(config.GetColumns(), changed ? 50 : 39);
+         EXPECT_EQ(config.GetSize(), changed ? 31 : 20);
+         EXPECT_EQ(config.GetLines(), 24);
+     }},
+    {"Behaviour", "Ctrl+B", [](framework::TemplateDialog* dialog) { Click(dialog, IDC_CRAZY); },
+     [](ViewConfig& config, GameTable& table, bool changed) {
+         EXPECT_EQ(config.GetBehaviour(), changed ? 3 : 0);
+         EXPECT_EQ(table.GetBehaviour(), changed ? 3 : 0);
+     }},
+};
+
+class SettingsClosing : public SettingsDialogs,
+                        public ::testing::WithParamInterface<std::tuple<Edit, Closing>> {};
+
+TEST_P(SettingsClosing, StoresTheChangesOnOkAndEnterOnly) {
+    const auto& [edit, closing] = GetParam();
+    ModalAnswerer answerer;
+    answerer.ExpectAction([&edit, closing](QWidget* modal) {
+        auto* dialog = AsDialog(modal);
+        ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
+        edit.change(dialog);
+        testsupport::CloseDialog(*dialog, closing);
+    });
+    Press(answerer, QKeySequence(edit.key));
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    edit.expect(Config(), Table(), closing == Closing::OkButton || closing == Closing::EnterKey);
+}
+
+std::string ClosingTestName(const ::testing::TestParamInfo<std::tuple<Edit, Closing>>& info) {
+    return std::get<0>(info.param).name + testsupport::ClosingName(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, SettingsClosing,
+                         ::testing::Combine(::testing::ValuesIn(kEdits),
+                                            ::testing::Values(Closing::OkButton, Closing::EnterKey,
+                                                              Closing::CancelButton,
+                                                              Closing::EscapeKey,
+                                                              Closing::CloseBox)),
+                         ClosingTestName);
+
+TEST_F(SettingsDialogs, BehaviourOutsideTheCodesOpensUncheckedAndOkStoresMinusOneInTheTable) {
+    QByteArray configuration = DefaultConfiguration();
+    configuration.replace("behaviour = 0", "behaviour = 7");
+    app.reset();
+    WriteDataFiles(configuration);
+    ASSERT_TRUE(Start());
+    document = qobject_cast<CQuorvelDoc*>(Frame()->ActiveDocument());
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(Config().GetBehaviour(), 7);
+    Table().SetBehaviour(2);
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        auto* dialog = AsDialog(modal);
+        for (int id : {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC}) {
+            EXPECT_FALSE(Checked(dialog, id)) << id;
+        }
+        Click(dialog, IDC_OK);
+    });
+    Press(answerer, QKeySequence("Ctrl+B"));
+    EXPECT_EQ(Config().GetBehaviour(), 7);
+    EXPECT_EQ(Table().GetBehaviour(), -1);
+}
+
+using Timers = std::map<unsigned, int>;
+
+// Waits for the refresh timer's first message, after which it runs every second.
+bool RefreshesEverySecond(framework::TemplateDialog* dialog, unsigned id) {
+    return QTest::qWaitFor(
+        [dialog, id] {
+            return dialog->RunningTimers() == Timers{{id, 1000}};
+        },
+        3000);
+}
+
+// Clicks the button once the current answer has returned and notes the running timers as
+// soon as the click's handler (and any modal it opened) has finished.
+void ClickLaterNotingTimers(framework::TemplateDialog* dialog, int id, Timers& noted) {
+    QTimer::singleShot(0, dialog, [dialog, id, &noted] {
+        Click(dialog, id);
+        noted = dialog->RunningTimers();
+    });
+}
+
+TEST_F(SettingsDialogs, SampleTimersStartAt30MsThenRunEverySecondAndStopWithTheDialog) {
+    struct Case {
+        std::function<std::unique_ptr<framework::TemplateDialog>()> make;
+        unsigned id;
+    };
+    const Case cases[] = {{[] { return std::make_unique<CTableDlg>(); }, 2},
+                          {[] { return std::make_unique<CPlayersDlg>(); }, 1}};
+    for (const Case& test : cases) {
+        const std::unique_ptr<framework::TemplateDialog> dialog = test.make();
+        dialog->show();
+        EXPECT_EQ(dialog->RunningTimers(), (Timers{{test.id, 30}})) << test.id;
+        EXPECT_TRUE(RefreshesEverySecond(dialog.get(), test.id)) << test.id;
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(dialog->RunningTimers().empty()) << test.id;
+    }
+}
+
+TEST_F(SettingsDialogs, TableTimerRestartsAfterChangeAndStaysStoppedAfterARefusedNumber) {
+    Timers afterChange{{0, 0}};
+    Timers afterRefusal{{0, 0}};
+    Timers whileRefused{{0, 0}};
+    Timers afterChangeAgain{{0, 0}};
+    ModalAnswerer answerer;
+    answerer
+        .ExpectAction([&afterChange](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            EXPECT_TRUE(RefreshesEverySecond(dialog, 2));
+            ClickLaterNotingTimers(dialog, IDC_CHANGE_BACKGROUND, afterChange);
+        })
+        .ExpectAction([](QWidget* modal) { qobject_cast<QColorDialog*>(modal)->reject(); })
+        .ExpectAction([&afterRefusal](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
+            TypeInto(dialog, IDC_LINES, "");
+            ClickLaterNotingTimers(dialog, IDC_OK, afterRefusal);
+        })
+        .Expect("OK")
+        .ExpectAction([&whileRefused, &afterChangeAgain](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            QTest::qWait(50);
+            whileRefused = dialog->RunningTimers();
+            ClickLaterNotingTimers(dialog, IDC_CHANGE_LINE_COLOR, afterChangeAgain);
+        })
+        .ExpectAction([](QWidget* modal) { qobject_cast<QColorDialog*>(modal)->accept(); })
+        .ExpectAction([](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            EXPECT_TRUE(RefreshesEverySecond(dialog, 2));
+            Click(dialog, IDC_CANCEL);
+            EXPECT_TRUE(dialog->RunningTimers().empty());
+        });
+    Press(answerer, QKeySequence("Ctrl+T"));
+    ASSERT_EQ(answerer.seen().size(), 7u);
+    EXPECT_EQ(answerer.seen()[3].text, "Please enter an integer.");
+    EXPECT_EQ(afterChange, (Timers{{2, 10}}));
+    EXPECT_EQ(afterRefusal, Timers{});
+    EXPECT_EQ(whileRefused, Timers{});
+    EXPECT_EQ(afterChangeAgain, (Timers{{2, 10}}));
+}
+
+TEST_F(SettingsDialogs, PlayersTimerRestartsAt10MsAfterUseColorsAndChange) {
+    Timers afterUseColors;
+    Timers afterChange;
+    ModalAnswerer answerer;
+    answerer
+        .ExpectAction([&afterUseColors, &afterChange](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            EXPECT_TRUE(RefreshesEverySecond(dialog, 1));
+            Click(dialog, IDC_USE_COLORS);
+            afterUseColors = dialog->RunningTimers();
+            EXPECT_TRUE(RefreshesEverySecond(dialog, 1));
+            ClickLaterNotingTimers(dialog, IDC_CHANGE_PLAYER2_COLOR, afterChange);
+        })
+        .ExpectAction([](QWidget* modal) { qobject_cast<QColorDialog*>(modal)->accept(); })
+        .ExpectAction([](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            Click(dialog, IDC_OK);
+            EXPECT_TRUE(dialog->RunningTimers().empty());
+        });
+    Press(answerer, QKeySequence("Ctrl+P"));
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    EXPECT_EQ(afterUseColors, (Timers{{1, 10}}));
+    EXPECT_EQ(afterChange, (Timers{{1, 10}}));
 }
 
 // A settings key, and the game-in-progress flag that is set.

@@ -146,9 +146,10 @@ TEST(OwnResources, DialogIsBuiltFromTheTemplateItIsHanded) {
         QSize(120, 50),
         "MS Sans Serif",
         8,
-        {{10, framework::ControlKind::Edit, "typed", QRect(5, 5, 80, 12), framework::StyleGroup},
+        {{10, framework::ControlKind::Edit, "typed", QRect(5, 5, 80, 12), framework::StyleGroup,
+          QString()},
          {1, framework::ControlKind::PushButton, "OK", QRect(5, 25, 50, 14),
-          framework::StyleDefault}}};
+          framework::StyleDefault, QString()}}};
     framework::TemplateDialog dialog(tiny);
     EXPECT_EQ(dialog.windowTitle(), "Tiny dialog");
     auto* edit = dialog.Item<QLineEdit>(10);

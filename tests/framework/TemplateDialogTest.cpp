@@ -19,16 +19,24 @@ using namespace resources;
 
 namespace {
 
-// Dialog units as the platform defines them, worked out here from the font on its own.
-QRect ExpectedPixels(const QFont& font, const QRect& units) {
+// The font's own dialog units as the platform defines them, worked out here on their own.
+QSize FontBase(const QFont& font) {
     const QFontMetrics metrics(font);
     const int letters =
         metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const double baseX = (letters / 26 + 1) / 2;
-    const double baseY = metrics.height();
-    const auto x = [baseX](int value) { return static_cast<int>(std::lround(value * baseX / 4)); };
-    const auto y = [baseY](int value) { return static_cast<int>(std::lround(value * baseY / 8)); };
-    return QRect(x(units.x()), y(units.y()), x(units.width()), y(units.height()));
+    return QSize((letters / 26 + 1) / 2, metrics.height());
+}
+
+// A rectangle in dialog units in pixels of the base, converted by its edges.
+QRect ExpectedPixels(QSize base, const QRect& units) {
+    const auto x = [base](int value) {
+        return static_cast<int>(std::lround(value * base.width() / 4.0));
+    };
+    const auto y = [base](int value) {
+        return static_cast<int>(std::lround(value * base.height() / 8.0));
+    };
+    return QRect(QPoint(x(units.left()), y(units.top())),
+                 QPoint(x(units.left() + units.width()) - 1, y(units.top() + units.height()) - 1));
 }
 
 const char* WidgetClass(framework::ControlKind kind) {
@@ -80,7 +88,11 @@ TEST_P(EveryTemplate, PlacesEachControlInDialogUnitsOfItsFont) {
     EXPECT_EQ(dialog.windowTitle(), source.caption);
     EXPECT_EQ(dialog.font().family(), "MS Sans Serif");
     EXPECT_EQ(dialog.font().pointSize(), 8);
-    const QRect size = ExpectedPixels(dialog.font(), QRect(QPoint(), source.size));
+    // The font's units, widened where a text needs it, never narrowed and never taller.
+    const QSize base(dialog.Units().BaseWidth(), dialog.Units().BaseHeight());
+    EXPECT_GE(base.width(), FontBase(dialog.font()).width());
+    EXPECT_EQ(base.height(), FontBase(dialog.font()).height());
+    const QRect size = ExpectedPixels(base, QRect(QPoint(), source.size));
     EXPECT_EQ(dialog.size(), size.size());
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()); // not resizable
 
@@ -93,7 +105,7 @@ TEST_P(EveryTemplate, PlacesEachControlInDialogUnitsOfItsFont) {
         QWidget* widget = dialog.GetDlgItem(control.id);
         ASSERT_NE(widget, nullptr) << control.id;
         EXPECT_STREQ(widget->metaObject()->className(), WidgetClass(control.kind)) << control.id;
-        EXPECT_EQ(widget->geometry(), ExpectedPixels(dialog.font(), control.rect)) << control.id;
+        EXPECT_EQ(widget->geometry(), ExpectedPixels(base, control.rect)) << control.id;
         EXPECT_EQ(widget->isEnabled(), (control.style & framework::StyleDisabled) == 0);
         EXPECT_TRUE(children.contains(widget));
     }
@@ -206,7 +218,10 @@ TEST(TemplateDialog, AboutBoxShowsTheVersionAndTheIcon) {
     EXPECT_EQ(texts.size(), 3);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
-    EXPECT_EQ(icon->pos(), ExpectedPixels(about.font(), QRect(11, 17, 0, 0)).topLeft());
+    EXPECT_EQ(icon->pos(),
+              ExpectedPixels(QSize(about.Units().BaseWidth(), about.Units().BaseHeight()),
+                             QRect(11, 17, 0, 0))
+                  .topLeft());
     auto* ok = about.Item<QPushButton>(IDC_OK);
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isDefault());
@@ -294,12 +309,14 @@ TEST(TemplateDialog, TimersRepeatRestartWithANewPeriodAndStopWithTheDialog) {
     dialog.SetTimer(2, 5); // the same id again replaces the running one
     QTest::qWait(60);
     EXPECT_GE(dialog.calls.count("timer 2"), 2);
-    EXPECT_TRUE(dialog.IsTimerRunning(2));
+    EXPECT_EQ(dialog.RunningTimers(), (std::map<unsigned, int>{{2, 5}}));
     dialog.KillTimer(2);
-    EXPECT_FALSE(dialog.IsTimerRunning(2));
+    EXPECT_TRUE(dialog.RunningTimers().empty());
     dialog.SetTimer(1, 5);
+    dialog.SetTimer(3, 7);
+    EXPECT_EQ(dialog.RunningTimers(), (std::map<unsigned, int>{{1, 5}, {3, 7}}));
     testsupport::ModalAnswerer answerer;
     answerer.Expect("Cancel");
     dialog.DoModal();
-    EXPECT_FALSE(dialog.IsTimerRunning(1));
+    EXPECT_TRUE(dialog.RunningTimers().empty());
 }

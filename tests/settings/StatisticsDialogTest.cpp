@@ -3,13 +3,17 @@
 #include "settings/CStatisticsDlg.h"
 #include "settings/GameHistory.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/WindowActivation.h"
 
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <climits>
+#include <string>
+#include <tuple>
 
 using namespace resources;
 using testsupport::AppFixture;
@@ -140,6 +144,53 @@ TEST_F(StatisticsDialog, OpensWithoutADocumentOnEmptyFigures) {
     });
     PressCtrlH(answerer);
 }
+
+using testsupport::Closing;
+
+// Whether a reset was confirmed, and how the dialog is closed afterwards.
+class StatisticsClosing : public StatisticsDialog,
+                          public ::testing::WithParamInterface<std::tuple<bool, Closing>> {};
+
+TEST_P(StatisticsClosing, KeepsAConfirmedResetHoweverItClosesAndNothingElse) {
+    const auto [reset, closing] = GetParam();
+    ModalAnswerer answerer;
+    if (reset) {
+        answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, IDC_RESET); }).Expect("Yes");
+    }
+    answerer.ExpectAction([closing](QWidget* modal) {
+        if (closing == Closing::EnterKey) {
+            // Enter presses the button in focus, which after a reset is Reset itself: back to
+            // OK first, as a user would.
+            QWidget* ok = AsDialog(modal)->GetDlgItem(IDC_OK);
+            ASSERT_TRUE(testsupport::ActivateAndWait(modal));
+            if (modal->focusWidget() != ok) {
+                QTest::keyClick(modal->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            }
+            ASSERT_EQ(modal->focusWidget(), ok);
+        }
+        testsupport::CloseDialog(*AsDialog(modal), closing);
+    });
+    PressCtrlH(answerer);
+    EXPECT_EQ(answerer.seen().size(), reset ? 3u : 1u);
+    EXPECT_EQ(history->GetSingleGames(), reset ? 0 : 3);
+    EXPECT_EQ(history->GetSingleWins(), reset ? 0 : 2);
+    EXPECT_EQ(history->GetSingleLosses(), reset ? 0 : 1);
+    EXPECT_EQ(history->GetMultiGames(), reset ? 0 : 7);
+    EXPECT_EQ(history->GetMultiAborts(), reset ? 0 : 2);
+    EXPECT_EQ(history->GetSingleLastGame(), "4.5.2026");
+    EXPECT_EQ(history->GetMultiLastGame(), "1.2.2026");
+}
+
+std::string ClosingTestName(const ::testing::TestParamInfo<std::tuple<bool, Closing>>& info) {
+    return (std::get<0>(info.param) ? "Reset" : "NoReset") +
+           testsupport::ClosingName(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closings, StatisticsClosing,
+    ::testing::Combine(::testing::Bool(), ::testing::Values(Closing::OkButton, Closing::EnterKey,
+                                                            Closing::EscapeKey, Closing::CloseBox)),
+    ClosingTestName);
 
 TEST(StatisticsWinRate, IsCutTowardsZeroAndNeverOverflows) {
     struct Case {
