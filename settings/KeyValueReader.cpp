@@ -87,23 +87,33 @@ std::optional<std::int32_t> KeyValueReader::ReadNumber() {
     return number.Int32Value();
 }
 
-std::optional<std::string> KeyValueReader::ReadRestOfLine() {
+std::optional<std::string> KeyValueReader::ReadRestOfLine(std::size_t maxLength) {
     if (!TakeEqualsSign()) {
         return std::nullopt;
     }
     while (Peek() == ' ' || Peek() == '\t') {
         Advance();
     }
+    // One character beyond the limit is kept, so that the carriage return of a line of
+    // exactly maxLength characters is still seen as part of its line end.
     std::string rest;
+    bool passedOver = false;
     for (int c = Peek(); c != kEndOfFile && c != '\n'; c = Peek()) {
-        rest.push_back(static_cast<char>(c));
+        if (rest.size() <= maxLength) {
+            rest.push_back(static_cast<char>(c));
+        } else {
+            passedOver = true;
+        }
         Advance();
     }
     if (Peek() == '\n') {
         Advance();
     }
-    if (!rest.empty() && rest.back() == '\r') {
+    if (!passedOver && !rest.empty() && rest.back() == '\r') {
         rest.pop_back();
+    }
+    if (rest.size() > maxLength) {
+        rest.resize(maxLength);
     }
     return rest;
 }
