@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kWrongSecond, Section{4, 2, 0, 0, "1.2.2003"}, kMultiMarkers},
         ReadCase{"HugeLastGameText",
                  FileWith("last = 22.12.2025", "last = " + std::string(100000, 'd')), 1, nullptr,
-                 Section{3, 1, 1, 1, std::string(100000, 'd')}, kEmpty},
+                 Section{3, 1, 1, 1, std::string(64, 'd')}, kEmpty},
         ReadCase{"HugeKeyToken", FileWith("wins =", "wins" + std::string(100000, 's') + " ="), 1,
                  nullptr, kFileSingle, kEmpty},
         ReadCase{"BinaryJunk", "[singleplayer]\n\0\xff = 1\n\x80\x80\x80\n"s, 0, kWrongSecond,
