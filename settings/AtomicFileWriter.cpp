@@ -106,8 +106,10 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
         return refused;
     }
     // Hidden and unique in the folder of the target, so the rename never crosses file systems.
-    const std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    const std::string pattern = (target.parent_path() / name).string();
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);

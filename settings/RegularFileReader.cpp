@@ -70,6 +70,7 @@ std::error_code ReadRegularFile(const std::filesystem::path& path, std::string& 
     std::error_code error =
         ::fstat(descriptor, &status) != 0 ? LastSystemError() : CheckStatus(status);
     if (!error) {
+        content.reserve(static_cast<std::size_t>(status.st_size) + 1);
         error = ReadAll(descriptor, content);
     }
     ::close(descriptor);

@@ -5,6 +5,7 @@
 #include "settings/RegularFileReader.h"
 #include "settings/ViewConfig.h"
 #include "tests/support/FailingWrites.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
 
@@ -16,6 +17,7 @@
 namespace {
 
 using testsupport::FileNames;
+using testsupport::NotAFile;
 using testsupport::RunUnderFileSizeLimit;
 using testsupport::SmallFileSystem;
 
@@ -117,27 +119,6 @@ TEST_P(DataFileSafety, ANewFileGetsTheUsualPermissions) {
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
-struct NotAFile {
-    const char* name;
-    void (*make)(const std::filesystem::path& path);
-    bool (*unchanged)(const std::filesystem::path& path);
-};
-
-void PrintTo(const NotAFile& kind, std::ostream* out) {
-    *out << kind.name;
-}
-
-const NotAFile kNotFiles[] = {
-    {"Fifo", [](const auto& path) { ::mkfifo(path.c_str(), 0600); },
-     [](const auto& path) { return std::filesystem::is_fifo(path); }},
-    {"Folder", [](const auto& path) { std::filesystem::create_directory(path); },
-     [](const auto& path) { return std::filesystem::is_empty(path); }},
-    {"LinkToDevZero", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
-     [](const auto& path) {
-         return std::filesystem::is_symlink(path) && std::filesystem::is_character_file(path);
-     }},
-};
-
 class DataFileNotAFile : public ::testing::TestWithParam<std::tuple<DataFile, NotAFile>> {};
 
 TEST_P(DataFileNotAFile, IsRefusedOnLoadAndLeftAloneOnSave) {
@@ -158,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(DataFiles, DataFileSafety, ::testing::Values(kConfigura
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, DataFileNotAFile,
                          ::testing::Combine(::testing::Values(kConfiguration, kHistory),
-                                            ::testing::ValuesIn(kNotFiles)),
+                                            ::testing::ValuesIn(testsupport::kNotFiles)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     std::get<1>(info.param).name;

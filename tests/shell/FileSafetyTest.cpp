@@ -5,6 +5,7 @@
 #include "tests/shell/AppFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/NotRegularFiles.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 using testsupport::AppFixture;
 using testsupport::FileNames;
 using testsupport::ModalAnswerer;
+using testsupport::NotAFile;
 
 namespace {
 
@@ -126,16 +128,6 @@ TEST_F(FileSafety, AFileNameThatIsNotUtf8OpensWhenDropped) {
     EXPECT_EQ(Frame()->Documents().Documents().size(), 2);
 }
 
-struct NotAFile {
-    const char* name;
-    void (*make)(const std::filesystem::path& path);
-    bool (*unchanged)(const std::filesystem::path& path);
-};
-
-void PrintTo(const NotAFile& kind, std::ostream* out) {
-    *out << kind.name;
-}
-
 class FileSafetyNotAFile : public FileSafety, public ::testing::WithParamInterface<NotAFile> {};
 
 TEST_P(FileSafetyNotAFile, AsBothDataFilesLetsTheProgramStartAndIsLeftAlone) {
@@ -161,17 +153,5 @@ TEST_P(FileSafetyNotAFile, AsBothDataFilesLetsTheProgramStartAndIsLeftAlone) {
     EXPECT_EQ(FileNames(data), (std::vector<std::string>{"history.nfo", "quorvel.ini"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DataFiles, FileSafetyNotAFile,
-    ::testing::Values(
-        NotAFile{"Fifo", [](const auto& path) { ::mkfifo(path.c_str(), 0600); },
-                 [](const auto& path) { return std::filesystem::is_fifo(path); }},
-        NotAFile{"Folder", [](const auto& path) { std::filesystem::create_directory(path); },
-                 [](const auto& path) { return std::filesystem::is_empty(path); }},
-        NotAFile{"LinkToDevZero",
-                 [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
-                 [](const auto& path) {
-                     return std::filesystem::is_symlink(path) &&
-                            std::filesystem::is_character_file(path);
-                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DataFiles, FileSafetyNotAFile, ::testing::ValuesIn(testsupport::kNotFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
