@@ -3,6 +3,7 @@
 #include "settings/FileError.h"
 #include "settings/RegularFileReader.h"
 #include "tests/support/FailingWrites.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"Folder", [](const auto& path) { std::filesystem::create_directory(path); },
                 FileError::NotRegularFile, std::error_code(EISDIR, std::system_category())},
         Refused{"LinkToDevZero",
-                [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+                [](const auto& path) {
+                    std::filesystem::create_symlink(testsupport::ZeroDevice(path), path);
+                },
                 FileError::NotRegularFile, FileError::NotRegularFile},
         Refused{"OneByteBeyondTheLimit",
                 [](const auto& path) {

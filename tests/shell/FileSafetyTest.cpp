@@ -14,7 +14,6 @@
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 using testsupport::AppFixture;
 using testsupport::FileNames;
@@ -134,6 +133,7 @@ TEST_P(FileSafetyNotAFile, AsBothDataFilesLetsTheProgramStartAndIsLeftAlone) {
     const std::filesystem::path data = Native(dataFolder);
     GetParam().make(data / "quorvel.ini");
     GetParam().make(data / "history.nfo");
+    const auto names = FileNames(data);
     ModalAnswerer answerer;
     answerer.Expect("OK").Expect("OK");
     ASSERT_TRUE(Start());
@@ -150,7 +150,7 @@ TEST_P(FileSafetyNotAFile, AsBothDataFilesLetsTheProgramStartAndIsLeftAlone) {
     EXPECT_EQ(answerer.seen()[3].text, "History file cannot be opened for writing");
     EXPECT_TRUE(GetParam().unchanged(data / "quorvel.ini"));
     EXPECT_TRUE(GetParam().unchanged(data / "history.nfo"));
-    EXPECT_EQ(FileNames(data), (std::vector<std::string>{"history.nfo", "quorvel.ini"}));
+    EXPECT_EQ(FileNames(data), names);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, FileSafetyNotAFile, ::testing::ValuesIn(testsupport::kNotFiles),
