@@ -95,21 +95,18 @@ std::optional<std::string> KeyValueReader::ReadRestOfLine(std::size_t maxLength)
         Advance();
     }
     // One character beyond the limit is kept, so that the carriage return of a line of
-    // exactly maxLength characters is still seen as part of its line end.
+    // exactly maxLength characters is still taken as part of its line end.
     std::string rest;
-    bool passedOver = false;
     for (int c = Peek(); c != kEndOfFile && c != '\n'; c = Peek()) {
         if (rest.size() <= maxLength) {
             rest.push_back(static_cast<char>(c));
-        } else {
-            passedOver = true;
         }
         Advance();
     }
     if (Peek() == '\n') {
         Advance();
     }
-    if (!passedOver && !rest.empty() && rest.back() == '\r') {
+    if (!rest.empty() && rest.back() == '\r') {
         rest.pop_back();
     }
     if (rest.size() > maxLength) {
