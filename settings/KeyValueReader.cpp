@@ -94,11 +94,9 @@ std::optional<std::string> KeyValueReader::ReadRestOfLine(std::size_t maxLength)
     while (Peek() == ' ' || Peek() == '\t') {
         Advance();
     }
-    // One character beyond the limit is kept, so that the carriage return of a line of
-    // exactly maxLength characters is still taken as part of its line end.
     std::string rest;
     for (int c = Peek(); c != kEndOfFile && c != '\n'; c = Peek()) {
-        if (rest.size() <= maxLength) {
+        if (rest.size() < maxLength) {
             rest.push_back(static_cast<char>(c));
         }
         Advance();
@@ -108,9 +106,6 @@ std::optional<std::string> KeyValueReader::ReadRestOfLine(std::size_t maxLength)
     }
     if (!rest.empty() && rest.back() == '\r') {
         rest.pop_back();
-    }
-    if (rest.size() > maxLength) {
-        rest.resize(maxLength);
     }
     return rest;
 }
