@@ -100,7 +100,9 @@ TEST_F(FileSafety, AFileNameThatIsNotUtf8OpensFromTheCommandLineAndSavesAgain) {
     std::ofstream(file, std::ios::binary) << saved;
     const std::string argument = file.string();
     const char* const argv[] = {"quorvel", argument.c_str()};
+    ModalAnswerer answerer; // rejects any message, so a failed open cannot hang the test
     ASSERT_TRUE(Start(framework::ArgumentsFromNative(2, argv)));
+    EXPECT_TRUE(answerer.seen().empty());
     ASSERT_EQ(Frame()->Documents().Documents().size(), 1);
 
     std::filesystem::remove(file);
@@ -119,11 +121,13 @@ TEST_F(FileSafety, AFileNameThatIsNotUtf8OpensWhenDropped) {
     data.setUrls({QUrl::fromEncoded(
         "file://" + QByteArray::fromStdString(file.string()).toPercentEncoding("/"))});
     const QPoint at(200, 200);
+    ModalAnswerer answerer; // rejects any message, so a failed open cannot hang the test
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Frame(), &enter);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Frame(), &drop);
     QTest::qWait(50);
+    EXPECT_TRUE(answerer.seen().empty());
     EXPECT_EQ(Frame()->Documents().Documents().size(), 2);
 }
 
