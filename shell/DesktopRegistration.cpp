@@ -1,11 +1,14 @@
 #include "shell/DesktopRegistration.h"
 
+#include "settings/AtomicFileWriter.h"
+#include "shell/framework/NativePath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <string_view>
 #include <utility>
 
 // The packaging files are built into the program's static library, whose resource
@@ -59,12 +62,10 @@ bool DesktopRegistration::InstallOnce(const QString& relativePath,
     if (!QDir().mkpath(QFileInfo(target).path())) {
         return false;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(content);
-    return file.commit();
+    // Through the checked writer: a file left empty by a full disk would count as installed.
+    return !WriteFileAtomically(
+        framework::FileSystemPath(target),
+        std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
 }
 
 bool DesktopRegistration::RegisterForUser() const {
