@@ -50,6 +50,11 @@ std::error_code ModeForReplacement(const std::filesystem::path& target, mode_t& 
     if (!S_ISREG(status.st_mode)) {
         return FileError::NotRegularFile;
     }
+    // A file the user may not write stays as it is, although the folder would allow the
+    // rename over it.
+    if (::access(target.c_str(), W_OK) != 0) {
+        return LastSystemError();
+    }
     mode = status.st_mode & 07777;
     return {};
 }

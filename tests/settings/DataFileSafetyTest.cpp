@@ -56,6 +56,16 @@ const DataFile kHistory{"History",
                         "last = 1.2.2026\n\n[multiplayer]\ngames = 0\nwins = 0\nlosses = 0\n"
                         "abort = 0\nlast = \n"};
 
+// For a child process: 0 when Save fails with the file's message, 1 when it reports success,
+// 2 when it gives another message.
+int SaveFailsWithItsMessage(const DataFile& dataFile) {
+    RecordingMessageSink messages;
+    if (dataFile.save() != 0) {
+        return 1;
+    }
+    return messages.texts == std::vector<std::string>{dataFile.cannotWrite} ? 0 : 2;
+}
+
 class DataFileSafety : public ::testing::TestWithParam<DataFile> {
 protected:
     TemporaryWorkingDirectory temporary;
@@ -79,14 +89,18 @@ TEST_P(DataFileSafety, SaveOntoAFullFileSystemKeepsTheOldFile) {
 
 TEST_P(DataFileSafety, SaveBeyondTheFileSizeLimitKeepsTheOldFile) {
     TemporaryWorkingDirectory::WriteFile(file, GetParam().oldContent);
-    const DataFile& param = GetParam();
-    const int outcome = RunUnderFileSizeLimit([&param] {
-        RecordingMessageSink messages;
-        if (param.save() != 0) {
-            return 1;
-        }
-        return messages.texts == std::vector<std::string>{param.cannotWrite} ? 0 : 2;
-    });
+    const int outcome = RunUnderFileSizeLimit([] { return SaveFailsWithItsMessage(GetParam()); });
+    EXPECT_EQ(outcome, 0) << "1: Save reported success, 2: wrong message";
+    EXPECT_EQ(TemporaryWorkingDirectory::ReadFile(file), GetParam().oldContent);
+    EXPECT_EQ(FileNames(data), std::vector<std::string>{GetParam().fileName});
+}
+
+TEST_P(DataFileSafety, SaveLeavesAFileThatMayNotBeWrittenAlone) {
+    TemporaryWorkingDirectory::WriteFile(file, GetParam().oldContent);
+    ::chmod(file.c_str(), 0444);
+    ::chmod(data.c_str(), 0777); // the folder would allow replacing it
+    const int outcome =
+        testsupport::RunAsOrdinaryUser([] { return SaveFailsWithItsMessage(GetParam()); });
     EXPECT_EQ(outcome, 0) << "1: Save reported success, 2: wrong message";
     EXPECT_EQ(TemporaryWorkingDirectory::ReadFile(file), GetParam().oldContent);
     EXPECT_EQ(FileNames(data), std::vector<std::string>{GetParam().fileName});

@@ -61,24 +61,42 @@ inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
     return names;
 }
 
-// Runs `body` in a forked child whose file size limit is 0 bytes and which ignores SIGXFSZ,
-// so that every write fails with EFBIG while the test runner itself stays unlimited.
-// Answers what `body` returned, or -1 when the child did not end normally.
-inline int RunUnderFileSizeLimit(const std::function<int()>& body) {
+// Runs `body` in a forked child after `prepare`, so that what `prepare` changes for the
+// process stays out of the test runner. Answers what `body` returned, 100 when `prepare`
+// failed, or -1 when the child did not end normally.
+inline int RunInChild(const std::function<bool()>& prepare, const std::function<int()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{0, 0};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            ::_exit(100);
-        }
-        ::_exit(body());
+        ::_exit(prepare() ? body() : 100);
     }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
         return -1;
     }
     return WEXITSTATUS(status);
+}
+
+// Runs `body` in a child whose file size limit is 0 bytes and which ignores SIGXFSZ, so that
+// every write fails with EFBIG.
+inline int RunUnderFileSizeLimit(const std::function<int()>& body) {
+    return RunInChild(
+        [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{0, 0};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        body);
+}
+
+// Runs `body` in a child that is not root (the user "nobody" when the tests run as root), for
+// whom file permissions apply.
+inline int RunAsOrdinaryUser(const std::function<int()>& body) {
+    return RunInChild(
+        [] {
+            constexpr uid_t kNobody = 65534;
+            return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+        },
+        body);
 }
 
 } // namespace testsupport
