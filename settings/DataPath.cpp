@@ -1,10 +1,13 @@
 #include "settings/DataPath.h"
 
+#include "settings/AtomicFileWriter.h"
 #include "settings/MessageSink.h"
+#include "settings/RegularFileReader.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
+#include <utility>
 
 std::string DataFilePath(const std::string& fileName) {
     // A working directory that cannot be read (removed, or no permission) is treated like
@@ -25,23 +28,19 @@ std::string DataFilePath(const std::string& fileName) {
 
 int ReadDataFile(const std::string& fileName, const std::string& cannotReadMessage,
                  const std::function<int(std::istream&)>& read) {
-    const std::string path = DataFilePath(fileName);
-    std::error_code error;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, error)) {
-        file.open(path);
-    }
-    if (!file.is_open()) {
+    std::string content;
+    if (ReadRegularFile(DataFilePath(fileName), content)) {
         ShowMessage(cannotReadMessage);
         return 0;
     }
-    return read(file);
+    std::istringstream in(std::move(content));
+    return read(in);
 }
 
 int WriteDataFile(const std::string& fileName, const std::string& cannotWriteMessage,
                   const std::function<bool(std::ostream&)>& write) {
-    std::ofstream file(DataFilePath(fileName), std::ios::out | std::ios::trunc);
-    if (!file.is_open() || !write(file) || (file.close(), file.fail())) {
+    std::ostringstream out;
+    if (!write(out) || WriteFileAtomically(DataFilePath(fileName), out.view())) {
         ShowMessage(cannotWriteMessage);
         return 0;
     }

@@ -12,13 +12,13 @@
 std::string DataFilePath(const std::string& fileName);
 
 // Reads a data file with `read`, or shows `cannotReadMessage` and answers 0 when the file
-// cannot be opened. A folder of that name counts as a file that cannot be opened, although
-// the platform would open it and then fail every read.
+// cannot be read: missing, unreadable, not a regular file (a folder, a pipe, a device) or
+// larger than kMaxReadFileSize. The file is read whole before `read` sees it.
 int ReadDataFile(const std::string& fileName, const std::string& cannotReadMessage,
                  const std::function<int(std::istream&)>& read);
 
-// Writes a data file with `write`, creating it or cutting it to empty. Shows
-// `cannotWriteMessage` and answers 0 when the file cannot be opened, and also when it opens
-// but does not take every line (a full disk): what was meant for it did not reach it.
+// Writes a data file with `write` through WriteFileAtomically. Shows `cannotWriteMessage`
+// and answers 0 when anything fails (no folder, a full disk, a size limit): the old file is
+// then left as it was.
 int WriteDataFile(const std::string& fileName, const std::string& cannotWriteMessage,
                   const std::function<bool(std::ostream&)>& write);

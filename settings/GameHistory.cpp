@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kFileName = "history.nfo";
 constexpr std::string_view kSingleHeader = "[singleplayer]";
 constexpr std::string_view kMultiHeader = "[multiplayer]";
+// Far longer than any date the game writes ("31.12.2147483647"), short enough that a damaged
+// file cannot make the record, the statistics dialog or the file written back large.
+constexpr std::size_t kMaxLastGameLength = 64;
 
 // Reads the four counts and the last-game line of one section. A count whose key differs
 // from the one expected at its place, or that the file no longer holds, becomes 0; a count
@@ -48,7 +51,7 @@ void ReadSection(KeyValueReader& reader, ModeStats& stats) {
         return;
     }
     const bool matches = KeyValueReader::KeyMatches(token, "last", 4);
-    std::optional<std::string> text = reader.ReadRestOfLine();
+    std::optional<std::string> text = reader.ReadRestOfLine(kMaxLastGameLength);
     if (matches && text) {
         stats.lastGame = std::move(*text);
     }

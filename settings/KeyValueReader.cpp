@@ -87,7 +87,7 @@ std::optional<std::int32_t> KeyValueReader::ReadNumber() {
     return number.Int32Value();
 }
 
-std::optional<std::string> KeyValueReader::ReadRestOfLine() {
+std::optional<std::string> KeyValueReader::ReadRestOfLine(std::size_t maxLength) {
     if (!TakeEqualsSign()) {
         return std::nullopt;
     }
@@ -96,7 +96,9 @@ std::optional<std::string> KeyValueReader::ReadRestOfLine() {
     }
     std::string rest;
     for (int c = Peek(); c != kEndOfFile && c != '\n'; c = Peek()) {
-        rest.push_back(static_cast<char>(c));
+        if (rest.size() < maxLength) {
+            rest.push_back(static_cast<char>(c));
+        }
         Advance();
     }
     if (Peek() == '\n') {

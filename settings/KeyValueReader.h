@@ -27,9 +27,10 @@ public:
     std::optional<std::int32_t> ReadNumber();
 
     // Reads what follows a key: white space, "=", then the rest of that line after the
-    // blanks and tabs that follow the sign, without its line end (LF or CR LF). None when
-    // there is no "=".
-    std::optional<std::string> ReadRestOfLine();
+    // blanks and tabs that follow the sign, without its line end (LF or CR LF). Only the
+    // first `maxLength` characters are kept; the rest of a longer line is passed over. None
+    // when there is no "=".
+    std::optional<std::string> ReadRestOfLine(std::size_t maxLength);
 
     // The first `count` characters of `token` equal those of `key`, ignoring case.
     static bool KeyMatches(std::string_view token, std::string_view key, std::size_t count);

@@ -8,6 +8,7 @@
 #include "shell/ContextHelp.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
+#include "shell/framework/NativePath.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -29,8 +30,11 @@ QStringList LocalFiles(const QMimeData* data) {
         return files;
     }
     for (const QUrl& url : data->urls()) {
+        // From the percent-encoded bytes: toLocalFile() would turn a byte that is not
+        // valid UTF-8 into U+FFFD and name a file that does not exist.
         if (url.isLocalFile()) {
-            files << url.toLocalFile();
+            files << framework::PathFromNative(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
         }
     }
     return files;

@@ -1,12 +1,15 @@
 #include "shell/DesktopRegistration.h"
 
+#include "settings/AtomicFileWriter.h"
+#include "shell/framework/NativePath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 // The packaging files are built into the program's static library, whose resource
@@ -54,16 +57,10 @@ bool WriteWhole(const QString& target, const QByteArray& content) {
     if (!QDir().mkpath(QFileInfo(target).path())) {
         return false;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    // commit() renames even when the last flush failed (a full disk): flush and check first.
-    if (file.write(content) != content.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Through the checked writer: a file left empty by a full disk would count as installed.
+    return !WriteFileAtomically(
+        framework::FileSystemPath(target),
+        std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
 }
 
 } // namespace

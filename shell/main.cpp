@@ -1,8 +1,11 @@
 #include "settings/DefaultDataFiles.h"
 #include "shell/CQuorvelApp.h"
 #include "shell/CommandLine.h"
+#include "shell/framework/NativePath.h"
 
 #include <QApplication>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     const QuorvelCommandLine commandLine = QuorvelCommandLine::Read(argc, argv);
@@ -17,12 +20,11 @@ int main(int argc, char** argv) {
     // named like one of Qt's options is still a saved game.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    QStringList arguments{QCoreApplication::applicationFilePath()};
-    for (const std::string& file : commandLine.files) {
-        arguments.append(QString::fromLocal8Bit(file));
-    }
+    // The files in their native bytes, so that a name that is not valid UTF-8 still opens.
+    std::vector<std::string> arguments{argv[0]};
+    arguments.insert(arguments.end(), commandLine.files.begin(), commandLine.files.end());
     CQuorvelApp quorvel;
-    if (!quorvel.InitInstance(arguments)) {
+    if (!quorvel.InitInstance(framework::ArgumentsFromNative(arguments))) {
         return 1;
     }
     return QApplication::exec();

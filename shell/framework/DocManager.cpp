@@ -1,15 +1,20 @@
 #include "shell/framework/DocManager.h"
 
+#include "settings/FileError.h"
+#include "settings/RegularFileReader.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocTemplate.h"
 #include "shell/framework/Document.h"
 #include "shell/framework/MessageBox.h"
 #include "shell/framework/StandardIds.h"
+#include "shell/framework/NativePath.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <filesystem>
+#include <system_error>
 
 namespace framework {
 
@@ -20,8 +25,8 @@ QString Shown(const QString& path) {
 }
 
 bool SameFile(const QString& a, const QString& b) {
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+    std::error_code error;
+    return std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), error) && !error;
 }
 
 } // namespace
@@ -161,7 +166,8 @@ bool DocManager::DoSave(Document* document, const QString& path) {
             target += extension;
         }
     }
-    if (QFileInfo(target).isDir()) {
+    std::error_code error;
+    if (std::filesystem::is_directory(FileSystemPath(target), error)) {
         ReportFileError(QString("Cannot save \"%1\".\nIt is a folder.").arg(Shown(target)));
         return false;
     }
@@ -206,22 +212,25 @@ void DocManager::RemoveDocument(Document* document) {
 }
 
 bool DocManager::CheckReadableFile(const QString& path) const {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        ReportFileError(QString("Cannot open \"%1\".\nThe file does not exist.").arg(Shown(path)));
-        return false;
+    // The rule of every reader: only regular files of a bounded size, since a device or a
+    // pipe could be read without end.
+    const std::error_code error = ::CheckReadableFile(FileSystemPath(path));
+    if (!error) {
+        return true;
     }
-    // Only regular files: a device or a pipe could be read without end.
-    if (!info.isFile()) {
-        ReportFileError(QString("Cannot open \"%1\".\nIt is not a file.").arg(Shown(path)));
-        return false;
+    QString reason;
+    if (error == std::errc::no_such_file_or_directory) {
+        reason = "The file does not exist.";
+    } else if (error == FileError::NotRegularFile) {
+        reason = "It is not a file.";
+    } else if (error == FileError::TooLarge) {
+        reason = QString("The file is too large to be a %1 file.")
+                     .arg(docTemplate->Strings().newFileName);
+    } else {
+        reason = QString::fromLocal8Bit(error.message());
     }
-    if (info.size() > kMaxFileSize) {
-        ReportFileError(QString("Cannot open \"%1\".\nThe file is too large to be a %2 file.")
-                            .arg(Shown(path), docTemplate->Strings().newFileName));
-        return false;
-    }
-    return true;
+    ReportFileError(QString("Cannot open \"%1\".\n%2").arg(Shown(path), reason));
+    return false;
 }
 
 QString DocManager::FileFilter() const {

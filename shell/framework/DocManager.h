@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/RegularFileReader.h"
 #include "shell/framework/CommandTarget.h"
 #include "shell/framework/RecentFileList.h"
 
@@ -27,7 +28,7 @@ class DocManager : public QObject, public CommandTarget {
 
 public:
     // Files larger than this are refused on open: no saved document comes near it.
-    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = kMaxReadFileSize;
 
     explicit DocManager(QObject* parent = nullptr);
     ~DocManager() override;

@@ -1,16 +1,20 @@
 #include "shell/framework/Document.h"
 
+#include "settings/AtomicFileWriter.h"
+#include "settings/RegularFileReader.h"
 #include "shell/framework/Archive.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocManager.h"
 #include "shell/framework/MessageBox.h"
 #include "shell/framework/StandardIds.h"
+#include "shell/framework/NativePath.h"
 #include "shell/framework/View.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <string>
+#include <string_view>
 
 namespace framework {
 
@@ -18,6 +22,10 @@ namespace {
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+QString Reason(const std::error_code& error) {
+    return QString::fromLocal8Bit(error.message());
 }
 
 } // namespace
@@ -65,12 +73,17 @@ bool Document::OnNewDocument() {
 }
 
 bool Document::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        AppMessageBox(QString("Cannot open \"%1\".\n%2").arg(Shown(path), file.errorString()));
+    // Read whole through the checks shared with the data files (a regular file of a bounded
+    // size), then parsed from memory.
+    std::string content;
+    if (const std::error_code error = ReadRegularFile(FileSystemPath(path), content)) {
+        AppMessageBox(QString("Cannot open \"%1\".\n%2").arg(Shown(path), Reason(error)));
         return false;
     }
-    Archive archive(file, Archive::Mode::Load);
+    QByteArray bytes = QByteArray::fromStdString(content);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Archive archive(buffer, Archive::Mode::Load);
     Serialize(archive);
     if (archive.Failed()) {
         AppMessageBox(QString("Cannot read \"%1\".\n%2").arg(Shown(path), archive.ErrorString()));
@@ -81,22 +94,20 @@ bool Document::OnOpenDocument(const QString& path) {
 }
 
 bool Document::OnSaveDocument(const QString& path) {
-    // The old file is replaced only once the new one is complete, so a failed save loses
-    // nothing.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), file.errorString()));
-        return false;
-    }
-    Archive archive(file, Archive::Mode::Store);
+    // Serialized into memory, then written through a temporary file that replaces the old
+    // one only when it is complete on the disk, so a failed save loses nothing.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    Archive archive(buffer, Archive::Mode::Store);
     Serialize(archive);
     if (archive.Failed()) {
-        file.cancelWriting();
         AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), archive.ErrorString()));
         return false;
     }
-    if (!file.commit()) {
-        AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), file.errorString()));
+    const QByteArray& bytes = buffer.data();
+    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const std::error_code error = WriteFileAtomically(FileSystemPath(path), content)) {
+        AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), Reason(error)));
         return false;
     }
     SetModifiedFlag(false);

@@ -1,5 +1,7 @@
 #include "shell/framework/RecentFileList.h"
 
+#include "shell/framework/NativePath.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -14,6 +16,18 @@ constexpr auto kGroup = "Recent File List";
 
 QString Key(int index) {
     return QString("File%1").arg(index + 1);
+}
+
+// A path is stored as text, unless its file name is not valid UTF-8: the settings file would
+// turn those bytes into U+FFFD, so that path is stored as its bytes.
+QVariant Stored(const QString& path) {
+    const QByteArray bytes = NativeFromPath(path);
+    return bytes == path.toUtf8() ? QVariant(path) : QVariant(bytes);
+}
+
+QString Loaded(const QVariant& value) {
+    return value.typeId() == QMetaType::QByteArray ? PathFromNative(value.toByteArray())
+                                                   : value.toString();
 }
 
 } // namespace
@@ -62,7 +76,7 @@ void RecentFileList::Load() {
     settings.beginGroup(kGroup);
     QStringList loaded;
     for (int index = 0; index < size; ++index) {
-        const QString path = settings.value(Key(index)).toString();
+        const QString path = Loaded(settings.value(Key(index)));
         if (!path.isEmpty() && !loaded.contains(path)) {
             loaded.append(path);
         }
@@ -78,7 +92,7 @@ void RecentFileList::Save() const {
     settings.beginGroup(kGroup);
     for (int index = 0; index < size; ++index) {
         if (index < entries.size()) {
-            settings.setValue(Key(index), entries[index]);
+            settings.setValue(Key(index), Stored(entries[index]));
         } else {
             settings.remove(Key(index));
         }

@@ -2,10 +2,12 @@
 #include "shell/framework/RecentFileList.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/framework/NativePath.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QSettings>
 
@@ -66,6 +68,28 @@ TEST_F(FrameFixture, RecentListKeepsTheFiveNewestFirstInTheSettings) {
     RecentFileList later;
     later.Load();
     EXPECT_EQ(later.Entries(), expected);
+}
+
+// The settings file would turn a byte that is not UTF-8 into U+FFFD: such a path is stored as
+// its bytes and comes back whole at the next start.
+TEST_F(FrameFixture, RecentListKeepsANameThatIsNotUtf8) {
+    const QString name = framework::PathFromNative(QFile::encodeName(FilePath("")) + "g\xff.qvg");
+    const QString plain = FilePath("plain.qvg");
+    Docs().RecentFiles().Add(plain);
+    Docs().RecentFiles().Add(name);
+    // Read from a copy of the settings file, as the next start reads it: a settings object
+    // on the file itself would answer from this process's cache.
+    QSettings settings("Local AppWizard-Generated Applications", "Quorvel");
+    settings.sync();
+    const QString copy = FilePath("copy.conf");
+    ASSERT_TRUE(QFile::copy(settings.fileName(), copy));
+    QSettings stored(copy, QSettings::IniFormat);
+    EXPECT_EQ(stored.value("Recent File List/File1").toByteArray(),
+              framework::NativeFromPath(name));
+    EXPECT_EQ(stored.value("Recent File List/File2").toString(), plain);
+    RecentFileList later;
+    later.Load();
+    EXPECT_EQ(later.Entries(), (QStringList{name, plain}));
 }
 
 TEST_F(FrameFixture, FileMenuShowsTheRecentFilesNumbered) {

@@ -1,5 +1,7 @@
 #include "shell/DesktopRegistration.h"
 
+#include "tests/support/FailingWrites.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,6 +115,20 @@ TEST_F(DesktopRegistrationTest, AnUnwritableDataFolderOnlyFailsTheRegistration) 
     ASSERT_TRUE(WriteFile(home, "a file, not a folder"));
     EXPECT_FALSE(DesktopRegistration("/opt/games/quorvel").RegisterForUser());
     EXPECT_EQ(ReadFile(home), "a file, not a folder");
+}
+
+// An empty file left by a full disk would count as installed and never be written again.
+TEST_F(DesktopRegistrationTest, AFullDiskLeavesNoEmptyFileBehind) {
+    testsupport::SmallFileSystem disk(home.toStdString());
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << disk.Failure();
+    }
+    QDir().mkpath(home + "/applications");
+    QDir().mkpath(home + "/icons/hicolor/scalable/apps");
+    disk.Fill();
+    EXPECT_FALSE(DesktopRegistration("/opt/games/quorvel").RegisterForUser());
+    EXPECT_FALSE(QFile::exists(home + "/applications/org.quorvel.Quorvel.desktop"));
+    EXPECT_FALSE(QFile::exists(home + "/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg"));
 }
 
 TEST_F(DesktopRegistrationTest, APathWithALineBreakGetsNoMenuEntry) {

@@ -1,0 +1,134 @@
+#include "settings/AtomicFileWriter.h"
+
+#include "settings/FileError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::error_code LastSystemError() {
+    return {errno, std::system_category()};
+}
+
+// The file to replace: the end of the link when `path` is a symbolic link to an existing
+// file, so the link is kept; otherwise `path` itself.
+std::filesystem::path ReplacedFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) {
+        return path;
+    }
+    std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target;
+}
+
+mode_t CurrentUmask() {
+    // The umask can only be read by setting it; the program has one thread, so setting it
+    // back at once is safe.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The permission bits the new file gets, or an error when the old file must not be replaced.
+std::error_code ModeForReplacement(const std::filesystem::path& target, mode_t& mode) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            return LastSystemError();
+        }
+        mode = 0666 & ~CurrentUmask();
+        return {};
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return {EISDIR, std::system_category()};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return FileError::NotRegularFile;
+    }
+    // A file the user may not write stays as it is, although the folder would allow the
+    // rename over it.
+    if (::access(target.c_str(), W_OK) != 0) {
+        return LastSystemError();
+    }
+    mode = status.st_mode & 07777;
+    return {};
+}
+
+std::error_code WriteAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return LastSystemError();
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+// Writes, flushes and closes the temporary file; the descriptor is closed in every case.
+std::error_code FillAndClose(int descriptor, mode_t mode, std::string_view content) {
+    std::error_code error;
+    if (::fchmod(descriptor, mode) != 0) {
+        error = LastSystemError();
+    }
+    if (!error) {
+        error = WriteAll(descriptor, content);
+    }
+    if (!error && ::fsync(descriptor) != 0) {
+        error = LastSystemError();
+    }
+    // A failed close can be the first report of a failed write (on network file systems).
+    if (::close(descriptor) != 0 && !error) {
+        error = LastSystemError();
+    }
+    return error;
+}
+
+// Makes the rename itself last: a crash right after the save keeps the new file.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+} // namespace
+
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+    const std::filesystem::path target = ReplacedFile(path);
+    mode_t mode = 0;
+    if (const std::error_code refused = ModeForReplacement(target, mode)) {
+        return refused;
+    }
+    // Hidden and unique in the folder of the target, so the rename never crosses file systems.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    const std::string pattern = (target.parent_path() / name).string();
+    std::vector<char> temporary(pattern.begin(), pattern.end());
+    temporary.push_back('\0');
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return LastSystemError();
+    }
+    std::error_code error = FillAndClose(descriptor, mode, content);
+    if (!error && ::rename(temporary.data(), target.c_str()) != 0) {
+        error = LastSystemError();
+    }
+    if (error) {
+        ::unlink(temporary.data());
+        return error;
+    }
+    SyncFolder(target.parent_path());
+    return {};
+}

@@ -1,0 +1,31 @@
+#include "settings/FileError.h"
+
+#include <string>
+
+namespace {
+
+class FileErrorCategoryImpl : public std::error_category {
+public:
+    const char* name() const noexcept override { return "quorvel file"; }
+
+    std::string message(int value) const override {
+        switch (static_cast<FileError>(value)) {
+        case FileError::NotRegularFile:
+            return "It is not a file.";
+        case FileError::TooLarge:
+            return "The file is too large.";
+        }
+        return "Unknown file error.";
+    }
+};
+
+} // namespace
+
+const std::error_category& FileErrorCategory() {
+    static const FileErrorCategoryImpl category;
+    return category;
+}
+
+std::error_code make_error_code(FileError error) {
+    return {static_cast<int>(error), FileErrorCategory()};
+}
