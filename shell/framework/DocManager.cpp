@@ -6,8 +6,8 @@
 #include "shell/framework/DocTemplate.h"
 #include "shell/framework/Document.h"
 #include "shell/framework/MessageBox.h"
-#include "shell/framework/StandardIds.h"
 #include "shell/framework/NativePath.h"
+#include "shell/framework/StandardIds.h"
 
 #include <QDir>
 #include <QFileDialog>

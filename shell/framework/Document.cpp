@@ -6,8 +6,8 @@
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocManager.h"
 #include "shell/framework/MessageBox.h"
-#include "shell/framework/StandardIds.h"
 #include "shell/framework/NativePath.h"
+#include "shell/framework/StandardIds.h"
 #include "shell/framework/View.h"
 
 #include <QBuffer>
