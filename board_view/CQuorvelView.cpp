@@ -1,7 +1,7 @@
 #include "board_view/CQuorvelView.h"
 
 #include "board_view/BoardDrawing.h"
-#include "game_play/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"

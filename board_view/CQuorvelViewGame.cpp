@@ -1,8 +1,8 @@
 // The game side of the board view: the Play commands and the moves made with the mouse go
 // to the document's game session, and the view carries out what the session asks for.
 #include "board_view/CQuorvelView.h"
-#include "game_play/CQuorvelDoc.h"
-#include "game_play/CResultsDlg.h"
+#include "dialogs/CResultsDlg.h"
+#include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"

@@ -1,9 +1,9 @@
 // The view's Settings commands.
-#include "board_view/CBehaviourDlg.h"
-#include "board_view/CPlayersDlg.h"
 #include "board_view/CQuorvelView.h"
-#include "board_view/CTableDlg.h"
-#include "game_play/CQuorvelDoc.h"
+#include "dialogs/CBehaviourDlg.h"
+#include "dialogs/CPlayersDlg.h"
+#include "dialogs/CTableDlg.h"
+#include "document/CQuorvelDoc.h"
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"

@@ -1,9 +1,9 @@
 #include "shell/CMainFrame.h"
 
 #include "board_view/CQuorvelView.h"
+#include "dialogs/CStatisticsDlg.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
-#include "settings/CStatisticsDlg.h"
 #include "settings/GameHistory.h"
 #include "shell/ContextHelp.h"
 #include "shell/HelpBrowser.h"

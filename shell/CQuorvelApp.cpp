@@ -1,7 +1,7 @@
 #include "shell/CQuorvelApp.h"
 
 #include "board_view/CQuorvelView.h"
-#include "game_play/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "resources/Images.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"

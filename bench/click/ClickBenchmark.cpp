@@ -4,7 +4,7 @@
 // areas: the yardstick a click should come close to, on the default table and on 99 x 99.
 #include "bench/BenchPositions.h"
 #include "board_view/CQuorvelView.h"
-#include "game_play/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "settings/MessageSink.h"

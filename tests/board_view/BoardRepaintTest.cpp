@@ -3,7 +3,7 @@
 // work (clip boxes, bands of rows, pixels written straight into the image), it must not show.
 #include "board_view/BoardDrawing.h"
 #include "board_view/CQuorvelView.h"
-#include "game_play/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"

@@ -3,12 +3,12 @@
 // save a frame or tab control and what lies inside it. Registered once at the normal scale
 // and once with QT_SCALE_FACTOR=2. With QUORVEL_DIALOG_SCREENSHOTS naming a folder, each
 // dialog is also saved there as it shows.
-#include "board_view/CBehaviourDlg.h"
-#include "board_view/CPlayersDlg.h"
-#include "board_view/CTableDlg.h"
-#include "game_play/CResultsDlg.h"
+#include "dialogs/CBehaviourDlg.h"
+#include "dialogs/CPlayersDlg.h"
+#include "dialogs/CResultsDlg.h"
+#include "dialogs/CStatisticsDlg.h"
+#include "dialogs/CTableDlg.h"
 #include "resources/ResourceIds.h"
-#include "settings/CStatisticsDlg.h"
 #include "shell/CAboutDlg.h"
 #include "shell/framework/ControlText.h"
 #include "shell/framework/MessageBox.h"

@@ -1,9 +1,9 @@
 // The Settings commands of the view, opened with their keys on the real main window and
 // driven with real clicks and typing.
-#include "board_view/CPlayersDlg.h"
 #include "board_view/CQuorvelView.h"
-#include "board_view/CTableDlg.h"
-#include "game_play/CQuorvelDoc.h"
+#include "dialogs/CPlayersDlg.h"
+#include "dialogs/CTableDlg.h"
+#include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"

@@ -1,6 +1,6 @@
 // View > Statistics on the real main window: the figures per tab, the win rate and Reset.
+#include "dialogs/CStatisticsDlg.h"
 #include "resources/ResourceIds.h"
-#include "settings/CStatisticsDlg.h"
 #include "settings/GameHistory.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"

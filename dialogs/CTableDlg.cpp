@@ -1,4 +1,4 @@
-#include "board_view/CTableDlg.h"
+#include "dialogs/CTableDlg.h"
 
 #include "resources/ResourceIds.h"
 #include "shell/framework/DataExchange.h"

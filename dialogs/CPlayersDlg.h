@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board_view/ColorSampleDialog.h"
+#include "dialogs/ColorSampleDialog.h"
 
 #include <QString>
 #include <cstdint>

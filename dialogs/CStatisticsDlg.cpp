@@ -1,4 +1,4 @@
-#include "settings/CStatisticsDlg.h"
+#include "dialogs/CStatisticsDlg.h"
 
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"

@@ -1,4 +1,4 @@
-#include "board_view/CBehaviourDlg.h"
+#include "dialogs/CBehaviourDlg.h"
 
 #include "computer_player/Behaviour.h"
 #include "resources/DialogTemplates.h"

@@ -1,4 +1,4 @@
-#include "board_view/CPlayersDlg.h"
+#include "dialogs/CPlayersDlg.h"
 
 #include "resources/ResourceIds.h"
 #include "shell/framework/DataExchange.h"

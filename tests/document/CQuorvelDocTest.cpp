@@ -1,4 +1,4 @@
-#include "game_play/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"

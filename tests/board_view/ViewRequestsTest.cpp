@@ -1,7 +1,7 @@
 // What the view asks to be repainted during play, as the areas it requests, and which
 // releases of the left button make a move; on the real program with real clicks.
 #include "board_view/CQuorvelView.h"
-#include "game_play/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "shell/framework/TemplateDialog.h"

@@ -1,5 +1,5 @@
 #include "board_view/CQuorvelView.h"
-#include "game_play/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"

@@ -1,4 +1,4 @@
-#include "board_view/ColorSampleDialog.h"
+#include "dialogs/ColorSampleDialog.h"
 
 #include "resources/DialogTemplates.h"
 

@@ -1,4 +1,4 @@
-#include "game_play/CResultsDlg.h"
+#include "dialogs/CResultsDlg.h"
 
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
