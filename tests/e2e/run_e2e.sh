@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real quorvel program on a real X server (Xvfb) with a saved game named on the
-# command line, drives it with xdotool like a user (F1 for help, Ctrl+N for a new document,
-# F2 and clicks on the table for a single game played to its results, Alt+F then x to exit),
+# command line (by a name that is not UTF-8), drives it with xdotool like a user (F1 for help,
+# Ctrl+N for a new document, F2 and clicks on the table for a single game played to its results, Alt+F then x to exit),
 # checks a screenshot of the drawn table, and checks that the program ended with status 0,
 # wrote its settings and the statistics with the game counted, and printed no Qt warning.
 # Usage: run_e2e.sh /path/to/quorvel
@@ -34,7 +34,7 @@ printf '[singleplayer]\ngames = 2\nwins = 1\nlosses = 1\nabort = 0\nlast = 1.2.2
         done
         printf '\n'
     done
-} > "$work/game.qvg"
+} > "$work/game-"$'\xff'".qvg"
 
 # Finds the table in a screenshot: the document's y origin on the screen (the view starts
 # at screen x 0), from the first black grid corner at x 8.
@@ -58,11 +58,12 @@ set -euo pipefail
 source "$HERE/x_session.sh"
 source "$WORK/grid.sh"
 cd "$WORK/Quorvel/run"
-"$PROGRAM" "$WORK/game.qvg" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
+# Its name holds a byte that is not UTF-8: the program must take it as the file system does.
+"$PROGRAM" "$WORK/game-"$'\xff'".qvg" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
 pid=$!
 window=""
 for _ in $(seq 1 300); do
-    window=$(xdotool search --onlyvisible --name '^Quorvel - game.qvg$' 2> /dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name '^Quorvel - game-.*\.qvg$' 2> /dev/null | head -n 1 || true)
     [[ -n "$window" ]] && break
     sleep 0.1
 done
