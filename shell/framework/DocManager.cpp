@@ -5,12 +5,12 @@
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocTemplate.h"
 #include "shell/framework/Document.h"
+#include "shell/framework/FileDialog.h"
 #include "shell/framework/MessageBox.h"
 #include "shell/framework/NativePath.h"
 #include "shell/framework/StandardIds.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <filesystem>
@@ -77,13 +77,13 @@ void DocManager::OnFileOpen() {
     if (!docTemplate) {
         return;
     }
-    QFileDialog dialog(dialogParent, "Open", QString(), FileFilter());
+    FileDialog dialog(dialogParent, "Open", QString(), FileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    OpenDocumentFile(dialog.selectedFiles().first());
+    OpenDocumentFile(dialog.ChosenPath());
 }
 
 Document* DocManager::OpenDocumentFile(const QString& path) {
@@ -152,7 +152,7 @@ bool DocManager::DoSave(Document* document, const QString& path) {
                 proposed += extension;
             }
         }
-        QFileDialog dialog(dialogParent, "Save As", QString(), FileFilter());
+        FileDialog dialog(dialogParent, "Save As", QString(), FileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // The dialog adds the extension itself, so it also asks before replacing that file.
@@ -161,7 +161,7 @@ bool DocManager::DoSave(Document* document, const QString& path) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return false;
         }
-        target = dialog.selectedFiles().first();
+        target = dialog.ChosenPath();
         if (QFileInfo(target).suffix().isEmpty()) {
             target += extension;
         }

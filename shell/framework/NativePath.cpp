@@ -1,6 +1,8 @@
 #include "shell/framework/NativePath.h"
 
+#include <QFile>
 #include <string>
+#include <system_error>
 
 namespace framework {
 
@@ -74,6 +76,34 @@ std::filesystem::path FileSystemPath(const QString& path) {
     const QByteArray bytes = NativeFromPath(path);
     return std::filesystem::path(
         std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QString PathFromDialog(const QString& chosen) {
+    std::error_code error;
+    if (!chosen.startsWith('/') || std::filesystem::exists(FileSystemPath(chosen), error)) {
+        return chosen;
+    }
+    std::filesystem::path resolved("/");
+    for (const QString& part : chosen.split('/', Qt::SkipEmptyParts)) {
+        std::filesystem::path next = resolved / FileSystemPath(part);
+        if (!std::filesystem::exists(next, error)) {
+            int matches = 0;
+            std::filesystem::path match;
+            for (std::filesystem::directory_iterator entry(resolved, error), end;
+                 !error && entry != end; entry.increment(error)) {
+                const std::string name = entry->path().filename().string();
+                if (QFile::decodeName(QByteArray::fromStdString(name)) == part) {
+                    ++matches;
+                    match = entry->path();
+                }
+            }
+            if (matches == 1) {
+                next = match;
+            }
+        }
+        resolved = next;
+    }
+    return PathFromNative(QByteArray::fromStdString(resolved.string()));
 }
 
 QStringList ArgumentsFromNative(std::span<const std::string> arguments) {

@@ -1,16 +1,22 @@
 // The real program with files that fail: a save onto a full disk or beyond the file size
 // limit keeps the old saved game, a file name that is not valid UTF-8 opens and saves again,
 // and data files that are not files let the program start and are left alone at exit.
+#include "resources/ResourceIds.h"
+#include "shell/framework/Document.h"
 #include "shell/framework/NativePath.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/NotRegularFiles.h"
+#include "tests/support/WindowActivation.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +43,20 @@ std::string ReadNative(const std::filesystem::path& path) {
 
 // Bytes that are not valid UTF-8: Qt alone would name another file (with U+FFFD).
 const char* const kInvalidName = "game-\xff\xfe\xc3.qvg";
+
+// Answers a file dialog with the name it shows for `bytes` in `folder`.
+ModalAnswerer::Action ChooseShownName(const QString& folder, const char* bytes) {
+    return [folder, bytes](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(folder);
+        auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(nameField, nullptr);
+        nameField->setText(QFile::decodeName(bytes));
+        // Later, so that a question the dialog asks is answered by the next step.
+        QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+    };
+}
 
 class FileSafety : public AppFixture {
 protected:
@@ -161,3 +181,51 @@ TEST_P(FileSafetyNotAFile, AsBothDataFilesLetsTheProgramStartAndIsLeftAlone) {
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, FileSafetyNotAFile, ::testing::ValuesIn(testsupport::kNotFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileSafety, AFileNameThatIsNotUtf8OpensFromTheFileDialog) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    const std::filesystem::path file = Native(root.path()) / kInvalidName;
+    std::ofstream(file, std::ios::binary) << ReadNative(Native(WriteSavedGame("plain.qvg")));
+    ModalAnswerer answerer;
+    // The dialog shows the name as Qt decodes it; the user picks what is shown.
+    answerer.ExpectAction(ChooseShownName(root.path(), kInvalidName));
+    QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(answerer.WaitDone());
+    QTest::qWait(50);
+    EXPECT_EQ(answerer.seen().size(), 1U) << "no message after the dialog";
+    ASSERT_EQ(Frame()->Documents().Documents().size(), 2);
+    EXPECT_EQ(framework::FileSystemPath(Frame()->Documents().Documents().back()->GetPathName()),
+              file);
+}
+
+TEST_F(FileSafety, SaveAsOntoANameThatIsNotUtf8AsksBeforeReplacingIt) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    const std::filesystem::path file = Native(root.path()) / kInvalidName;
+    std::ofstream(file, std::ios::binary) << "kept";
+    const QString question = "already exists.\nDo you want to replace it?";
+
+    {
+        // No: the file stays and the dialog stays open for another name; it is then cancelled.
+        ModalAnswerer refused;
+        refused.ExpectAction(ChooseShownName(root.path(), kInvalidName))
+            .Expect("No")
+            .ExpectAction([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+        ASSERT_TRUE(Frame()->RouteCommand(resources::ID_FILE_SAVE_AS));
+        ASSERT_TRUE(refused.WaitDone());
+        ASSERT_GE(refused.seen().size(), 2U);
+        EXPECT_TRUE(refused.seen()[1].text.endsWith(question))
+            << refused.seen()[1].text.toStdString();
+        EXPECT_EQ(ReadNative(file), "kept");
+    }
+    // After a dialog no window is active; the command goes to the active document.
+    ASSERT_TRUE(testsupport::ActivateAndWait(Frame()));
+    ModalAnswerer replaced;
+    replaced.ExpectAction(ChooseShownName(root.path(), kInvalidName)).Expect("Yes");
+    ASSERT_TRUE(Frame()->RouteCommand(resources::ID_FILE_SAVE_AS));
+    ASSERT_TRUE(replaced.WaitDone());
+    ASSERT_EQ(replaced.seen().size(), 2U);
+    EXPECT_TRUE(replaced.seen()[1].text.endsWith(question));
+    EXPECT_EQ(ReadNative(file).substr(0, 9), "[quorvel]");
+}
