@@ -96,24 +96,6 @@ History Counts(const GameHistory& history) {
 
 class GamePlay : public AppFixture {
 protected:
-    // Starts with the default configuration but for the table's size and who moves first,
-    // on the saved game if there is one.
-    bool StartWith(int columns, int lines, int move, const QByteArray& savedGame = {}) {
-        QByteArray configuration = DefaultConfiguration();
-        configuration.replace("column = 39", "column = " + QByteArray::number(columns));
-        configuration.replace("lines = 24", "lines = " + QByteArray::number(lines));
-        configuration.replace("move = 0", "move = " + QByteArray::number(move));
-        WriteDataFiles(configuration);
-        if (savedGame.isEmpty()) {
-            return Start();
-        }
-        QFile file(root.path() + "/game.qvg");
-        if (!file.open(QIODevice::WriteOnly) || file.write(savedGame) != savedGame.size()) {
-            return false;
-        }
-        file.close();
-        return Start({"quorvel", file.fileName()});
-    }
     CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
     CQuorvelDoc* Doc() const { return View()->GetDocument(); }
     GameTable* Table() const { return Doc()->GetTable(); }
@@ -181,7 +163,7 @@ class GameEnd : public GamePlay, public ::testing::WithParamInterface<EndCase> {
 // and the results, the statistics and the idle state that follows are checked.
 TEST_P(GameEnd, ShowsTheResultsCountsTheGameAndReturnsToIdle) {
     const EndCase& c = GetParam();
-    ASSERT_TRUE(StartWith(c.columns, c.lines, 0, c.savedGame));
+    ASSERT_TRUE(StartOnTable(c.columns, c.lines, 0, c.savedGame));
     EXPECT_EQ(GameItems(), kPlayingItems);
     const History before = Counts(*Frame()->GetHistory());
     QStringList rows;
@@ -302,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCell) {
-    ASSERT_TRUE(StartWith(39, 24, 1));
+    ASSERT_TRUE(StartOnTable(39, 24, 1));
     EXPECT_EQ(GameItems(), kIdleItems);
     Press(Qt::Key_F2);
     EXPECT_EQ(State().singleActive, 1);
@@ -331,7 +313,7 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
 
 TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
     // 60 columns of 20 pixels are wider than the window, so the view scrolls.
-    ASSERT_TRUE(StartWith(60, 24, 0));
+    ASSERT_TRUE(StartOnTable(60, 24, 0));
     Press(Qt::Key_F3);
     EXPECT_EQ(State().doubleActive, 1);
     EXPECT_EQ(State().player1Next, 1);
@@ -371,7 +353,7 @@ TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
 }
 
 TEST_F(GamePlay, MultiplayerWhileIdleOnlyShowsItsNote) {
-    ASSERT_TRUE(StartWith(39, 24, 0));
+    ASSERT_TRUE(StartOnTable(39, 24, 0));
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -389,7 +371,7 @@ TEST_F(GamePlay, MultiplayerWhileIdleOnlyShowsItsNote) {
 }
 
 TEST_F(GamePlay, AbortIsSilentWhileIdleAndAnsweredNoLeavesTheGame) {
-    ASSERT_TRUE(StartWith(39, 24, 0));
+    ASSERT_TRUE(StartOnTable(39, 24, 0));
     ModalAnswerer answerer;
     Press(Qt::Key_F5);
     QTest::qWait(100);
@@ -408,7 +390,7 @@ TEST_F(GamePlay, AbortIsSilentWhileIdleAndAnsweredNoLeavesTheGame) {
 }
 
 TEST_F(GamePlay, MenuFollowsTheGameOfTheActiveWindow) {
-    ASSERT_TRUE(StartWith(39, 24, 0, SavedGame(0, 1, 1, Row(3, 4, 1, 1))));
+    ASSERT_TRUE(StartOnTable(39, 24, 0, SavedGame(0, 1, 1, Row(3, 4, 1, 1))));
     QMdiSubWindow* playing = Frame()->MdiArea()->currentSubWindow();
     EXPECT_EQ(GameItems(), kPlayingItems);
     Frame()->FindMenuItem(ID_FILE_NEW)->trigger();
@@ -419,9 +401,9 @@ TEST_F(GamePlay, MenuFollowsTheGameOfTheActiveWindow) {
 }
 
 TEST_F(GamePlay, CountersAtTheirLargestValueStayThere) {
-    ASSERT_TRUE(
-        StartWith(39, 24, 0,
-                  SavedGame(0, 2147483647, 2147483647, Joined(Row(3, 4, 4, 1), Row(10, 4, 3, 2)))));
+    ASSERT_TRUE(StartOnTable(
+        39, 24, 0,
+        SavedGame(0, 2147483647, 2147483647, Joined(Row(3, 4, 4, 1), Row(10, 4, 3, 2)))));
     Frame()->GetHistory()->SetSingleGames(2147483647);
     Frame()->GetHistory()->SetSingleWins(2147483647);
     QStringList rows;
@@ -436,7 +418,7 @@ TEST_F(GamePlay, CountersAtTheirLargestValueStayThere) {
 }
 
 TEST_F(GamePlay, TheFiveShowsBehindTheResultsThenAnEmptyGridRemains) {
-    ASSERT_TRUE(StartWith(39, 24, 0, SavedGame(0, 4, 4, Row(3, 4, 4, 1))));
+    ASSERT_TRUE(StartOnTable(39, 24, 0, SavedGame(0, 4, 4, Row(3, 4, 4, 1))));
     // The first pixel of the highlight in the five's last cell (line 3, column 8), left of its X.
     const QPoint highlight(10 + 8 * 20 + 1, 12 + 3 * 20 + 1);
     unsigned behind = 0;

@@ -33,21 +33,6 @@ QByteArray FourInARow() {
 
 class ViewRequests : public AppFixture {
 protected:
-    bool StartWithColumns(int columns, const QByteArray& savedGame = {}, int lines = 24) {
-        QByteArray configuration = DefaultConfiguration();
-        configuration.replace("column = 39", "column = " + QByteArray::number(columns));
-        configuration.replace("lines = 24", "lines = " + QByteArray::number(lines));
-        WriteDataFiles(configuration);
-        if (savedGame.isEmpty()) {
-            return Start();
-        }
-        QFile file(root.path() + "/game.qvg");
-        if (!file.open(QIODevice::WriteOnly) || file.write(savedGame) != savedGame.size()) {
-            return false;
-        }
-        file.close();
-        return Start({"quorvel", file.fileName()});
-    }
     CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
     GameTable* Table() const { return View()->GetDocument()->GetTable(); }
     const GameState& State() const { return View()->GetDocument()->GetSession()->State(); }
@@ -69,7 +54,7 @@ protected:
 };
 
 TEST_F(ViewRequests, ASingleMoveRepaintsTheHumansCellThenTheComputers) {
-    ASSERT_TRUE(StartWithColumns(39));
+    ASSERT_TRUE(StartOnTable(39, 24, 0));
     Press(QKeySequence(Qt::Key_F2));
     RepaintRecorder recorder(*View());
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(4, 6));
@@ -90,7 +75,7 @@ TEST_F(ViewRequests, TheComputersOpeningMoveIsRepainted) {
 }
 
 TEST_F(ViewRequests, TheWholeViewIsRepaintedBeforeTheResultsAndAfterThem) {
-    ASSERT_TRUE(StartWithColumns(39, FourInARow()));
+    ASSERT_TRUE(StartOnTable(39, 24, 0, FourInARow()));
     RepaintRecorder recorder(*View());
     Areas beforeResults;
     ModalAnswerer answerer;
@@ -106,7 +91,7 @@ TEST_F(ViewRequests, TheWholeViewIsRepaintedBeforeTheResultsAndAfterThem) {
 }
 
 TEST_F(ViewRequests, ADoubleMoveOnAScrolledViewRepaintsFourCellSidesAroundThePoint) {
-    ASSERT_TRUE(StartWithColumns(60));
+    ASSERT_TRUE(StartOnTable(60, 24, 0));
     Press(QKeySequence(Qt::Key_F3));
     View()->horizontalScrollBar()->setValue(100);
     ASSERT_EQ(View()->GetScrollPosition(), QPoint(100, 0));
@@ -119,7 +104,7 @@ TEST_F(ViewRequests, ADoubleMoveOnAScrolledViewRepaintsFourCellSidesAroundThePoi
 }
 
 TEST_F(ViewRequests, PlayersOkRepaintsTheWholeView) {
-    ASSERT_TRUE(StartWithColumns(39));
+    ASSERT_TRUE(StartOnTable(39, 24, 0));
     RepaintRecorder recorder(*View());
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
@@ -135,7 +120,7 @@ TEST_F(ViewRequests, PlayersOkRepaintsTheWholeView) {
 // the window is no move, although the table goes on under each of those points; the same
 // press released where it started is one.
 TEST_F(ViewRequests, OnlyAReleaseOverTheVisibleBoardPlays) {
-    ASSERT_TRUE(StartWithColumns(99, {}, 99));
+    ASSERT_TRUE(StartOnTable(99, 99, 0));
     Press(QKeySequence(Qt::Key_F2));
     QWidget* viewport = View()->viewport();
     ASSERT_TRUE(View()->horizontalScrollBar()->isVisible());

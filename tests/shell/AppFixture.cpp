@@ -61,6 +61,23 @@ void AppFixture::WriteDataFiles(const QByteArray& configuration) {
                   "[multiplayer]\ngames = 0\nwins = 0\nlosses = 0\nabort = 0\nlast = \n");
 }
 
+bool AppFixture::StartOnTable(int columns, int lines, int move, const QByteArray& savedGame) {
+    QByteArray configuration = DefaultConfiguration();
+    configuration.replace("column = 39", "column = " + QByteArray::number(columns));
+    configuration.replace("lines = 24", "lines = " + QByteArray::number(lines));
+    configuration.replace("move = 0", "move = " + QByteArray::number(move));
+    WriteDataFiles(configuration);
+    if (savedGame.isEmpty()) {
+        return Start();
+    }
+    QFile file(root.path() + "/game.qvg");
+    if (!file.open(QIODevice::WriteOnly) || file.write(savedGame) != savedGame.size()) {
+        return false;
+    }
+    file.close();
+    return Start({"quorvel", file.fileName()});
+}
+
 QString AppFixture::WriteSavedGame(const QString& name) const {
     std::string text = "[quorvel]\n0\nAnn\n1\nComputer\n2\n39 24\n0\n5 1\n12000\n0\n";
     for (int line = 0; line < 24; ++line) {

@@ -29,6 +29,9 @@ protected:
 
     // Starts the program as if from the command line; the window is active afterwards.
     bool Start(const QStringList& arguments = {"quorvel"});
+    // Starts it with the default configuration on a table of the given dimensions and with
+    // the given first mover, on the saved game (written as game.qvg) if there is one.
+    bool StartOnTable(int columns, int lines, int move, const QByteArray& savedGame = {});
     CMainFrame* Frame() const { return app->MainFrame(); }
     QByteArray ReadData(const QString& name) const;
 
