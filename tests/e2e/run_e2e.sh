@@ -36,27 +36,9 @@ printf '[singleplayer]\ngames = 2\nwins = 1\nlosses = 1\nabort = 0\nlast = 1.2.2
     done
 } > "$work/game-"$'\xff'".qvg"
 
-# Finds the table in a screenshot: the document's y origin on the screen (the view starts
-# at screen x 0), from the first black grid corner at x 8.
-cat > "$work/grid.sh" <<'GRID'
-pixels_of() { convert "$1" -crop 860x600+0+0 +repage txt:- > "$2"; }
-colour() { awk -v at="$1,$2:" '$1 == at { print $3; exit }' "$pixels"; }
-grid_origin() {
-    local y
-    for y in $(seq 20 140); do
-        if [[ "$(colour 8 "$y")" == "#000000" && "$(colour 9 "$y")" == "#000000" &&
-              "$(colour 8 $((y + 1)))" == "#000000" ]]; then
-            echo $((y - 10))
-            return
-        fi
-    done
-}
-GRID
-
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
 source "$HERE/x_session.sh"
-source "$WORK/grid.sh"
 cd "$WORK/Quorvel/run"
 # Its name holds a byte that is not UTF-8: the program must take it as the file system does.
 "$PROGRAM" "$WORK/game-"$'\xff'".qvg" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
@@ -99,35 +81,8 @@ for _ in $(seq 1 150); do
     sleep 0.1
 done
 
-# F2 on the new document: a single game, played with clicks on the free cells in reading
-# order until the results window shows; its OK closes it.
-sleep 0.5
-xdotool key F2
-sleep 0.3
-import -window root "$WORK/new.png"
-pixels="$WORK/new.txt"
-pixels_of "$WORK/new.png" "$pixels"
-origin=$(grid_origin)
-if [[ -n "$origin" ]]; then
-    for cell in $(seq 0 $((39 * 24 - 1))); do
-        xdotool mousemove $((8 + cell % 39 * 20 + 10)) $((origin + 10 + cell / 39 * 20 + 10)) click 1
-        results=""
-        for _ in 1 2 3; do
-            results=$(xdotool search --onlyvisible --name '^Quorvel results$' 2> /dev/null | head -n 1 || true)
-            [[ -n "$results" ]] && break
-            sleep 0.05
-        done
-        if [[ -n "$results" ]]; then
-            echo "$cell" > "$WORK/results-seen"
-            xdotool windowfocus --sync "$results" key Return
-            for _ in $(seq 1 50); do
-                xdotool search --onlyvisible --name '^Quorvel results$' > /dev/null 2>&1 || break
-                sleep 0.1
-            done
-            break
-        fi
-    done
-fi
+# F2 on the new document: a single game played to its results.
+play_single_game "$window" 39 24 > "$WORK/results-seen" || rm -f "$WORK/results-seen"
 
 # File > Exit from the keyboard.
 exit_through_file_menu "$window" "$pid" > "$WORK/status"
@@ -159,7 +114,6 @@ grep -qx "last = $(date +%-d.%-m.%Y)" "$work/Quorvel/Data/history.nfo" ||
 # The screenshot: the window's client area starts below the menu bar and toolbar; find the
 # table by its first grid corner, then check the grid, a red X and the blue O.
 pixels="$work/table.txt"
-source "$work/grid.sh"
 pixels_of "$work/table.png" "$pixels"
 origin=$(grid_origin)
 [[ -n "$origin" ]] || fail "no grid found in the screenshot"

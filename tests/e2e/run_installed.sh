@@ -2,8 +2,8 @@
 # The installed program as a user meets it: installed with cmake --install into a fresh
 # prefix, started through its desktop entry's Exec line from the home folder, under Xvfb.
 # The first session changes the table's columns in Settings > Table with real keys, aborts a
-# single game (F2, F5, Yes) and exits through File > Exit; the second start must find both
-# kept in the user's data folder. Neither start may show a message box, and the installed
+# single game (F2, F5, Yes), plays one to its end with clicks and exits through File > Exit;
+# the second start must find the setting and both games kept in the user's data folder. Neither start may show a message box, and the installed
 # entry, found in the system's data folders, must keep the program from writing its own.
 # Usage: run_installed.sh BUILD_DIR
 set -euo pipefail
@@ -11,7 +11,7 @@ build_dir=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
-require_tools xvfb-run xdotool
+require_tools xvfb-run xdotool import convert
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -63,6 +63,8 @@ question=$(await_window '^Quorvel$' 10 "$pid")
 keys_to "$question" Return
 results=$(await_window '^Quorvel results$' 10 "$pid")
 keys_to "$results" Return
+# A single game on the 45 columns, played to its results.
+play_single_game "$window" 45 24 > /dev/null
 exit_through_file_menu "$window" "$pid" > "$WORK/status1"
 pid=""
 
@@ -83,8 +85,11 @@ if cat "$work"/stderr*.txt | grep -v -e '^QStandardPaths: ' | grep -q .; then
 fi
 data="$XDG_DATA_HOME/Quorvel/Data"
 grep -qx 'column = 45' "$data/quorvel.ini" || fail "the columns setting was not kept"
-{ grep -qx 'games = 1' "$data/history.nfo" && grep -qx 'abort = 1' "$data/history.nfo"; } ||
-    fail "the aborted game was not counted: $(cat "$data/history.nfo")"
+# The single-player counts: the aborted game and the finished one, won or lost.
+counts=$(sed -n '/^\[singleplayer\]/,/^$/p' "$data/history.nfo" | tr '\n' ' ')
+[[ "$counts" == *"games = 2 "* && "$counts" == *"abort = 1 "* &&
+    ("$counts" == *"wins = 1 losses = 0 "* || "$counts" == *"wins = 0 losses = 1 "*) ]] ||
+    fail "the two games were not counted: $(cat "$data/history.nfo")"
 [[ ! -e "$XDG_DATA_HOME/applications/org.quorvel.Quorvel.desktop" ]] ||
     fail "a menu entry was written for the user beside the installed one"
 echo "installed: passed"

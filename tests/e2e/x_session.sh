@@ -74,3 +74,59 @@ exit_through_file_menu() { # window pid
     wait "$2" || status=$?
     echo "$status"
 }
+
+# The pixels of a screenshot's top-left part as text, for colour; the table lies there.
+pixels_of() { # screenshot text
+    convert "$1" -crop 860x600+0+0 +repage txt:- > "$2"
+}
+
+# The colour at a point of the pixels last read into the file named by $pixels.
+colour() { # x y
+    awk -v at="$1,$2:" '$1 == at { print $3; exit }' "$pixels"
+}
+
+# The document's y origin on the screen in $pixels (the view starts at screen x 0), from the
+# first black grid corner at x 8.
+grid_origin() {
+    local y
+    for y in $(seq 20 140); do
+        if [[ "$(colour 8 "$y")" == "#000000" && "$(colour 9 "$y")" == "#000000" &&
+              "$(colour 8 $((y + 1)))" == "#000000" ]]; then
+            echo $((y - 10))
+            return 0
+        fi
+    done
+    return 1
+}
+
+# F2 in the window, then clicks on the free cells in reading order until the results window
+# shows; its OK closes it. Prints the number of the click that ended the game (from 0).
+play_single_game() { # window columns lines
+    local cell results origin
+    sleep 0.5
+    keys_to "$1" F2
+    sleep 0.3
+    import -window root "$WORK/board.png"
+    pixels="$WORK/board.txt"
+    pixels_of "$WORK/board.png" "$pixels"
+    origin=$(grid_origin) || { echo "session: no table on the screen" >&2; return 1; }
+    for cell in $(seq 0 $(($2 * $3 - 1))); do
+        xdotool mousemove $((8 + cell % $2 * 20 + 10)) $((origin + 10 + cell / $2 * 20 + 10)) click 1
+        for _ in 1 2 3; do
+            results=$(xdotool search --onlyvisible --name '^Quorvel results$' 2> /dev/null | head -n 1 || true)
+            [[ -n "$results" ]] && break
+            sleep 0.05
+        done
+        if [[ -n "$results" ]]; then
+            xdotool windowfocus --sync "$results" key Return
+            for _ in $(seq 1 50); do
+                xdotool search --onlyvisible --name '^Quorvel results$' > /dev/null 2>&1 || break
+                sleep 0.1
+            done
+            echo "$cell"
+            return 0
+        fi
+    done
+    echo "session: the game showed no results" >&2
+    return 1
+}
