@@ -10,8 +10,8 @@ int GameTable::ComputerMove() {
     RecallAnyFive();
     if (fiveFound == 0) {
         // The cells do not change while the analyses run: one view of each side serves all.
-        const SymbolRows computer(cells, lines, columns, symbol2);
-        const SymbolRows human(cells, lines, columns, symbol1);
+        const SymbolRows computer(*this, symbol2);
+        const SymbolRows human(*this, symbol1);
         ScanFoursIn(computer, human);
         ScanThreesIn(computer, human);
         ScanTwosIn(computer, human);
@@ -59,23 +59,19 @@ void GameTable::ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_
 }
 
 void GameTable::ScanFours() {
-    ScanFoursIn(SymbolRows(cells, lines, columns, symbol2),
-                SymbolRows(cells, lines, columns, symbol1));
+    ScanFoursIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
 }
 
 void GameTable::ScanThrees() {
-    ScanThreesIn(SymbolRows(cells, lines, columns, symbol2),
-                 SymbolRows(cells, lines, columns, symbol1));
+    ScanThreesIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
 }
 
 void GameTable::ScanTwos() {
-    ScanTwosIn(SymbolRows(cells, lines, columns, symbol2),
-               SymbolRows(cells, lines, columns, symbol1));
+    ScanTwosIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
 }
 
 void GameTable::ScanSingles() {
-    ScanSinglesIn(SymbolRows(cells, lines, columns, symbol2),
-                  SymbolRows(cells, lines, columns, symbol1));
+    ScanSinglesIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
 }
 
 // Each scan clears its flag, then analyses the computer's symbol before the human's.

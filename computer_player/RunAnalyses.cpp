@@ -19,10 +19,10 @@ constexpr RunRules kTwos{2, false, 0};
 // Unbroken runs: the stones in cells 1..n and an end cell on each side. An open run proposes
 // its start-side end, a run held at one end proposes its free end. Returns false when
 // `stopAtFarEndHeld` and a run held at its far end was proposed.
-template <ScanDirection D, class Propose>
+template <ScanDirection D, std::int32_t stones, bool stopAtFarEndHeld, class Propose>
 bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-              std::int32_t stones, bool stopAtFarEndHeld, Propose& propose) {
-    const std::int32_t farEnd = stones + 1;
+              Propose& propose) {
+    constexpr std::int32_t farEnd = stones + 1;
     return ForEachStartLine<D>(
         rows, lines, columns, stones + 2, [&](const WindowRows<D>& windows, RowBits startColumns) {
             RowBits run = startColumns;
@@ -51,11 +51,11 @@ bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_
 
 // Runs of three or four with one empty gap inside (never next to an end cell), reported only
 // when exactly one end cell is held by the other side and the other end cell is empty.
-template <ScanDirection D, class Propose>
+template <ScanDirection D, std::int32_t stones, std::int32_t openGap, class Propose>
 void ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-                    std::int32_t stones, std::int32_t openGap, Propose& propose) {
-    const std::int32_t lastStone = stones + 1;
-    const std::int32_t farEnd = stones + 2;
+                    Propose& propose) {
+    constexpr std::int32_t lastStone = stones + 1;
+    constexpr std::int32_t farEnd = stones + 2;
     ForEachStartLine<D>(
         rows, lines, columns, stones + 3, [&](const WindowRows<D>& windows, RowBits startColumns) {
             RowBits frame = startColumns & windows.Stones(1) & windows.Stones(lastStone);
@@ -110,72 +110,69 @@ void ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::
 
 // The run scan and then the broken-run scan of one direction. Returns false when the call
 // of the analysis ends here.
-template <ScanDirection D, class Propose>
+template <ScanDirection D, RunRules rules, class Propose>
 bool ScanDirectionRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-                       const RunRules& rules, Propose& propose) {
+                       Propose& propose) {
     constexpr bool rising = D.lineStep < 0;
-    if (!ScanRuns<D>(rows, lines, columns, rules.stones, rising && rules.risingStopsAtHeldRun,
-                     propose)) {
+    constexpr bool stopAtHeldRun = rising && rules.risingStopsAtHeldRun;
+    constexpr std::int32_t openGap = rising ? rules.risingOpenGap : 0;
+    if (!ScanRuns<D, rules.stones, stopAtHeldRun>(rows, lines, columns, propose)) {
         return false;
     }
-    if (rules.stones == 2) {
+    if constexpr (rules.stones == 2) {
         ScanBrokenTwos<D>(rows, lines, columns, propose);
     } else {
-        ScanBrokenRuns<D>(rows, lines, columns, rules.stones, rising ? rules.risingOpenGap : 0,
-                          propose);
+        ScanBrokenRuns<D, rules.stones, openGap>(rows, lines, columns, propose);
     }
     return true;
 }
 
-template <class Propose>
+// Hands every find to `list` as a candidate of the analysed symbol. The rules are template
+// arguments so that every window's cells are fixed at compile time.
+template <RunRules rules, class List>
 void AnalyseRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-                 const RunRules& rules, Propose&& propose) {
-    ScanDirectionRuns<kHorizontal>(rows, lines, columns, rules, propose);
-    ScanDirectionRuns<kVertical>(rows, lines, columns, rules, propose);
-    ScanDirectionRuns<kFalling>(rows, lines, columns, rules, propose);
-    ScanDirectionRuns<kRising>(rows, lines, columns, rules, propose);
+                 List&& list) {
+    const auto propose = [&rows, &list](const auto& windows, std::int32_t startColumn,
+                                        std::int32_t k, std::int32_t closed) {
+        list(MoveCandidate{rows.Symbol(), windows.Column(startColumn, k), windows.Line(k),
+                           rules.stones, closed});
+    };
+    ScanDirectionRuns<kHorizontal, rules>(rows, lines, columns, propose);
+    ScanDirectionRuns<kVertical, rules>(rows, lines, columns, propose);
+    ScanDirectionRuns<kFalling, rules>(rows, lines, columns, propose);
+    ScanDirectionRuns<kRising, rules>(rows, lines, columns, propose);
 }
 
 } // namespace
 
 void GameTable::FindFours(std::int32_t symbol) {
-    FindFoursIn(SymbolRows(cells, lines, columns, symbol));
+    FindFoursIn(SymbolRows(*this, symbol));
 }
 
 void GameTable::FindThrees(std::int32_t symbol) {
-    FindThreesIn(SymbolRows(cells, lines, columns, symbol));
+    FindThreesIn(SymbolRows(*this, symbol));
 }
 
 void GameTable::FindTwos(std::int32_t symbol) {
-    FindTwosIn(SymbolRows(cells, lines, columns, symbol));
+    FindTwosIn(SymbolRows(*this, symbol));
 }
 
 void GameTable::FindFoursIn(const SymbolRows& rows) {
-    AnalyseRuns(rows, lines, columns, kFours,
-                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
-                              std::int32_t closed) {
-                    const std::int32_t column = windows.Column(startColumn, k);
-                    ProposeCell(fourFound, column, windows.Line(k));
-                    AddCandidate(rows.Symbol(), column, windows.Line(k), 4, closed);
-                });
+    AnalyseRuns<kFours>(rows, lines, columns,
+                        [this](const MoveCandidate& find) { ListRunFind(fourFound, find); });
 }
 
 void GameTable::FindThreesIn(const SymbolRows& rows) {
-    AnalyseRuns(rows, lines, columns, kThrees,
-                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
-                              std::int32_t closed) {
-                    const std::int32_t column = windows.Column(startColumn, k);
-                    ProposeCell(threeFound, column, windows.Line(k));
-                    AddCandidate(rows.Symbol(), column, windows.Line(k), 3, closed);
-                });
+    AnalyseRuns<kThrees>(rows, lines, columns,
+                         [this](const MoveCandidate& find) { ListRunFind(threeFound, find); });
 }
 
 void GameTable::FindTwosIn(const SymbolRows& rows) {
-    AnalyseRuns(rows, lines, columns, kTwos,
-                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
-                              std::int32_t closed) {
-                    const std::int32_t column = windows.Column(startColumn, k);
-                    ProposeCell(twoFound, column, windows.Line(k));
-                    AddCandidate(rows.Symbol(), column, windows.Line(k), 2, closed);
-                });
+    AnalyseRuns<kTwos>(rows, lines, columns,
+                       [this](const MoveCandidate& find) { ListRunFind(twoFound, find); });
+}
+
+void GameTable::ListRunFind(std::int32_t& flag, const MoveCandidate& find) {
+    ProposeCell(flag, find.column, find.line);
+    AddCandidate(find.symbol, find.column, find.line, find.stones, find.closed);
 }

@@ -12,7 +12,7 @@ RowBits Singles(const WindowRows<D>& windows, RowBits startColumns) {
 } // namespace
 
 void GameTable::FindSingles(std::int32_t symbol) {
-    FindSinglesIn(SymbolRows(cells, lines, columns, symbol));
+    FindSinglesIn(SymbolRows(*this, symbol));
 }
 
 void GameTable::FindSinglesIn(const SymbolRows& rows) {

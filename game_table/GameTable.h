@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computer_player/MoveCandidate.h"
+#include "game_table/CellMasks.h"
 #include "game_table/WinSegment.h"
 
 #include <array>
@@ -29,6 +30,7 @@ public:
     static constexpr std::int32_t kCapacity = 100;    // cells per side of the array
     static constexpr std::int32_t kMaxDimension = 99; // largest number of lines or columns
     static constexpr std::int32_t kMaxCandidates = 100;
+    static_assert(kCapacity == kCellArraySide);
 
     GameTable() = default;
     virtual ~GameTable() = default;
@@ -127,6 +129,8 @@ private:
     // What every find of an analysis does first: raise the analysis's flag and take the
     // proposed cell as the chosen one.
     void ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_t line);
+    // A find of the runs analyses: its cell proposed, then the find listed.
+    void ListRunFind(std::int32_t& flag, const MoveCandidate& find);
     // A move builds one SymbolRows for each side and lets every analysis use them.
     void ScanFoursIn(const SymbolRows& computer, const SymbolRows& human);
     void ScanThreesIn(const SymbolRows& computer, const SymbolRows& human);
@@ -146,7 +150,8 @@ private:
 
     std::int32_t lines = 24;
     std::int32_t columns = 39;
-    std::array<std::array<std::int32_t, kCapacity>, kCapacity> cells{};
+    CellGrid cells{};
+    CellMasks masks; // the cells as bits, kept by Place and ClearCells
     std::int32_t oneFound = 0;
     std::int32_t twoFound = 0;
     std::int32_t threeFound = 0;
