@@ -14,15 +14,29 @@
 // the other side. A window's cell k in a given state is then the mask of line
 // start + k * lineStep shifted down by k * columnStep, and a pattern is an AND of such masks.
 
-struct ScanDirection {
-    std::int32_t lineStep;
-    std::int32_t columnStep;
-};
+using ScanDirection = CellDirection;
 
-inline constexpr ScanDirection kHorizontal{0, 1}; // start cell at the left end
-inline constexpr ScanDirection kVertical{1, 0};   // start cell at the top end
-inline constexpr ScanDirection kFalling{1, 1};    // down and right: start at the upper-left end
-inline constexpr ScanDirection kRising{-1, 1};    // up and right: start at the lower-left end
+inline constexpr ScanDirection kHorizontal = kCellDirections[0]; // start cell at the left end
+inline constexpr ScanDirection kVertical = kCellDirections[1];   // start cell at the top end
+inline constexpr ScanDirection kFalling = kCellDirections[2];    // start at the upper-left end
+inline constexpr ScanDirection kRising = kCellDirections[3];     // start at the lower-left end
+
+template <ScanDirection D>
+constexpr std::size_t DirectionIndex() {
+    return D.lineStep == 0 ? 0 : D.lineStep < 0 ? 3 : D.columnStep == 0 ? 1 : 2;
+}
+
+// The start lines (as a set of lines) whose windows have their cell k on one of `cellLines`.
+template <ScanDirection D>
+constexpr RowBits StartLinesWithCell(RowBits cellLines, std::int32_t k) {
+    if constexpr (D.lineStep > 0) {
+        return cellLines >> k;
+    } else if constexpr (D.lineStep < 0) {
+        return cellLines << k;
+    } else {
+        return cellLines;
+    }
+}
 
 // Every line of the table seen from one symbol, read from the table's kept masks. Bits of
 // columns out of play (and above the array) are set as they come, for no pattern looks at
@@ -32,7 +46,7 @@ class GameTable::SymbolRows {
 public:
     SymbolRows(const GameTable& table, std::int32_t symbol)
         : symbol(symbol), stones(table.masks.StonesOf(symbol, table.cells, table.lines, scratch)),
-          occupied(table.masks.Occupied()) {}
+          occupied(table.masks.Occupied()), masks(table.masks) {}
     SymbolRows(const SymbolRows&) = delete;
     SymbolRows& operator=(const SymbolRows&) = delete;
 
@@ -44,11 +58,23 @@ public:
         return occupied[index] & ~stones[index];
     }
 
+    // The lines that may hold a pattern: CellMasks::StoneLines and CellMasks::PairLines.
+    RowBits StoneLines() const { return masks.StoneLines(symbol); }
+    template <ScanDirection D>
+    RowBits PairLines() const {
+        return masks.PairLines(symbol, DirectionIndex<D>(), 1);
+    }
+    template <ScanDirection D>
+    RowBits GapPairLines() const {
+        return masks.PairLines(symbol, DirectionIndex<D>(), 2);
+    }
+
 private:
     std::int32_t symbol;
     LineMasks scratch; // filled only for a symbol other than X and O
     const LineMasks& stones;
     const LineMasks& occupied;
+    const CellMasks& masks;
 };
 
 // The windows of one start line: bit c of a mask stands for the window starting at column c.
@@ -74,21 +100,24 @@ private:
     std::int32_t startLine;
 };
 
-// Calls visit(windows, startColumns) for every start line of windows of `width` cells along
-// D that lie wholly in play, from the top, until visit answers false; startColumns has a bit
-// for each start column of the line. The result is false when visit stopped the scan.
+// Calls visit(windows, startColumns) for every start line among `wanted` of windows of
+// `width` cells along D that lie wholly in play, from the top, until visit answers false;
+// startColumns has a bit for each start column of the line. The result is false when visit
+// stopped the scan.
 template <ScanDirection D, class Visit>
 bool ForEachStartLine(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-                      std::int32_t width, Visit&& visit) {
+                      std::int32_t width, RowBits wanted, Visit&& visit) {
     const std::int32_t firstLine = D.lineStep < 0 ? width - 1 : 0;
     const std::int32_t lastLine = D.lineStep > 0 ? lines - width : lines - 1;
     const std::int32_t lastColumn = D.columnStep > 0 ? columns - width : columns - 1;
-    if (lastColumn < 0) {
+    if (lastColumn < 0 || lastLine < firstLine) {
         return true;
     }
     const RowBits startColumns = (RowBits{1} << (lastColumn + 1)) - 1;
-    for (std::int32_t line = firstLine; line <= lastLine; ++line) {
-        if (!visit(WindowRows<D>(rows, line), startColumns)) {
+    const RowBits startLines =
+        ((RowBits{1} << (lastLine + 1)) - 1) & ~((RowBits{1} << firstLine) - 1);
+    for (RowBits todo = wanted & startLines; todo != 0; todo &= todo - 1) {
+        if (!visit(WindowRows<D>(rows, LowestBit(todo)), startColumns)) {
             return false;
         }
     }
@@ -103,7 +132,7 @@ inline bool HasColumn(RowBits bits, std::int32_t column) {
 template <class OnFind>
 bool ForEachColumn(RowBits bits, OnFind&& onFind) {
     for (; bits != 0; bits &= bits - 1) {
-        if (!onFind(LowestColumn(bits))) {
+        if (!onFind(LowestBit(bits))) {
             return false;
         }
     }

@@ -23,8 +23,13 @@ template <ScanDirection D, std::int32_t stones, bool stopAtFarEndHeld, class Pro
 bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
               Propose& propose) {
     constexpr std::int32_t farEnd = stones + 1;
+    RowBits wanted = ~RowBits{0}; // a pair on cells k and k + 1 for every k from 1 to n - 1
+    for (std::int32_t k = 1; k < stones; ++k) {
+        wanted &= StartLinesWithCell<D>(rows.PairLines<D>(), k);
+    }
     return ForEachStartLine<D>(
-        rows, lines, columns, stones + 2, [&](const WindowRows<D>& windows, RowBits startColumns) {
+        rows, lines, columns, stones + 2, wanted,
+        [&](const WindowRows<D>& windows, RowBits startColumns) {
             RowBits run = startColumns;
             for (std::int32_t k = 1; k <= stones && run != 0; ++k) {
                 run &= windows.Stones(k);
@@ -56,47 +61,52 @@ void ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::
                     Propose& propose) {
     constexpr std::int32_t lastStone = stones + 1;
     constexpr std::int32_t farEnd = stones + 2;
-    ForEachStartLine<D>(
-        rows, lines, columns, stones + 3, [&](const WindowRows<D>& windows, RowBits startColumns) {
-            RowBits frame = startColumns & windows.Stones(1) & windows.Stones(lastStone);
-            if (frame == 0) {
-                return true;
-            }
-            frame &= (windows.Empty(0) & windows.Other(farEnd)) |
-                     (windows.Other(0) & windows.Empty(farEnd));
-            if (frame == 0) {
-                return true;
-            }
-            // gaps[g]: the windows whose only empty cell among 2..n is cell g.
-            RowBits gaps[5] = {};
-            RowBits any = 0;
-            for (std::int32_t gap = 2; gap < lastStone; ++gap) {
-                RowBits match = frame & windows.Empty(gap);
-                for (std::int32_t k = 2; k < lastStone; ++k) {
-                    if (k != gap) {
-                        match &= windows.Stones(k);
-                    }
-                }
-                gaps[gap] = match;
-                any |= match;
-            }
-            ForEachColumn(any, [&](std::int32_t column) {
-                std::int32_t gap = 2;
-                while (!HasColumn(gaps[gap], column)) {
-                    ++gap;
-                }
-                propose(windows, column, gap, gap == openGap ? 0 : 1);
-                return true;
-            });
-            return true;
-        });
+    // S S - S, S - S S, S S S - S, S S - S S and S - S S S all have a pair on cells 1 and 2
+    // or on cells 3 and 4.
+    const RowBits wanted = StartLinesWithCell<D>(rows.PairLines<D>(), 1) |
+                           StartLinesWithCell<D>(rows.PairLines<D>(), 3);
+    ForEachStartLine<D>(rows, lines, columns, stones + 3, wanted,
+                        [&](const WindowRows<D>& windows, RowBits startColumns) {
+                            RowBits frame =
+                                startColumns & windows.Stones(1) & windows.Stones(lastStone);
+                            if (frame == 0) {
+                                return true;
+                            }
+                            frame &= (windows.Empty(0) & windows.Other(farEnd)) |
+                                     (windows.Other(0) & windows.Empty(farEnd));
+                            if (frame == 0) {
+                                return true;
+                            }
+                            // gaps[g]: the windows whose only empty cell among 2..n is cell g.
+                            RowBits gaps[5] = {};
+                            RowBits any = 0;
+                            for (std::int32_t gap = 2; gap < lastStone; ++gap) {
+                                RowBits match = frame & windows.Empty(gap);
+                                for (std::int32_t k = 2; k < lastStone; ++k) {
+                                    if (k != gap) {
+                                        match &= windows.Stones(k);
+                                    }
+                                }
+                                gaps[gap] = match;
+                                any |= match;
+                            }
+                            ForEachColumn(any, [&](std::int32_t column) {
+                                std::int32_t gap = 2;
+                                while (!HasColumn(gaps[gap], column)) {
+                                    ++gap;
+                                }
+                                propose(windows, column, gap, gap == openGap ? 0 : 1);
+                                return true;
+                            });
+                            return true;
+                        });
 }
 
 // Two stones with an empty cell between them; nothing around them is looked at.
 template <ScanDirection D, class Propose>
 void ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                     Propose& propose) {
-    ForEachStartLine<D>(rows, lines, columns, 3,
+    ForEachStartLine<D>(rows, lines, columns, 3, rows.GapPairLines<D>(),
                         [&](const WindowRows<D>& windows, RowBits startColumns) {
                             const RowBits found = startColumns & windows.Stones(0) &
                                                   windows.Empty(1) & windows.Stones(2);

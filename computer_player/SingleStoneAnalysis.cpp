@@ -20,7 +20,7 @@ void GameTable::FindSinglesIn(const SymbolRows& rows) {
 
     // Horizontal singles become candidates; the empty cell left of the stone is proposed.
     ForEachStartLine<kHorizontal>(
-        rows, lines, columns, 3, [&](const auto& windows, RowBits startColumns) {
+        rows, lines, columns, 3, rows.StoneLines(), [&](const auto& windows, RowBits startColumns) {
             ForEachColumn(Singles(windows, startColumns), [&](std::int32_t column) {
                 ProposeCell(oneFound, column, windows.Line(0));
                 AddCandidate(symbol, column, windows.Line(0), 1, 0);
@@ -36,11 +36,12 @@ void GameTable::FindSinglesIn(const SymbolRows& rows) {
         if (found == 0) {
             return true;
         }
-        ProposeCell(oneFound, LowestColumn(found), windows.Line(0));
+        ProposeCell(oneFound, LowestBit(found), windows.Line(0));
         return false;
     };
-    if (!ForEachStartLine<kVertical>(rows, lines, columns, 3, proposeFirst)) {
+    const RowBits stoneOnCell1 = StartLinesWithCell<kVertical>(rows.StoneLines(), 1);
+    if (!ForEachStartLine<kVertical>(rows, lines, columns, 3, stoneOnCell1, proposeFirst)) {
         return;
     }
-    ForEachStartLine<kFalling>(rows, lines, columns, 3, proposeFirst);
+    ForEachStartLine<kFalling>(rows, lines, columns, 3, stoneOnCell1, proposeFirst);
 }

@@ -5,19 +5,10 @@
 
 namespace {
 
-// One pass of the search: a direction, from the start cell towards the other four cells.
-// The rising diagonal starts at its lower-left end, so its start lines begin at 4.
-struct FivePass {
-    std::int32_t lineStep;
-    std::int32_t columnStep;
-};
-
-constexpr FivePass kPasses[] = {
-    {0, 1},  // horizontal, to the right
-    {1, 0},  // vertical, downwards
-    {1, 1},  // falling diagonal
-    {-1, 1}, // rising diagonal
-};
+// The passes of the search: the four directions, from the start cell towards the other four
+// cells. The rising diagonal starts at its lower-left end, so its start lines begin at 4.
+using FivePass = CellDirection;
+constexpr const auto& kPasses = kCellDirections;
 
 } // namespace
 
@@ -46,7 +37,7 @@ int GameTable::FindFive(std::int32_t symbol) {
             if (starts == 0) {
                 continue;
             }
-            const std::int32_t j = LowestColumn(starts);
+            const std::int32_t j = LowestBit(starts);
             fiveFound = 1;
             if (!winSegment) {
                 winSegment = std::make_unique<WinSegment>();
