@@ -12,10 +12,12 @@ int GameTable::ComputerMove() {
         // The cells do not change while the analyses run: one view of each side serves all.
         const SymbolRows computer(*this, symbol2);
         const SymbolRows human(*this, symbol1);
+        listState = ListState::kFilling;
         ScanFoursIn(computer, human);
         ScanThreesIn(computer, human);
         ScanTwosIn(computer, human);
         ScanSinglesIn(computer, human);
+        listState = ListState::kNotInMove;
         const int chosen = ChooseCandidate();
         if (chosen != -1) {
             chosenColumn = candidates[static_cast<std::size_t>(chosen)].column;
@@ -74,27 +76,36 @@ void GameTable::ScanSingles() {
     ScanSinglesIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
 }
 
-// Each scan clears its flag, then analyses the computer's symbol before the human's.
+// Each scan clears its flag, then analyses the computer's symbol before the human's; once the
+// move's choice is made, a raised flag is all the human's analysis could add.
 void GameTable::ScanFoursIn(const SymbolRows& computer, const SymbolRows& human) {
     fourFound = 0;
     FindFoursIn(computer);
-    FindFoursIn(human);
+    if (!ChoiceMadeAnd(fourFound)) {
+        FindFoursIn(human);
+    }
 }
 
 void GameTable::ScanThreesIn(const SymbolRows& computer, const SymbolRows& human) {
     threeFound = 0;
     FindThreesIn(computer);
-    FindThreesIn(human);
+    if (!ChoiceMadeAnd(threeFound)) {
+        FindThreesIn(human);
+    }
 }
 
 void GameTable::ScanTwosIn(const SymbolRows& computer, const SymbolRows& human) {
     twoFound = 0;
     FindTwosIn(computer);
-    FindTwosIn(human);
+    if (!ChoiceMadeAnd(twoFound)) {
+        FindTwosIn(human);
+    }
 }
 
 void GameTable::ScanSinglesIn(const SymbolRows& computer, const SymbolRows& human) {
     oneFound = 0;
     FindSinglesIn(computer);
-    FindSinglesIn(human);
+    if (!ChoiceMadeAnd(oneFound)) {
+        FindSinglesIn(human);
+    }
 }

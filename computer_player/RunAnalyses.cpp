@@ -17,8 +17,10 @@ constexpr RunRules kThrees{3, false, 0};
 constexpr RunRules kTwos{2, false, 0};
 
 // Unbroken runs: the stones in cells 1..n and an end cell on each side. An open run proposes
-// its start-side end, a run held at one end proposes its free end. Returns false when
-// `stopAtFarEndHeld` and a run held at its far end was proposed.
+// its start-side end, a run held at one end proposes its free end. Every scan calls
+// propose(windows, startColumn, k, closed) for each find and ends when it answers false; the
+// result is false when the scan was ended, here also when `stopAtFarEndHeld` and a run held
+// at its far end was proposed.
 template <ScanDirection D, std::int32_t stones, bool stopAtFarEndHeld, class Propose>
 bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
               Propose& propose) {
@@ -42,14 +44,12 @@ bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_
             const RowBits heldFar = run & windows.Empty(0) & windows.Other(farEnd);
             return ForEachColumn(open | heldNear | heldFar, [&](std::int32_t column) {
                 if (HasColumn(open, column)) {
-                    propose(windows, column, 0, 0);
-                } else if (HasColumn(heldNear, column)) {
-                    propose(windows, column, farEnd, 1);
-                } else {
-                    propose(windows, column, 0, 1);
-                    return !stopAtFarEndHeld;
+                    return propose(windows, column, 0, 0);
                 }
-                return true;
+                if (HasColumn(heldNear, column)) {
+                    return propose(windows, column, farEnd, 1);
+                }
+                return propose(windows, column, 0, 1) && !stopAtFarEndHeld;
             });
         });
 }
@@ -57,7 +57,7 @@ bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_
 // Runs of three or four with one empty gap inside (never next to an end cell), reported only
 // when exactly one end cell is held by the other side and the other end cell is empty.
 template <ScanDirection D, std::int32_t stones, std::int32_t openGap, class Propose>
-void ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+bool ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                     Propose& propose) {
     constexpr std::int32_t lastStone = stones + 1;
     constexpr std::int32_t farEnd = stones + 2;
@@ -65,57 +65,54 @@ void ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::
     // or on cells 3 and 4.
     const RowBits wanted = StartLinesWithCell<D>(rows.PairLines<D>(), 1) |
                            StartLinesWithCell<D>(rows.PairLines<D>(), 3);
-    ForEachStartLine<D>(rows, lines, columns, stones + 3, wanted,
-                        [&](const WindowRows<D>& windows, RowBits startColumns) {
-                            RowBits frame =
-                                startColumns & windows.Stones(1) & windows.Stones(lastStone);
-                            if (frame == 0) {
-                                return true;
-                            }
-                            frame &= (windows.Empty(0) & windows.Other(farEnd)) |
-                                     (windows.Other(0) & windows.Empty(farEnd));
-                            if (frame == 0) {
-                                return true;
-                            }
-                            // gaps[g]: the windows whose only empty cell among 2..n is cell g.
-                            RowBits gaps[5] = {};
-                            RowBits any = 0;
-                            for (std::int32_t gap = 2; gap < lastStone; ++gap) {
-                                RowBits match = frame & windows.Empty(gap);
-                                for (std::int32_t k = 2; k < lastStone; ++k) {
-                                    if (k != gap) {
-                                        match &= windows.Stones(k);
-                                    }
-                                }
-                                gaps[gap] = match;
-                                any |= match;
-                            }
-                            ForEachColumn(any, [&](std::int32_t column) {
-                                std::int32_t gap = 2;
-                                while (!HasColumn(gaps[gap], column)) {
-                                    ++gap;
-                                }
-                                propose(windows, column, gap, gap == openGap ? 0 : 1);
-                                return true;
-                            });
-                            return true;
-                        });
+    return ForEachStartLine<D>(rows, lines, columns, stones + 3, wanted,
+                               [&](const WindowRows<D>& windows, RowBits startColumns) {
+                                   RowBits frame =
+                                       startColumns & windows.Stones(1) & windows.Stones(lastStone);
+                                   if (frame == 0) {
+                                       return true;
+                                   }
+                                   frame &= (windows.Empty(0) & windows.Other(farEnd)) |
+                                            (windows.Other(0) & windows.Empty(farEnd));
+                                   if (frame == 0) {
+                                       return true;
+                                   }
+                                   // gaps[g]: the windows whose only empty cell among 2..n is cell
+                                   // g.
+                                   RowBits gaps[5] = {};
+                                   RowBits any = 0;
+                                   for (std::int32_t gap = 2; gap < lastStone; ++gap) {
+                                       RowBits match = frame & windows.Empty(gap);
+                                       for (std::int32_t k = 2; k < lastStone; ++k) {
+                                           if (k != gap) {
+                                               match &= windows.Stones(k);
+                                           }
+                                       }
+                                       gaps[gap] = match;
+                                       any |= match;
+                                   }
+                                   return ForEachColumn(any, [&](std::int32_t column) {
+                                       std::int32_t gap = 2;
+                                       while (!HasColumn(gaps[gap], column)) {
+                                           ++gap;
+                                       }
+                                       return propose(windows, column, gap, gap == openGap ? 0 : 1);
+                                   });
+                               });
 }
 
 // Two stones with an empty cell between them; nothing around them is looked at.
 template <ScanDirection D, class Propose>
-void ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+bool ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                     Propose& propose) {
-    ForEachStartLine<D>(rows, lines, columns, 3, rows.GapPairLines<D>(),
-                        [&](const WindowRows<D>& windows, RowBits startColumns) {
-                            const RowBits found = startColumns & windows.Stones(0) &
-                                                  windows.Empty(1) & windows.Stones(2);
-                            ForEachColumn(found, [&](std::int32_t column) {
-                                propose(windows, column, 1, 1);
-                                return true;
-                            });
-                            return true;
-                        });
+    return ForEachStartLine<D>(rows, lines, columns, 3, rows.GapPairLines<D>(),
+                               [&](const WindowRows<D>& windows, RowBits startColumns) {
+                                   const RowBits found = startColumns & windows.Stones(0) &
+                                                         windows.Empty(1) & windows.Stones(2);
+                                   return ForEachColumn(found, [&](std::int32_t column) {
+                                       return propose(windows, column, 1, 1);
+                                   });
+                               });
 }
 
 // The run scan and then the broken-run scan of one direction. Returns false when the call
@@ -130,27 +127,26 @@ bool ScanDirectionRuns(const GameTable::SymbolRows& rows, std::int32_t lines, st
         return false;
     }
     if constexpr (rules.stones == 2) {
-        ScanBrokenTwos<D>(rows, lines, columns, propose);
+        return ScanBrokenTwos<D>(rows, lines, columns, propose);
     } else {
-        ScanBrokenRuns<D, rules.stones, openGap>(rows, lines, columns, propose);
+        return ScanBrokenRuns<D, rules.stones, openGap>(rows, lines, columns, propose);
     }
-    return true;
 }
 
-// Hands every find to `list` as a candidate of the analysed symbol. The rules are template
-// arguments so that every window's cells are fixed at compile time.
+// Hands every find to `list` as a candidate of the analysed symbol, until it answers false.
+// The rules are template arguments so that every window's cells are fixed at compile time.
 template <RunRules rules, class List>
-void AnalyseRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+bool AnalyseRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                  List&& list) {
     const auto propose = [&rows, &list](const auto& windows, std::int32_t startColumn,
                                         std::int32_t k, std::int32_t closed) {
-        list(MoveCandidate{rows.Symbol(), windows.Column(startColumn, k), windows.Line(k),
-                           rules.stones, closed});
+        return list(MoveCandidate{rows.Symbol(), windows.Column(startColumn, k), windows.Line(k),
+                                  rules.stones, closed});
     };
-    ScanDirectionRuns<kHorizontal, rules>(rows, lines, columns, propose);
-    ScanDirectionRuns<kVertical, rules>(rows, lines, columns, propose);
-    ScanDirectionRuns<kFalling, rules>(rows, lines, columns, propose);
-    ScanDirectionRuns<kRising, rules>(rows, lines, columns, propose);
+    return ScanDirectionRuns<kHorizontal, rules>(rows, lines, columns, propose) &&
+           ScanDirectionRuns<kVertical, rules>(rows, lines, columns, propose) &&
+           ScanDirectionRuns<kFalling, rules>(rows, lines, columns, propose) &&
+           ScanDirectionRuns<kRising, rules>(rows, lines, columns, propose);
 }
 
 } // namespace
@@ -169,20 +165,15 @@ void GameTable::FindTwos(std::int32_t symbol) {
 
 void GameTable::FindFoursIn(const SymbolRows& rows) {
     AnalyseRuns<kFours>(rows, lines, columns,
-                        [this](const MoveCandidate& find) { ListRunFind(fourFound, find); });
+                        [this](const MoveCandidate& find) { return ListFind(fourFound, find); });
 }
 
 void GameTable::FindThreesIn(const SymbolRows& rows) {
     AnalyseRuns<kThrees>(rows, lines, columns,
-                         [this](const MoveCandidate& find) { ListRunFind(threeFound, find); });
+                         [this](const MoveCandidate& find) { return ListFind(threeFound, find); });
 }
 
 void GameTable::FindTwosIn(const SymbolRows& rows) {
     AnalyseRuns<kTwos>(rows, lines, columns,
-                       [this](const MoveCandidate& find) { ListRunFind(twoFound, find); });
-}
-
-void GameTable::ListRunFind(std::int32_t& flag, const MoveCandidate& find) {
-    ProposeCell(flag, find.column, find.line);
-    AddCandidate(find.symbol, find.column, find.line, find.stones, find.closed);
+                       [this](const MoveCandidate& find) { return ListFind(twoFound, find); });
 }

@@ -19,15 +19,15 @@ void GameTable::FindSinglesIn(const SymbolRows& rows) {
     const std::int32_t symbol = rows.Symbol();
 
     // Horizontal singles become candidates; the empty cell left of the stone is proposed.
-    ForEachStartLine<kHorizontal>(
+    const bool listedAll = ForEachStartLine<kHorizontal>(
         rows, lines, columns, 3, rows.StoneLines(), [&](const auto& windows, RowBits startColumns) {
-            ForEachColumn(Singles(windows, startColumns), [&](std::int32_t column) {
-                ProposeCell(oneFound, column, windows.Line(0));
-                AddCandidate(symbol, column, windows.Line(0), 1, 0);
-                return true;
+            return ForEachColumn(Singles(windows, startColumns), [&](std::int32_t column) {
+                return ListFind(oneFound, {symbol, column, windows.Line(0), 1, 0});
             });
-            return true;
         });
+    if (!listedAll) {
+        return;
+    }
 
     // The vertical and falling scans only name the cell to fall back on (above, or above and
     // left of, the stone); their first find ends the call.
