@@ -26,18 +26,6 @@ constexpr std::size_t DirectionIndex() {
     return D.lineStep == 0 ? 0 : D.lineStep < 0 ? 3 : D.columnStep == 0 ? 1 : 2;
 }
 
-// The start lines (as a set of lines) whose windows have their cell k on one of `cellLines`.
-template <ScanDirection D>
-constexpr RowBits StartLinesWithCell(RowBits cellLines, std::int32_t k) {
-    if constexpr (D.lineStep > 0) {
-        return cellLines >> k;
-    } else if constexpr (D.lineStep < 0) {
-        return cellLines << k;
-    } else {
-        return cellLines;
-    }
-}
-
 // Every line of the table seen from one symbol, read from the table's kept masks. Bits of
 // columns out of play (and above the array) are set as they come, for no pattern looks at
 // them: every find is a window wholly in play, and all its masks are taken at its start
@@ -110,13 +98,11 @@ bool ForEachStartLine(const GameTable::SymbolRows& rows, std::int32_t lines, std
     const std::int32_t firstLine = D.lineStep < 0 ? width - 1 : 0;
     const std::int32_t lastLine = D.lineStep > 0 ? lines - width : lines - 1;
     const std::int32_t lastColumn = D.columnStep > 0 ? columns - width : columns - 1;
-    if (lastColumn < 0 || lastLine < firstLine) {
+    if (lastColumn < 0) {
         return true;
     }
     const RowBits startColumns = (RowBits{1} << (lastColumn + 1)) - 1;
-    const RowBits startLines =
-        ((RowBits{1} << (lastLine + 1)) - 1) & ~((RowBits{1} << firstLine) - 1);
-    for (RowBits todo = wanted & startLines; todo != 0; todo &= todo - 1) {
+    for (RowBits todo = wanted & LinesBetween(firstLine, lastLine); todo != 0; todo &= todo - 1) {
         if (!visit(WindowRows<D>(rows, LowestBit(todo)), startColumns)) {
             return false;
         }

@@ -27,7 +27,7 @@ bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_
     constexpr std::int32_t farEnd = stones + 1;
     RowBits wanted = ~RowBits{0}; // a pair on cells k and k + 1 for every k from 1 to n - 1
     for (std::int32_t k = 1; k < stones; ++k) {
-        wanted &= StartLinesWithCell<D>(rows.PairLines<D>(), k);
+        wanted &= StartLinesWithCell(rows.PairLines<D>(), D, k);
     }
     return ForEachStartLine<D>(
         rows, lines, columns, stones + 2, wanted,
@@ -61,10 +61,20 @@ bool ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::
                     Propose& propose) {
     constexpr std::int32_t lastStone = stones + 1;
     constexpr std::int32_t farEnd = stones + 2;
-    // S S - S, S - S S, S S S - S, S S - S S and S - S S S all have a pair on cells 1 and 2
-    // or on cells 3 and 4.
-    const RowBits wanted = StartLinesWithCell<D>(rows.PairLines<D>(), 1) |
-                           StartLinesWithCell<D>(rows.PairLines<D>(), 3);
+    // With the gap at cell g, each stone cell from 1 to n but g has the next stone cell one
+    // step further or, just before the gap, two.
+    RowBits wanted = 0;
+    for (std::int32_t gap = 2; gap < lastStone; ++gap) {
+        RowBits withGap = ~RowBits{0};
+        for (std::int32_t cell = 1; cell < lastStone; ++cell) {
+            if (cell != gap) {
+                const RowBits pairs =
+                    cell + 1 == gap ? rows.GapPairLines<D>() : rows.PairLines<D>();
+                withGap &= StartLinesWithCell(pairs, D, cell);
+            }
+        }
+        wanted |= withGap;
+    }
     return ForEachStartLine<D>(rows, lines, columns, stones + 3, wanted,
                                [&](const WindowRows<D>& windows, RowBits startColumns) {
                                    RowBits frame =

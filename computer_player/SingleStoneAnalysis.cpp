@@ -39,7 +39,7 @@ void GameTable::FindSinglesIn(const SymbolRows& rows) {
         ProposeCell(oneFound, LowestBit(found), windows.Line(0));
         return false;
     };
-    const RowBits stoneOnCell1 = StartLinesWithCell<kVertical>(rows.StoneLines(), 1);
+    const RowBits stoneOnCell1 = StartLinesWithCell(rows.StoneLines(), kVertical, 1);
     if (!ForEachStartLine<kVertical>(rows, lines, columns, 3, stoneOnCell1, proposeFirst)) {
         return;
     }

@@ -33,16 +33,28 @@ inline constexpr CellDirection kCellDirections[] = {
     {-1, 1}, // rising diagonal, up and right
 };
 
+// Sets of lines are masks too, bit l standing for line l.
+// The lines first to last (none when last < first); first >= 0 and last < 127.
+constexpr RowBits LinesBetween(std::int32_t first, std::int32_t last) {
+    return last < first ? 0 : ((RowBits{1} << (last + 1)) - 1) & ~((RowBits{1} << first) - 1);
+}
+
+// The start lines of the windows along `direction` that have their cell k on one of
+// `cellLines`.
+constexpr RowBits StartLinesWithCell(RowBits cellLines, CellDirection direction, std::int32_t k) {
+    const std::int32_t shift = k * direction.lineStep;
+    return shift >= 0 ? cellLines >> shift : cellLines << -shift;
+}
+
 // The cells of the whole array, in play or not, as one mask per line for code 1 (X), one for
 // code 2 (O) and one for any non-zero code. Kept stone by stone as the cells change, so that
 // the searches never read the cells into masks: the cells outside the play area keep their
 // bits while the dimensions shrink, as they keep their codes.
 //
-// Sets of lines are masks too, bit l standing for line l. For X and O the lines holding one
-// of their stones and, for each direction, the lines l with a stone at some (l, c) and
-// another one or two steps further along the direction are kept as well: the searches need
-// not look at the other lines for patterns of two or more stones. Stones outside the play
-// area count, so the sets hold at least the lines that matter in play, never fewer.
+// For X and O the lines holding one of their stones and, for each direction, the lines l with a
+// stone at some (l, c) and another one or two steps further along the direction are kept as well:
+// the searches need not look at the other lines for patterns of two or more stones. Stones outside
+// the play area count, so the sets hold at least the lines that matter in play, never fewer.
 class CellMasks {
 public:
     void Clear() {

@@ -20,7 +20,8 @@ int GameTable::FindFive(std::int32_t symbol) {
     LineMasks scratch;
     const LineMasks& rows = masks.StonesOf(symbol, cells, lines, scratch);
 
-    for (const FivePass& pass : kPasses) {
+    for (std::size_t p = 0; p < std::size(kPasses); ++p) {
+        const FivePass& pass = kPasses[p];
         const std::int32_t firstStartLine = pass.lineStep < 0 ? 4 : 0;
         const std::int32_t lastStartLine = pass.lineStep > 0 ? lines - 5 : lines - 1;
         const std::int32_t lastStartColumn = pass.columnStep > 0 ? columns - 5 : columns - 1;
@@ -28,7 +29,13 @@ int GameTable::FindFive(std::int32_t symbol) {
             continue;
         }
         const RowBits startColumns = (RowBits{1} << (lastStartColumn + 1)) - 1;
-        for (std::int32_t i = firstStartLine; i <= lastStartLine; ++i) {
+        // A five has a pair of neighbouring stones on each of its cells 0 to 3.
+        RowBits startLines = LinesBetween(firstStartLine, lastStartLine);
+        for (std::int32_t k = 0; k < 4; ++k) {
+            startLines &= StartLinesWithCell(masks.PairLines(symbol, p, 1), pass, k);
+        }
+        for (; startLines != 0; startLines &= startLines - 1) {
+            const std::int32_t i = LowestBit(startLines);
             RowBits starts = startColumns;
             for (std::int32_t k = 0; k < 5 && starts != 0; ++k) {
                 starts &=
