@@ -74,6 +74,15 @@ void GameTable::AddCandidate(std::int32_t symbol, std::int32_t column, std::int3
     ++candidateCount;
 }
 
+bool GameTable::ListFind(std::int32_t& flag, const MoveCandidate& find) {
+    ProposeCell(flag, find.column, find.line);
+    AddCandidate(find.symbol, find.column, find.line, find.stones, find.closed);
+    if (listState == ListState::kFilling && candidateCount == kMaxCandidates) {
+        listState = ChooseCandidate() != -1 ? ListState::kChoiceMade : ListState::kNoChoice;
+    }
+    return listState != ListState::kChoiceMade;
+}
+
 int GameTable::ChooseCandidate() const {
     const std::int32_t count = std::min(candidateCount, kMaxCandidates);
     if (count <= 0) {

@@ -10,12 +10,14 @@ int GameTable::ComputerMove() {
     RecallAnyFive();
     if (fiveFound == 0) {
         // The cells do not change while the analyses run: one view of each side serves all.
-        const SymbolRows computer(cells, lines, columns, symbol2);
-        const SymbolRows human(cells, lines, columns, symbol1);
+        const SymbolRows computer(*this, symbol2);
+        const SymbolRows human(*this, symbol1);
+        listState = ListState::kFilling;
         ScanFoursIn(computer, human);
         ScanThreesIn(computer, human);
         ScanTwosIn(computer, human);
         ScanSinglesIn(computer, human);
+        listState = ListState::kNotInMove;
         const int chosen = ChooseCandidate();
         if (chosen != -1) {
             chosenColumn = candidates[static_cast<std::size_t>(chosen)].column;
@@ -59,46 +61,51 @@ void GameTable::ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_
 }
 
 void GameTable::ScanFours() {
-    ScanFoursIn(SymbolRows(cells, lines, columns, symbol2),
-                SymbolRows(cells, lines, columns, symbol1));
+    ScanFoursIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
 }
 
 void GameTable::ScanThrees() {
-    ScanThreesIn(SymbolRows(cells, lines, columns, symbol2),
-                 SymbolRows(cells, lines, columns, symbol1));
+    ScanThreesIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
 }
 
 void GameTable::ScanTwos() {
-    ScanTwosIn(SymbolRows(cells, lines, columns, symbol2),
-               SymbolRows(cells, lines, columns, symbol1));
+    ScanTwosIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
 }
 
 void GameTable::ScanSingles() {
-    ScanSinglesIn(SymbolRows(cells, lines, columns, symbol2),
-                  SymbolRows(cells, lines, columns, symbol1));
+    ScanSinglesIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
 }
 
-// Each scan clears its flag, then analyses the computer's symbol before the human's.
+// Each scan clears its flag, then analyses the computer's symbol before the human's; once the
+// move's choice is made, a raised flag is all the human's analysis could add.
 void GameTable::ScanFoursIn(const SymbolRows& computer, const SymbolRows& human) {
     fourFound = 0;
     FindFoursIn(computer);
-    FindFoursIn(human);
+    if (!ChoiceMadeAnd(fourFound)) {
+        FindFoursIn(human);
+    }
 }
 
 void GameTable::ScanThreesIn(const SymbolRows& computer, const SymbolRows& human) {
     threeFound = 0;
     FindThreesIn(computer);
-    FindThreesIn(human);
+    if (!ChoiceMadeAnd(threeFound)) {
+        FindThreesIn(human);
+    }
 }
 
 void GameTable::ScanTwosIn(const SymbolRows& computer, const SymbolRows& human) {
     twoFound = 0;
     FindTwosIn(computer);
-    FindTwosIn(human);
+    if (!ChoiceMadeAnd(twoFound)) {
+        FindTwosIn(human);
+    }
 }
 
 void GameTable::ScanSinglesIn(const SymbolRows& computer, const SymbolRows& human) {
     oneFound = 0;
     FindSinglesIn(computer);
-    FindSinglesIn(human);
+    if (!ChoiceMadeAnd(oneFound)) {
+        FindSinglesIn(human);
+    }
 }

@@ -14,66 +14,55 @@
 // the other side. A window's cell k in a given state is then the mask of line
 // start + k * lineStep shifted down by k * columnStep, and a pattern is an AND of such masks.
 
-__extension__ typedef unsigned __int128 RowBits; // 99 columns fit in 128 bits
+using ScanDirection = CellDirection;
 
-using CellGrid = std::array<std::array<std::int32_t, GameTable::kCapacity>, GameTable::kCapacity>;
+inline constexpr ScanDirection kHorizontal = kCellDirections[0]; // start cell at the left end
+inline constexpr ScanDirection kVertical = kCellDirections[1];   // start cell at the top end
+inline constexpr ScanDirection kFalling = kCellDirections[2];    // start at the upper-left end
+inline constexpr ScanDirection kRising = kCellDirections[3];     // start at the lower-left end
 
-struct ScanDirection {
-    std::int32_t lineStep;
-    std::int32_t columnStep;
-};
+template <ScanDirection D>
+constexpr std::size_t DirectionIndex() {
+    return D.lineStep == 0 ? 0 : D.lineStep < 0 ? 3 : D.columnStep == 0 ? 1 : 2;
+}
 
-inline constexpr ScanDirection kHorizontal{0, 1}; // start cell at the left end
-inline constexpr ScanDirection kVertical{1, 0};   // start cell at the top end
-inline constexpr ScanDirection kFalling{1, 1};    // down and right: start at the upper-left end
-inline constexpr ScanDirection kRising{-1, 1};    // up and right: start at the lower-left end
-
-// The in-play cells of every line seen from one symbol. Only in-play cells set bits, and only
-// the lines in play are filled in: the scans never look at any other.
+// Every line of the table seen from one symbol, read from the table's kept masks. Bits of
+// columns out of play (and above the array) are set as they come, for no pattern looks at
+// them: every find is a window wholly in play, and all its masks are taken at its start
+// column. Only lines in play are looked at.
 class GameTable::SymbolRows {
 public:
-    SymbolRows(const CellGrid& cells, std::int32_t lines, std::int32_t columns, std::int32_t symbol)
-        : symbol(symbol) {
-        const RowBits inPlay = (RowBits{1} << columns) - 1;
-        const std::int32_t lowColumns = columns < 64 ? columns : 64;
-        for (std::int32_t line = 0; line < lines; ++line) {
-            const std::int32_t* row = cells[static_cast<std::size_t>(line)].data();
-            const Half low = Read(row, 0, lowColumns, symbol);
-            const Half high = Read(row, 64, columns, symbol);
-            stones[line] = (RowBits{high.stones} << 64) | low.stones;
-            empty[line] = (RowBits{high.empty} << 64) | low.empty;
-            other[line] = inPlay & ~(stones[line] | empty[line]);
-        }
-    }
+    SymbolRows(const GameTable& table, std::int32_t symbol)
+        : symbol(symbol), stones(table.masks.StonesOf(symbol, table.cells, table.lines, scratch)),
+          occupied(table.masks.Occupied()), masks(table.masks) {}
+    SymbolRows(const SymbolRows&) = delete;
+    SymbolRows& operator=(const SymbolRows&) = delete;
 
     std::int32_t Symbol() const { return symbol; }
     RowBits Stones(std::int32_t line) const { return stones[static_cast<std::size_t>(line)]; }
-    RowBits Empty(std::int32_t line) const { return empty[static_cast<std::size_t>(line)]; }
-    RowBits Other(std::int32_t line) const { return other[static_cast<std::size_t>(line)]; }
-
-private:
-    struct Half {
-        std::uint64_t stones;
-        std::uint64_t empty;
-    };
-
-    // Columns first..end-1 of one line, at most 64 of them, as bits from bit 0.
-    static Half Read(const std::int32_t* row, std::int32_t first, std::int32_t end,
-                     std::int32_t symbol) {
-        Half half{0, 0};
-        for (std::int32_t column = first; column < end; ++column) {
-            const std::int32_t code = row[column];
-            const auto shift = static_cast<unsigned>(column - first);
-            half.stones |= std::uint64_t{code == symbol} << shift;
-            half.empty |= std::uint64_t{code == 0} << shift;
-        }
-        return half;
+    RowBits Empty(std::int32_t line) const { return ~occupied[static_cast<std::size_t>(line)]; }
+    RowBits Other(std::int32_t line) const {
+        const auto index = static_cast<std::size_t>(line);
+        return occupied[index] & ~stones[index];
     }
 
+    // The lines that may hold a pattern: CellMasks::StoneLines and CellMasks::PairLines.
+    RowBits StoneLines() const { return masks.StoneLines(symbol); }
+    template <ScanDirection D>
+    RowBits PairLines() const {
+        return masks.PairLines(symbol, DirectionIndex<D>(), 1);
+    }
+    template <ScanDirection D>
+    RowBits GapPairLines() const {
+        return masks.PairLines(symbol, DirectionIndex<D>(), 2);
+    }
+
+private:
     std::int32_t symbol;
-    std::array<RowBits, GameTable::kCapacity> stones;
-    std::array<RowBits, GameTable::kCapacity> empty;
-    std::array<RowBits, GameTable::kCapacity> other;
+    LineMasks scratch; // filled only for a symbol other than X and O
+    const LineMasks& stones;
+    const LineMasks& occupied;
+    const CellMasks& masks;
 };
 
 // The windows of one start line: bit c of a mask stands for the window starting at column c.
@@ -99,12 +88,13 @@ private:
     std::int32_t startLine;
 };
 
-// Calls visit(windows, startColumns) for every start line of windows of `width` cells along
-// D that lie wholly in play, from the top, until visit answers false; startColumns has a bit
-// for each start column of the line. The result is false when visit stopped the scan.
+// Calls visit(windows, startColumns) for every start line among `wanted` of windows of
+// `width` cells along D that lie wholly in play, from the top, until visit answers false;
+// startColumns has a bit for each start column of the line. The result is false when visit
+// stopped the scan.
 template <ScanDirection D, class Visit>
 bool ForEachStartLine(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-                      std::int32_t width, Visit&& visit) {
+                      std::int32_t width, RowBits wanted, Visit&& visit) {
     const std::int32_t firstLine = D.lineStep < 0 ? width - 1 : 0;
     const std::int32_t lastLine = D.lineStep > 0 ? lines - width : lines - 1;
     const std::int32_t lastColumn = D.columnStep > 0 ? columns - width : columns - 1;
@@ -112,18 +102,12 @@ bool ForEachStartLine(const GameTable::SymbolRows& rows, std::int32_t lines, std
         return true;
     }
     const RowBits startColumns = (RowBits{1} << (lastColumn + 1)) - 1;
-    for (std::int32_t line = firstLine; line <= lastLine; ++line) {
-        if (!visit(WindowRows<D>(rows, line), startColumns)) {
+    for (RowBits todo = wanted & LinesBetween(firstLine, lastLine); todo != 0; todo &= todo - 1) {
+        if (!visit(WindowRows<D>(rows, LowestBit(todo)), startColumns)) {
             return false;
         }
     }
     return true;
-}
-
-inline std::int32_t LowestColumn(RowBits bits) {
-    const auto low = static_cast<std::uint64_t>(bits);
-    return low != 0 ? std::countr_zero(low)
-                    : 64 + std::countr_zero(static_cast<std::uint64_t>(bits >> 64));
 }
 
 inline bool HasColumn(RowBits bits, std::int32_t column) {
@@ -134,7 +118,7 @@ inline bool HasColumn(RowBits bits, std::int32_t column) {
 template <class OnFind>
 bool ForEachColumn(RowBits bits, OnFind&& onFind) {
     for (; bits != 0; bits &= bits - 1) {
-        if (!onFind(LowestColumn(bits))) {
+        if (!onFind(LowestBit(bits))) {
             return false;
         }
     }

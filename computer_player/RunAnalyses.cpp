@@ -17,14 +17,21 @@ constexpr RunRules kThrees{3, false, 0};
 constexpr RunRules kTwos{2, false, 0};
 
 // Unbroken runs: the stones in cells 1..n and an end cell on each side. An open run proposes
-// its start-side end, a run held at one end proposes its free end. Returns false when
-// `stopAtFarEndHeld` and a run held at its far end was proposed.
-template <ScanDirection D, class Propose>
+// its start-side end, a run held at one end proposes its free end. Every scan calls
+// propose(windows, startColumn, k, closed) for each find and ends when it answers false; the
+// result is false when the scan was ended, here also when `stopAtFarEndHeld` and a run held
+// at its far end was proposed.
+template <ScanDirection D, std::int32_t stones, bool stopAtFarEndHeld, class Propose>
 bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-              std::int32_t stones, bool stopAtFarEndHeld, Propose& propose) {
-    const std::int32_t farEnd = stones + 1;
+              Propose& propose) {
+    constexpr std::int32_t farEnd = stones + 1;
+    RowBits wanted = ~RowBits{0}; // a pair on cells k and k + 1 for every k from 1 to n - 1
+    for (std::int32_t k = 1; k < stones; ++k) {
+        wanted &= StartLinesWithCell(rows.PairLines<D>(), D, k);
+    }
     return ForEachStartLine<D>(
-        rows, lines, columns, stones + 2, [&](const WindowRows<D>& windows, RowBits startColumns) {
+        rows, lines, columns, stones + 2, wanted,
+        [&](const WindowRows<D>& windows, RowBits startColumns) {
             RowBits run = startColumns;
             for (std::int32_t k = 1; k <= stones && run != 0; ++k) {
                 run &= windows.Stones(k);
@@ -37,145 +44,146 @@ bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_
             const RowBits heldFar = run & windows.Empty(0) & windows.Other(farEnd);
             return ForEachColumn(open | heldNear | heldFar, [&](std::int32_t column) {
                 if (HasColumn(open, column)) {
-                    propose(windows, column, 0, 0);
-                } else if (HasColumn(heldNear, column)) {
-                    propose(windows, column, farEnd, 1);
-                } else {
-                    propose(windows, column, 0, 1);
-                    return !stopAtFarEndHeld;
+                    return propose(windows, column, 0, 0);
                 }
-                return true;
+                if (HasColumn(heldNear, column)) {
+                    return propose(windows, column, farEnd, 1);
+                }
+                return propose(windows, column, 0, 1) && !stopAtFarEndHeld;
             });
         });
 }
 
 // Runs of three or four with one empty gap inside (never next to an end cell), reported only
 // when exactly one end cell is held by the other side and the other end cell is empty.
-template <ScanDirection D, class Propose>
-void ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-                    std::int32_t stones, std::int32_t openGap, Propose& propose) {
-    const std::int32_t lastStone = stones + 1;
-    const std::int32_t farEnd = stones + 2;
-    ForEachStartLine<D>(
-        rows, lines, columns, stones + 3, [&](const WindowRows<D>& windows, RowBits startColumns) {
-            RowBits frame = startColumns & windows.Stones(1) & windows.Stones(lastStone);
-            if (frame == 0) {
-                return true;
+template <ScanDirection D, std::int32_t stones, std::int32_t openGap, class Propose>
+bool ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                    Propose& propose) {
+    constexpr std::int32_t lastStone = stones + 1;
+    constexpr std::int32_t farEnd = stones + 2;
+    // With the gap at cell g, each stone cell from 1 to n but g has the next stone cell one
+    // step further or, just before the gap, two.
+    RowBits wanted = 0;
+    for (std::int32_t gap = 2; gap < lastStone; ++gap) {
+        RowBits withGap = ~RowBits{0};
+        for (std::int32_t cell = 1; cell < lastStone; ++cell) {
+            if (cell != gap) {
+                const RowBits pairs =
+                    cell + 1 == gap ? rows.GapPairLines<D>() : rows.PairLines<D>();
+                withGap &= StartLinesWithCell(pairs, D, cell);
             }
-            frame &= (windows.Empty(0) & windows.Other(farEnd)) |
-                     (windows.Other(0) & windows.Empty(farEnd));
-            if (frame == 0) {
-                return true;
-            }
-            // gaps[g]: the windows whose only empty cell among 2..n is cell g.
-            RowBits gaps[5] = {};
-            RowBits any = 0;
-            for (std::int32_t gap = 2; gap < lastStone; ++gap) {
-                RowBits match = frame & windows.Empty(gap);
-                for (std::int32_t k = 2; k < lastStone; ++k) {
-                    if (k != gap) {
-                        match &= windows.Stones(k);
-                    }
-                }
-                gaps[gap] = match;
-                any |= match;
-            }
-            ForEachColumn(any, [&](std::int32_t column) {
-                std::int32_t gap = 2;
-                while (!HasColumn(gaps[gap], column)) {
-                    ++gap;
-                }
-                propose(windows, column, gap, gap == openGap ? 0 : 1);
-                return true;
-            });
-            return true;
-        });
+        }
+        wanted |= withGap;
+    }
+    return ForEachStartLine<D>(rows, lines, columns, stones + 3, wanted,
+                               [&](const WindowRows<D>& windows, RowBits startColumns) {
+                                   RowBits frame =
+                                       startColumns & windows.Stones(1) & windows.Stones(lastStone);
+                                   if (frame == 0) {
+                                       return true;
+                                   }
+                                   frame &= (windows.Empty(0) & windows.Other(farEnd)) |
+                                            (windows.Other(0) & windows.Empty(farEnd));
+                                   if (frame == 0) {
+                                       return true;
+                                   }
+                                   // gaps[g]: the windows whose only empty cell among 2..n is cell
+                                   // g.
+                                   RowBits gaps[5] = {};
+                                   RowBits any = 0;
+                                   for (std::int32_t gap = 2; gap < lastStone; ++gap) {
+                                       RowBits match = frame & windows.Empty(gap);
+                                       for (std::int32_t k = 2; k < lastStone; ++k) {
+                                           if (k != gap) {
+                                               match &= windows.Stones(k);
+                                           }
+                                       }
+                                       gaps[gap] = match;
+                                       any |= match;
+                                   }
+                                   return ForEachColumn(any, [&](std::int32_t column) {
+                                       std::int32_t gap = 2;
+                                       while (!HasColumn(gaps[gap], column)) {
+                                           ++gap;
+                                       }
+                                       return propose(windows, column, gap, gap == openGap ? 0 : 1);
+                                   });
+                               });
 }
 
 // Two stones with an empty cell between them; nothing around them is looked at.
 template <ScanDirection D, class Propose>
-void ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+bool ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                     Propose& propose) {
-    ForEachStartLine<D>(rows, lines, columns, 3,
-                        [&](const WindowRows<D>& windows, RowBits startColumns) {
-                            const RowBits found = startColumns & windows.Stones(0) &
-                                                  windows.Empty(1) & windows.Stones(2);
-                            ForEachColumn(found, [&](std::int32_t column) {
-                                propose(windows, column, 1, 1);
-                                return true;
-                            });
-                            return true;
-                        });
+    return ForEachStartLine<D>(rows, lines, columns, 3, rows.GapPairLines<D>(),
+                               [&](const WindowRows<D>& windows, RowBits startColumns) {
+                                   const RowBits found = startColumns & windows.Stones(0) &
+                                                         windows.Empty(1) & windows.Stones(2);
+                                   return ForEachColumn(found, [&](std::int32_t column) {
+                                       return propose(windows, column, 1, 1);
+                                   });
+                               });
 }
 
 // The run scan and then the broken-run scan of one direction. Returns false when the call
 // of the analysis ends here.
-template <ScanDirection D, class Propose>
+template <ScanDirection D, RunRules rules, class Propose>
 bool ScanDirectionRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-                       const RunRules& rules, Propose& propose) {
+                       Propose& propose) {
     constexpr bool rising = D.lineStep < 0;
-    if (!ScanRuns<D>(rows, lines, columns, rules.stones, rising && rules.risingStopsAtHeldRun,
-                     propose)) {
+    constexpr bool stopAtHeldRun = rising && rules.risingStopsAtHeldRun;
+    constexpr std::int32_t openGap = rising ? rules.risingOpenGap : 0;
+    if (!ScanRuns<D, rules.stones, stopAtHeldRun>(rows, lines, columns, propose)) {
         return false;
     }
-    if (rules.stones == 2) {
-        ScanBrokenTwos<D>(rows, lines, columns, propose);
+    if constexpr (rules.stones == 2) {
+        return ScanBrokenTwos<D>(rows, lines, columns, propose);
     } else {
-        ScanBrokenRuns<D>(rows, lines, columns, rules.stones, rising ? rules.risingOpenGap : 0,
-                          propose);
+        return ScanBrokenRuns<D, rules.stones, openGap>(rows, lines, columns, propose);
     }
-    return true;
 }
 
-template <class Propose>
-void AnalyseRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-                 const RunRules& rules, Propose&& propose) {
-    ScanDirectionRuns<kHorizontal>(rows, lines, columns, rules, propose);
-    ScanDirectionRuns<kVertical>(rows, lines, columns, rules, propose);
-    ScanDirectionRuns<kFalling>(rows, lines, columns, rules, propose);
-    ScanDirectionRuns<kRising>(rows, lines, columns, rules, propose);
+// Hands every find to `list` as a candidate of the analysed symbol, until it answers false.
+// The rules are template arguments so that every window's cells are fixed at compile time.
+template <RunRules rules, class List>
+bool AnalyseRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+                 List&& list) {
+    const auto propose = [&rows, &list](const auto& windows, std::int32_t startColumn,
+                                        std::int32_t k, std::int32_t closed) {
+        return list(MoveCandidate{rows.Symbol(), windows.Column(startColumn, k), windows.Line(k),
+                                  rules.stones, closed});
+    };
+    return ScanDirectionRuns<kHorizontal, rules>(rows, lines, columns, propose) &&
+           ScanDirectionRuns<kVertical, rules>(rows, lines, columns, propose) &&
+           ScanDirectionRuns<kFalling, rules>(rows, lines, columns, propose) &&
+           ScanDirectionRuns<kRising, rules>(rows, lines, columns, propose);
 }
 
 } // namespace
 
 void GameTable::FindFours(std::int32_t symbol) {
-    FindFoursIn(SymbolRows(cells, lines, columns, symbol));
+    FindFoursIn(SymbolRows(*this, symbol));
 }
 
 void GameTable::FindThrees(std::int32_t symbol) {
-    FindThreesIn(SymbolRows(cells, lines, columns, symbol));
+    FindThreesIn(SymbolRows(*this, symbol));
 }
 
 void GameTable::FindTwos(std::int32_t symbol) {
-    FindTwosIn(SymbolRows(cells, lines, columns, symbol));
+    FindTwosIn(SymbolRows(*this, symbol));
 }
 
 void GameTable::FindFoursIn(const SymbolRows& rows) {
-    AnalyseRuns(rows, lines, columns, kFours,
-                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
-                              std::int32_t closed) {
-                    const std::int32_t column = windows.Column(startColumn, k);
-                    ProposeCell(fourFound, column, windows.Line(k));
-                    AddCandidate(rows.Symbol(), column, windows.Line(k), 4, closed);
-                });
+    AnalyseRuns<kFours>(rows, lines, columns,
+                        [this](const MoveCandidate& find) { return ListFind(fourFound, find); });
 }
 
 void GameTable::FindThreesIn(const SymbolRows& rows) {
-    AnalyseRuns(rows, lines, columns, kThrees,
-                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
-                              std::int32_t closed) {
-                    const std::int32_t column = windows.Column(startColumn, k);
-                    ProposeCell(threeFound, column, windows.Line(k));
-                    AddCandidate(rows.Symbol(), column, windows.Line(k), 3, closed);
-                });
+    AnalyseRuns<kThrees>(rows, lines, columns,
+                         [this](const MoveCandidate& find) { return ListFind(threeFound, find); });
 }
 
 void GameTable::FindTwosIn(const SymbolRows& rows) {
-    AnalyseRuns(rows, lines, columns, kTwos,
-                [this, &rows](const auto& windows, std::int32_t startColumn, std::int32_t k,
-                              std::int32_t closed) {
-                    const std::int32_t column = windows.Column(startColumn, k);
-                    ProposeCell(twoFound, column, windows.Line(k));
-                    AddCandidate(rows.Symbol(), column, windows.Line(k), 2, closed);
-                });
+    AnalyseRuns<kTwos>(rows, lines, columns,
+                       [this](const MoveCandidate& find) { return ListFind(twoFound, find); });
 }

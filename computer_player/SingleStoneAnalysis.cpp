@@ -12,22 +12,22 @@ RowBits Singles(const WindowRows<D>& windows, RowBits startColumns) {
 } // namespace
 
 void GameTable::FindSingles(std::int32_t symbol) {
-    FindSinglesIn(SymbolRows(cells, lines, columns, symbol));
+    FindSinglesIn(SymbolRows(*this, symbol));
 }
 
 void GameTable::FindSinglesIn(const SymbolRows& rows) {
     const std::int32_t symbol = rows.Symbol();
 
     // Horizontal singles become candidates; the empty cell left of the stone is proposed.
-    ForEachStartLine<kHorizontal>(
-        rows, lines, columns, 3, [&](const auto& windows, RowBits startColumns) {
-            ForEachColumn(Singles(windows, startColumns), [&](std::int32_t column) {
-                ProposeCell(oneFound, column, windows.Line(0));
-                AddCandidate(symbol, column, windows.Line(0), 1, 0);
-                return true;
+    const bool listedAll = ForEachStartLine<kHorizontal>(
+        rows, lines, columns, 3, rows.StoneLines(), [&](const auto& windows, RowBits startColumns) {
+            return ForEachColumn(Singles(windows, startColumns), [&](std::int32_t column) {
+                return ListFind(oneFound, {symbol, column, windows.Line(0), 1, 0});
             });
-            return true;
         });
+    if (!listedAll) {
+        return;
+    }
 
     // The vertical and falling scans only name the cell to fall back on (above, or above and
     // left of, the stone); their first find ends the call.
@@ -36,11 +36,12 @@ void GameTable::FindSinglesIn(const SymbolRows& rows) {
         if (found == 0) {
             return true;
         }
-        ProposeCell(oneFound, LowestColumn(found), windows.Line(0));
+        ProposeCell(oneFound, LowestBit(found), windows.Line(0));
         return false;
     };
-    if (!ForEachStartLine<kVertical>(rows, lines, columns, 3, proposeFirst)) {
+    const RowBits stoneOnCell1 = StartLinesWithCell(rows.StoneLines(), kVertical, 1);
+    if (!ForEachStartLine<kVertical>(rows, lines, columns, 3, stoneOnCell1, proposeFirst)) {
         return;
     }
-    ForEachStartLine<kFalling>(rows, lines, columns, 3, proposeFirst);
+    ForEachStartLine<kFalling>(rows, lines, columns, 3, stoneOnCell1, proposeFirst);
 }

@@ -5,63 +5,38 @@
 
 namespace {
 
-// One line of the table seen from one symbol: bit c is set when column c holds it. 99
-// columns fit in 128 bits.
-__extension__ typedef unsigned __int128 LineBits;
-
-std::uint64_t HalfLine(const std::int32_t* row, std::int32_t first, std::int32_t end,
-                       std::int32_t symbol) {
-    std::uint64_t bits = 0;
-    for (std::int32_t column = first; column < end; ++column) {
-        bits |= std::uint64_t{row[column] == symbol} << static_cast<unsigned>(column - first);
-    }
-    return bits;
-}
-
-int LowestBit(LineBits bits) {
-    const auto low = static_cast<std::uint64_t>(bits);
-    return low != 0 ? std::countr_zero(low)
-                    : 64 + std::countr_zero(static_cast<std::uint64_t>(bits >> 64));
-}
-
-// One pass of the search: a direction, from the start cell towards the other four cells.
-// The rising diagonal starts at its lower-left end, so its start lines begin at 4.
-struct FivePass {
-    std::int32_t lineStep;
-    std::int32_t columnStep;
-};
-
-constexpr FivePass kPasses[] = {
-    {0, 1},  // horizontal, to the right
-    {1, 0},  // vertical, downwards
-    {1, 1},  // falling diagonal
-    {-1, 1}, // rising diagonal
-};
+// The passes of the search: the four directions, from the start cell towards the other four
+// cells. The rising diagonal starts at its lower-left end, so its start lines begin at 4.
+using FivePass = CellDirection;
+constexpr const auto& kPasses = kCellDirections;
 
 } // namespace
 
 // The passes visit start cells line by line and, within a line, column by column; a whole
 // start line is looked at at once: bit j of the AND of the five shifted lines is set when the
 // five cells from (i, j) all hold the symbol, and its lowest set bit is the first such start.
+// Bits of columns out of play never reach a start column whose five lies in play.
 int GameTable::FindFive(std::int32_t symbol) {
-    std::array<LineBits, kCapacity> rows;
-    const std::int32_t lowEnd = columns < 64 ? columns : 64;
-    for (std::int32_t i = 0; i < lines; ++i) {
-        const std::int32_t* row = cells[static_cast<std::size_t>(i)].data();
-        rows[static_cast<std::size_t>(i)] =
-            (LineBits{HalfLine(row, 64, columns, symbol)} << 64) | HalfLine(row, 0, lowEnd, symbol);
-    }
+    LineMasks scratch;
+    const LineMasks& rows = masks.StonesOf(symbol, cells, lines, scratch);
 
-    for (const FivePass& pass : kPasses) {
+    for (std::size_t p = 0; p < std::size(kPasses); ++p) {
+        const FivePass& pass = kPasses[p];
         const std::int32_t firstStartLine = pass.lineStep < 0 ? 4 : 0;
         const std::int32_t lastStartLine = pass.lineStep > 0 ? lines - 5 : lines - 1;
         const std::int32_t lastStartColumn = pass.columnStep > 0 ? columns - 5 : columns - 1;
         if (lastStartColumn < 0) {
             continue;
         }
-        const LineBits startColumns = (LineBits{1} << (lastStartColumn + 1)) - 1;
-        for (std::int32_t i = firstStartLine; i <= lastStartLine; ++i) {
-            LineBits starts = startColumns;
+        const RowBits startColumns = (RowBits{1} << (lastStartColumn + 1)) - 1;
+        // A five has a pair of neighbouring stones on each of its cells 0 to 3.
+        RowBits startLines = LinesBetween(firstStartLine, lastStartLine);
+        for (std::int32_t k = 0; k < 4; ++k) {
+            startLines &= StartLinesWithCell(masks.PairLines(symbol, p, 1), pass, k);
+        }
+        for (; startLines != 0; startLines &= startLines - 1) {
+            const std::int32_t i = LowestBit(startLines);
+            RowBits starts = startColumns;
             for (std::int32_t k = 0; k < 5 && starts != 0; ++k) {
                 starts &=
                     rows[static_cast<std::size_t>(i + k * pass.lineStep)] >> (k * pass.columnStep);
@@ -134,11 +109,12 @@ void GameTable::LearnWholeTable() {
             }
         }
     }
+    const RowBits inPlay = (RowBits{1} << columns) - 1;
     emptyCells = 0;
     for (std::int32_t i = 0; i < lines; ++i) {
-        for (std::int32_t j = 0; j < columns; ++j) {
-            emptyCells += cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 0;
-        }
+        const RowBits empty = ~masks.Occupied()[static_cast<std::size_t>(i)] & inPlay;
+        emptyCells += std::popcount(static_cast<std::uint64_t>(empty)) +
+                      std::popcount(static_cast<std::uint64_t>(empty >> 64));
     }
     endTestKnown = true;
     placedCount = 0;

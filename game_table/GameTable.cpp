@@ -5,6 +5,7 @@ void GameTable::ClearCells() {
     for (auto& row : cells) {
         row.fill(0);
     }
+    masks.Clear();
 }
 
 void GameTable::ResetWorkArea() {
@@ -50,6 +51,7 @@ int GameTable::Place(std::int32_t line, std::int32_t column, std::int32_t code) 
         return 0;
     }
     cells[line][column] = code;
+    masks.Set(line, column, code);
     NotePlaced(line, column);
     return 1;
 }
@@ -59,11 +61,10 @@ std::int32_t GameTable::GetCell(std::int32_t line, std::int32_t column) const {
 }
 
 int GameTable::HasEmptyCell() const {
+    const RowBits inPlay = (RowBits{1} << columns) - 1;
     for (std::int32_t i = 0; i < lines; ++i) {
-        for (std::int32_t j = 0; j < columns; ++j) {
-            if (cells[i][j] == 0) {
-                return 1;
-            }
+        if ((masks.Occupied()[static_cast<std::size_t>(i)] & inPlay) != inPlay) {
+            return 1;
         }
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computer_player/MoveCandidate.h"
+#include "game_table/CellMasks.h"
 #include "game_table/WinSegment.h"
 
 #include <array>
@@ -29,6 +30,7 @@ public:
     static constexpr std::int32_t kCapacity = 100;    // cells per side of the array
     static constexpr std::int32_t kMaxDimension = 99; // largest number of lines or columns
     static constexpr std::int32_t kMaxCandidates = 100;
+    static_assert(kCapacity == kCellArraySide);
 
     GameTable() = default;
     virtual ~GameTable() = default;
@@ -127,6 +129,12 @@ private:
     // What every find of an analysis does first: raise the analysis's flag and take the
     // proposed cell as the chosen one.
     void ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_t line);
+    // A find of the analyses that list theirs: its cell proposed, then the find listed. The
+    // answer is whether the analysis has to go on (see ListState).
+    bool ListFind(std::int32_t& flag, const MoveCandidate& find);
+    bool ChoiceMadeAnd(std::int32_t flag) const {
+        return listState == ListState::kChoiceMade && flag != 0;
+    }
     // A move builds one SymbolRows for each side and lets every analysis use them.
     void ScanFoursIn(const SymbolRows& computer, const SymbolRows& human);
     void ScanThreesIn(const SymbolRows& computer, const SymbolRows& human);
@@ -146,7 +154,8 @@ private:
 
     std::int32_t lines = 24;
     std::int32_t columns = 39;
-    std::array<std::array<std::int32_t, kCapacity>, kCapacity> cells{};
+    CellGrid cells{};
+    CellMasks masks; // the cells as bits, kept by Place and ClearCells
     std::int32_t oneFound = 0;
     std::int32_t twoFound = 0;
     std::int32_t threeFound = 0;
@@ -161,6 +170,11 @@ private:
     std::int32_t computerTurn = 0;
     std::array<MoveCandidate, kMaxCandidates> candidates{};
     std::int32_t candidateCount = 0;
+    // Within ComputerMove the list, once full, is final and so is the choice made from it.
+    // If that choice is a cell, no later find changes the move: an analysis then only has to
+    // raise its flag and can end at its first find.
+    enum class ListState { kNotInMove, kFilling, kChoiceMade, kNoChoice };
+    ListState listState = ListState::kNotInMove;
     std::unique_ptr<WinSegment> winSegment;
     std::int32_t behaviour = 0;
     std::string player1Name = "Player 1";

@@ -160,4 +160,24 @@ TEST(ComputerMove, FindsPastTheHundredthStillSetTheFlagAndTheCell) {
     EXPECT_EQ(table.GetLastMoveLine(), 1);
 }
 
+// X stones three cells apart: 160 horizontal singles and no other find. The careless computer
+// takes no single, so the cell proposed last is played: the first vertical single's, after
+// every horizontal one, past the hundredth, was proposed.
+TEST(ComputerMove, ACarelessMoveOnAListOfSinglesPlaysTheLastProposal) {
+    std::vector<std::string> picture(13, std::string(99, '.'));
+    for (std::size_t line = 0; line < picture.size(); line += 3) {
+        for (std::size_t column = 0; column < picture[line].size(); column += 3) {
+            picture[line][column] = 'X';
+        }
+    }
+    GameTable table;
+    LoadPicture(table, picture);
+    table.SetBehaviour(2);
+    EXPECT_EQ(table.ComputerMove(), 1);
+    EXPECT_EQ(table.GetCandidateCount(), 100);
+    EXPECT_EQ(table.GetOneFound(), 1);
+    EXPECT_EQ(table.GetLastMoveColumn(), 0);
+    EXPECT_EQ(table.GetLastMoveLine(), 2);
+}
+
 } // namespace

@@ -305,4 +305,106 @@ TEST_P(WholeGames, EveryMoveAsTheModel) {
 
 INSTANTIATE_TEST_SUITE_P(ReferenceComparison, WholeGames, ::testing::Range(0u, 4u));
 
+// Any in-play or out-of-play cell, or one just off the array, gets a stone: mostly X or O,
+// now and then another code or the empty code.
+void PlaceAnywhere(GameTable& table, std::mt19937& random) {
+    const std::int32_t line = std::uniform_int_distribution<std::int32_t>(-2, 101)(random);
+    const std::int32_t column = std::uniform_int_distribution<std::int32_t>(-2, 101)(random);
+    constexpr std::int32_t kCodes[] = {1, 2, 1, 2, 1, 2, 3, -7, 0};
+    table.Place(line, column, kCodes[std::uniform_int_distribution<std::size_t>(0, 8)(random)]);
+}
+
+// One change of the cells, the dimensions or the symbols, as the program's commands make them.
+void ChangeAtRandom(GameTable& table, std::mt19937& random) {
+    const auto dimension = [&random] {
+        return std::uniform_int_distribution<int>(0, 9)(random) == 0
+                   ? std::uniform_int_distribution<std::int32_t>(-1, 100)(random)
+                   : Dimension(random);
+    };
+    switch (std::uniform_int_distribution<int>(0, 11)(random)) {
+    case 0:
+        table.ClearCells();
+        break;
+    case 1:
+        table.Reset();
+        table.SetSymbolsByPlayer1(std::uniform_int_distribution<std::int32_t>(1, 2)(random));
+        break;
+    case 2:
+        table.SetLines(dimension());
+        break;
+    case 3:
+        table.SetColumns(dimension());
+        break;
+    case 4: // a shrink past the standing stones, which stay outside the cells in play
+        table.SetLines(std::max(1, table.GetLines() - 3));
+        table.SetColumns(std::max(1, table.GetColumns() - 3));
+        break;
+    case 5: // and the way back
+        table.SetLines(std::min(99, table.GetLines() + 3));
+        table.SetColumns(std::min(99, table.GetColumns() + 3));
+        break;
+    case 6: // a position loaded over the old one
+        LoadGenerated(table, static_cast<std::uint32_t>(random()));
+        break;
+    default:
+        for (int stone = std::uniform_int_distribution<int>(1, 40)(random); stone > 0; --stone) {
+            PlaceAnywhere(table, random);
+        }
+        break;
+    }
+}
+
+// The five-in-a-row search and the end test of `table` answer as those of a fresh table that
+// holds the same cells in play.
+void CheckFiveSearch(GameTable& table, GameTable& fresh) {
+    const TableTest test = table.TestForEnd();
+    const TableTest freshTest = fresh.TestForEnd();
+    EXPECT_EQ(test.five1, freshTest.five1);
+    EXPECT_EQ(test.five2, freshTest.five2);
+    EXPECT_EQ(test.over, freshTest.over);
+    table.FindAnyFive();
+    fresh.FindAnyFive();
+    ASSERT_EQ(table.GetFiveFound(), fresh.GetFiveFound());
+    ASSERT_EQ(table.GetWinSegment() != nullptr, fresh.GetWinSegment() != nullptr);
+    if (const WinSegment* segment = table.GetWinSegment()) {
+        const WinSegment& want = *fresh.GetWinSegment();
+        EXPECT_TRUE(segment->firstLine == want.firstLine &&
+                    segment->firstColumn == want.firstColumn &&
+                    segment->lastLine == want.lastLine && segment->lastColumn == want.lastColumn &&
+                    segment->symbol == want.symbol);
+    }
+}
+
+// 3200 computer moves on tables that go through every kind of change between the moves, in
+// shards of 40 tables.
+class MixedChanges : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(MixedChanges, EveryMoveAsTheModel) {
+    const std::uint32_t first = GetParam() * 40 + 1;
+    for (std::uint32_t run = first; run < first + 40; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        std::mt19937 random(run * 104729u);
+        GameTable table;
+        GameTable twin;
+        for (int step = 0; step < 20; ++step) {
+            for (int change = std::uniform_int_distribution<int>(1, 3)(random); change > 0;
+                 --change) {
+                ChangeAtRandom(table, random);
+            }
+            Mirror(table, twin);
+            if (step % 2 == 0) { // else the move's own five search reads the whole table
+                CheckFiveSearch(table, twin);
+            }
+            CheckMove(table, twin);
+            Mirror(table, twin);
+            CheckFiveSearch(table, twin);
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceComparison, MixedChanges, ::testing::Range(0u, 4u));
+
 } // namespace
