@@ -13,6 +13,12 @@ foreach(program IN LISTS programs)
     file(RENAME "${program}" "${stage}/games/${name}")
 endforeach()
 file(REMOVE_RECURSE "${stage}/bin")
+# /usr/games is not on every session's search path: the menu entry names the launcher there.
+set(entry "${stage}/share/applications/org.quorvel.Quorvel.desktop")
+file(READ "${entry}" text)
+string(REPLACE "\nTryExec=quorvel-launcher\n" "\nTryExec=/usr/games/quorvel-launcher\n" text "${text}")
+string(REPLACE "\nExec=quorvel-launcher " "\nExec=/usr/games/quorvel-launcher " text "${text}")
+file(WRITE "${entry}" "${text}")
 
 # The package is made by its developers for their users, not uploaded to Debian: there is
 # no request for packaging in Debian's bug tracker for its first changelog entry to close.

@@ -40,12 +40,10 @@ description=$(field Description)
 # Every file with its mode: programs 0755, data 0644, owned by root.
 expected="$work/expected"
 {
-    programs=(quorvel quorvel-engine)
-    pages=(quorvel quorvel-engine quorvel-launcher)
-    # The launcher comes with its own install rule.
-    [[ -f "$source_dir/packaging/quorvel-launcher" ]] && programs+=(quorvel-launcher)
-    for program in "${programs[@]}"; do echo "-rwxr-xr-x usr/games/$program"; done
-    for page in "${pages[@]}"; do echo "-rw-r--r-- usr/share/man/man6/$page.6.gz"; done
+    for program in quorvel quorvel-engine quorvel-launcher; do
+        echo "-rwxr-xr-x usr/games/$program"
+        echo "-rw-r--r-- usr/share/man/man6/$program.6.gz"
+    done
     for size in 16 22 24 32 48 64 128 256; do
         echo "-rw-r--r-- usr/share/icons/hicolor/${size}x${size}/apps/org.quorvel.Quorvel.png"
         echo "-rw-r--r-- usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-quorvel-game.png"
@@ -96,15 +94,24 @@ cd "$work"
     fail "quorvel --version"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/quorvel" --help |
     grep -q '^Usage: quorvel ' || fail "quorvel --help"
-# Started on the offscreen platform from a folder of its own, with the user's folders kept
-# away from this machine's: the game is still running when it is stopped, as it waits for
-# the user (here at the message that its data folder is missing).
-mkdir -p "$work/home/Quorvel"
+# Started as the desktop starts it: the entry's command, with the unpacked tree in place of
+# /usr, on the offscreen platform, with the user's folders kept away from this machine's.
+# The launcher makes the data folder and puts the default files there, so the game starts
+# with no message; it is still running when it is stopped, as it waits for the user.
+entry="$root/usr/share/applications/org.quorvel.Quorvel.desktop"
+[[ "$(sed -n 's/^Exec=//p' "$entry")" == "/usr/games/quorvel-launcher %F" ]] ||
+    fail "the desktop entry starts: $(grep '^Exec=' "$entry")"
+[[ "$(sed -n 's/^TryExec=//p' "$entry")" == /usr/games/quorvel-launcher ]] ||
+    fail "the desktop entry tries: $(grep '^TryExec=' "$entry")"
+mkdir -p "$work/home"
 status=0
-(cd "$work/home/Quorvel" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+(cd "$work/home" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
     XDG_CONFIG_HOME="$work/home/config" QT_QPA_PLATFORM=offscreen \
-    timeout 3 "$root/usr/games/quorvel") > "$work/game.log" 2>&1 || status=$?
-[[ $status -eq 124 ]] || fail "quorvel ended with $status at start: $(cat "$work/game.log")"
+    timeout 3 "$root/usr/games/quorvel-launcher") > "$work/game.log" 2>&1 || status=$?
+[[ $status -eq 124 ]] || fail "the game ended with $status at start: $(cat "$work/game.log")"
+for file in quorvel.ini history.nfo; do
+    [[ -s "$work/home/data/Quorvel/Data/$file" ]] || fail "no $file in the user's data folder"
+done
 [[ "$("$root/usr/games/quorvel-engine" --version)" == "quorvel-engine $version" ]] ||
     fail "quorvel-engine --version"
 answers=$(printf 'ABOUT\r\nEND\nSTART 15\n' | "$root/usr/games/quorvel-engine") || fail "quorvel-engine ended with $?"
