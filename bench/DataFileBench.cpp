@@ -4,8 +4,8 @@
 // run so far (getrusage), which must stay a small multiple of the readers' limit however
 // large the file; a plain history file is the yardstick.
 
+#include "bench/SilentMessageSink.h"
 #include "settings/GameHistory.h"
-#include "settings/MessageSink.h"
 #include "settings/RegularFileReader.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
 
@@ -15,11 +15,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-class SilentSink : public MessageSink {
-public:
-    void ShowMessage(const std::string&) override {}
-};
 
 double PeakResidentMiB() {
     rusage usage{};
@@ -32,7 +27,7 @@ const std::string kHead = "[singleplayer]\ngames = 3\nwins = 1\nlosses = 1\nabor
 void LoadAndSave(benchmark::State& state, const std::string& content, std::uintmax_t size) {
     TemporaryWorkingDirectory temporary;
     const std::filesystem::path file = temporary.EnterWithDataFolder() / "history.nfo";
-    SilentSink sink;
+    SilentMessageSink sink;
     InstallMessageSink(&sink);
     for (auto _ : state) {
         state.PauseTiming();

@@ -101,8 +101,8 @@ const QString& SymbolText(std::int32_t cell) {
 // The inside of a cell less one free pixel along each of its grid lines.
 void HighlightCell(framework::DrawingContext& dc, Coordinate line, Coordinate column,
                    Coordinate size) {
-    const Coordinate left = kBoardOriginX + 2 + column * size;
-    const Coordinate top = kBoardOriginY + 2 + line * size;
+    const Coordinate left = kBoardLeft + 2 + column * size;
+    const Coordinate top = kBoardTop + 2 + line * size;
     dc.FillRect(Clamp(left), Clamp(top), Clamp(left + size - 3), Clamp(top + size - 3),
                 kHighlightBlue);
 }
@@ -138,21 +138,21 @@ void DrawWinSegment(framework::DrawingContext& dc, const WinSegment& five, Coord
 
 void DrawGrid(framework::DrawingContext& dc, Coordinate columns, Coordinate lines, Coordinate size,
               const QRect& clip) {
-    const int gridTop = kBoardOriginY;
-    const int gridBottom = Clamp(kBoardOriginY + lines * size);
+    const int gridTop = kBoardTop;
+    const int gridBottom = Clamp(kBoardTop + lines * size);
     const auto [firstColumn, lastColumn] =
-        StepsWithin(kBoardOriginX, size, columns, clip.left(), Coordinate{clip.right()} + 1);
+        StepsWithin(kBoardLeft, size, columns, clip.left(), Coordinate{clip.right()} + 1);
     for (Coordinate k = firstColumn; k <= lastColumn; ++k) {
-        const int x = Clamp(kBoardOriginX + k * size);
+        const int x = Clamp(kBoardLeft + k * size);
         dc.MoveTo(x, gridTop);
         dc.LineTo(x, gridBottom);
     }
-    const int gridLeft = kBoardOriginX;
-    const int gridRight = Clamp(kBoardOriginX + columns * size);
+    const int gridLeft = kBoardLeft;
+    const int gridRight = Clamp(kBoardLeft + columns * size);
     const auto [firstLine, lastLine] =
-        StepsWithin(kBoardOriginY, size, lines, clip.top(), Coordinate{clip.bottom()} + 1);
+        StepsWithin(kBoardTop, size, lines, clip.top(), Coordinate{clip.bottom()} + 1);
     for (Coordinate k = firstLine; k <= lastLine; ++k) {
-        const int y = Clamp(kBoardOriginY + k * size);
+        const int y = Clamp(kBoardTop + k * size);
         dc.MoveTo(gridLeft, y);
         dc.LineTo(gridRight, y);
     }
@@ -164,20 +164,20 @@ void DrawSymbols(framework::DrawingContext& dc, const GameTable& table, const Sy
     const Coordinate inset = size / 5;
     const QRect& box = symbols.bounds;
     const auto [firstLine, lastLine] =
-        BoxesWithin(kBoardOriginY + inset + box.top(), size, symbols.lines - 1, box.height(),
+        BoxesWithin(kBoardTop + inset + box.top(), size, symbols.lines - 1, box.height(),
                     clip.top(), Coordinate{clip.bottom()} + 1);
     const auto [firstColumn, lastColumn] =
-        BoxesWithin(kBoardOriginX + inset + box.left(), size, symbols.columns - 1, box.width(),
+        BoxesWithin(kBoardLeft + inset + box.left(), size, symbols.columns - 1, box.width(),
                     clip.left(), Coordinate{clip.right()} + 1);
     for (Coordinate l = firstLine; l <= lastLine; ++l) {
-        const Coordinate y = kBoardOriginY + l * size + inset;
+        const Coordinate y = kBoardTop + l * size + inset;
         for (Coordinate c = firstColumn; c <= lastColumn; ++c) {
             const std::int32_t cell =
                 table.GetCell(static_cast<std::int32_t>(l), static_cast<std::int32_t>(c));
             if (cell != 1 && cell != 2) {
                 continue;
             }
-            const Coordinate x = kBoardOriginX + c * size + inset;
+            const Coordinate x = kBoardLeft + c * size + inset;
             dc.SetTextColor(cell == 1 ? symbols.xColour : symbols.oColour);
             dc.TextOut(Clamp(x), Clamp(y), SymbolText(cell));
         }
@@ -243,8 +243,8 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
         // the whole clip box.
         const Coordinate clipEnd = Coordinate{clip.bottom()} + 1;
         for (Coordinate top = clip.top(); top < clipEnd;) {
-            const Coordinate band = FloorDiv(top - kBoardOriginY, bandHeight);
-            const Coordinate bottom = std::min(kBoardOriginY + (band + 1) * bandHeight, clipEnd);
+            const Coordinate band = FloorDiv(top - kBoardTop, bandHeight);
+            const Coordinate bottom = std::min(kBoardTop + (band + 1) * bandHeight, clipEnd);
             dc.LimitTo(QRect(clip.left(), static_cast<int>(top), clip.width(),
                              static_cast<int>(bottom - top)));
             DrawLayers(dc, table, config, visitedSymbols, maximized);

@@ -17,11 +17,6 @@ struct BoardGameState {
     std::int32_t multiActive = 0;
 };
 
-// The board's geometry in document coordinates: the grid starts at the origin and the cell
-// at line l, column c at (8 + c * size, 10 + l * size).
-inline constexpr int kBoardOriginX = kBoardLeft;
-inline constexpr int kBoardOriginY = kBoardTop;
-
 // The largest extent in pixels a board can scroll to; larger tables from a hand-edited
 // configuration are cut there, which keeps every coordinate far inside the int range.
 inline constexpr std::int64_t kMaxBoardExtent = std::int64_t{1} << 22;

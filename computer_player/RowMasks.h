@@ -2,8 +2,6 @@
 
 #include "game_table/GameTable.h"
 
-#include <array>
-#include <bit>
 #include <cstdint>
 
 // The analyses look at windows of a few consecutive in-play cells along one of four

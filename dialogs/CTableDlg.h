@@ -29,9 +29,6 @@ public:
     std::int32_t lines = 0;
     std::int32_t size = 0;
 
-    const framework::ColorSample& BackgroundSample() const { return backgroundSample; }
-    const framework::ColorSample& LineColorSample() const { return lineColorSample; }
-
 protected:
     void DoDataExchange(framework::DataExchange& exchange) override;
     bool OnInitDialog() override;

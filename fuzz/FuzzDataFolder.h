@@ -3,16 +3,13 @@
 #include "fuzz/FuzzCheck.h"
 #include "settings/DataPath.h"
 #include "settings/RegularFileReader.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 // A fresh temporary folder laid out as ".../Quorvel/Data/", made once per process, with the
 // working directory moved into its "Quorvel" folder so that the data path leads to it. The
@@ -27,12 +24,6 @@ public:
 
     FuzzDataFolder(const FuzzDataFolder&) = delete;
     FuzzDataFolder& operator=(const FuzzDataFolder&) = delete;
-
-    ~FuzzDataFolder() {
-        std::error_code error;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(error), error);
-        std::filesystem::remove_all(root, error);
-    }
 
     // Makes the data file `name` hold exactly the input.
     void Put(const std::string& name, const std::uint8_t* data, std::size_t size) const {
@@ -50,22 +41,17 @@ public:
     }
 
 private:
-    FuzzDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-fuzz-XXXXXX");
-        FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
-        root = pattern;
-        std::filesystem::create_directories(root / "Quorvel" / "Data");
-        std::filesystem::current_path(root / "Quorvel");
-    }
+    FuzzDataFolder() { temporary.EnterWithDataFolder(); }
 
-    std::filesystem::path root;
+    TemporaryWorkingDirectory temporary;
 };
 
 // Puts the input into the data file of `Record` (ViewConfig or GameHistory), loads it with
 // the record's Load, saves it with Save and checks that the file then holds exactly what
 // Write gives, and that it loads again to the same file. Answers the record as loaded.
 template <typename Record>
-void CheckLoadAndSave(const std::string& fileName, const std::uint8_t* data, std::size_t size) {
+void CheckLoadAndSave(const std::uint8_t* data, std::size_t size) {
+    const std::string fileName = Record::kFileName;
     FuzzDataFolder& folder = FuzzDataFolder::Get();
     folder.Put(fileName, data, size);
     CountingMessageSink messages;

@@ -5,6 +5,6 @@
 #include "settings/GameHistory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CheckLoadAndSave<GameHistory>("history.nfo", data, size);
+    CheckLoadAndSave<GameHistory>(data, size);
     return 0;
 }

@@ -5,6 +5,6 @@
 #include "settings/ViewConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CheckLoadAndSave<ViewConfig>("quorvel.ini", data, size);
+    CheckLoadAndSave<ViewConfig>(data, size);
     return 0;
 }

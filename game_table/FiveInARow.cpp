@@ -1,6 +1,5 @@
 #include "game_table/GameTable.h"
 
-#include <array>
 #include <bit>
 
 namespace {
@@ -16,7 +15,7 @@ constexpr const auto& kPasses = kCellDirections;
 // start line is looked at at once: bit j of the AND of the five shifted lines is set when the
 // five cells from (i, j) all hold the symbol, and its lowest set bit is the first such start.
 // Bits of columns out of play never reach a start column whose five lies in play.
-int GameTable::FindFive(std::int32_t symbol) {
+FiveSpot GameTable::FirstFiveOf(std::int32_t symbol) const {
     LineMasks scratch;
     const LineMasks& rows = masks.StonesOf(symbol, cells, lines, scratch);
 
@@ -44,20 +43,19 @@ int GameTable::FindFive(std::int32_t symbol) {
             if (starts == 0) {
                 continue;
             }
-            const std::int32_t j = LowestBit(starts);
-            fiveFound = 1;
-            if (!winSegment) {
-                winSegment = std::make_unique<WinSegment>();
-            }
-            winSegment->firstLine = i;
-            winSegment->firstColumn = j;
-            winSegment->lastLine = i + 4 * pass.lineStep;
-            winSegment->lastColumn = j + 4 * pass.columnStep;
-            winSegment->symbol = symbol;
-            return 1;
+            return {true, static_cast<std::int32_t>(p), i, LowestBit(starts)};
         }
     }
-    return 0;
+    return {};
+}
+
+int GameTable::FindFive(std::int32_t symbol) {
+    const FiveSpot five = FirstFiveOf(symbol);
+    if (!five.found) {
+        return 0;
+    }
+    RecordFive(five, symbol);
+    return 1;
 }
 
 int GameTable::HasFive(std::int32_t symbol) {
@@ -94,20 +92,7 @@ void GameTable::NotePlaced(std::int32_t line, std::int32_t column) {
 void GameTable::LearnWholeTable() {
     firstFive = {};
     for (const std::int32_t symbol : {symbol1, symbol2}) {
-        fiveFound = 0;
-        if (FindFive(symbol) == 1) {
-            FiveSpot& spot = firstFive[static_cast<std::size_t>(symbol)];
-            spot.found = true;
-            spot.line = winSegment->firstLine;
-            spot.column = winSegment->firstColumn;
-            const std::int32_t lineStep = (winSegment->lastLine - winSegment->firstLine) / 4;
-            const std::int32_t columnStep = (winSegment->lastColumn - winSegment->firstColumn) / 4;
-            for (std::int32_t pass = 0; pass < 4; ++pass) {
-                if (kPasses[pass].lineStep == lineStep && kPasses[pass].columnStep == columnStep) {
-                    spot.pass = pass;
-                }
-            }
-        }
+        firstFive[static_cast<std::size_t>(symbol)] = FirstFiveOf(symbol);
     }
     const RowBits inPlay = (RowBits{1} << columns) - 1;
     emptyCells = 0;

@@ -147,6 +147,8 @@ private:
     // The end test's memory, kept while only Place changes the cells.
     void ForgetEndTest() { endTestKnown = false; }
     void NotePlaced(std::int32_t line, std::int32_t column);
+    // The first five of the symbol in the search's order; none found when there is none.
+    FiveSpot FirstFiveOf(std::int32_t symbol) const;
     void LearnWholeTable();
     void RecordFive(const FiveSpot& five, std::int32_t symbol);
     void UpdateFirstFives();

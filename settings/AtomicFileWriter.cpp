@@ -11,10 +11,6 @@
 
 namespace {
 
-std::error_code LastSystemError() {
-    return {errno, std::system_category()};
-}
-
 // The file to replace: the end of the link when `path` is a symbolic link to an existing
 // file, so the link is kept; otherwise `path` itself.
 std::filesystem::path ReplacedFile(const std::filesystem::path& path) {
@@ -27,8 +23,8 @@ std::filesystem::path ReplacedFile(const std::filesystem::path& path) {
 }
 
 mode_t CurrentUmask() {
-    // The umask can only be read by setting it; the program has one thread, so setting it
-    // back at once is safe.
+    // The umask can only be read by setting it; no other thread of the program creates files,
+    // so setting it back at once is safe.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;

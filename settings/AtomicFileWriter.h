@@ -11,7 +11,7 @@
 // system's code, such as ENOSPC or EFBIG, or FileError::NotRegularFile).
 //
 // The new file keeps the permission bits of the old one; a file that did not exist gets
-// 0666 less the umask, as a newly created file does. When `path` is a symbolic link the file
-// it points to is replaced and the link stays. A folder, a pipe or a device at `path` (or at
+// 0666 less the umask, as a newly created file does. When `path` is a symbolic link to an existing
+// file, that file is replaced and the link stays. A folder, a pipe or a device at `path` (or at
 // the end of its link) is refused and left alone, and so is a file the process may not write.
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view content);

@@ -47,7 +47,8 @@ bool WriteDefaultDataFiles(const std::string& folder) {
         return false;
     }
     const std::string base = folder.back() == '/' ? folder : folder + "/";
-    const bool config = CreateFileWith(base + "quorvel.ini", DefaultContent<ViewConfig>());
-    const bool history = CreateFileWith(base + "history.nfo", DefaultContent<GameHistory>());
+    const bool config = CreateFileWith(base + ViewConfig::kFileName, DefaultContent<ViewConfig>());
+    const bool history =
+        CreateFileWith(base + GameHistory::kFileName, DefaultContent<GameHistory>());
     return config && history;
 }

@@ -19,12 +19,12 @@ public:
     }
 };
 
-} // namespace
-
 const std::error_category& FileErrorCategory() {
     static const FileErrorCategoryImpl category;
     return category;
 }
+
+} // namespace
 
 std::error_code make_error_code(FileError error) {
     return {static_cast<int>(error), FileErrorCategory()};

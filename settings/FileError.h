@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <system_error>
 
 // Why a file was refused before anything was read from it or written to it, as error codes
@@ -9,9 +10,12 @@ enum class FileError {
     TooLarge,           // larger than any file the program writes
 };
 
-const std::error_category& FileErrorCategory();
-
 std::error_code make_error_code(FileError error);
+
+// The error the last failed system call left in errno.
+inline std::error_code LastSystemError() {
+    return {errno, std::system_category()};
+}
 
 template <>
 struct std::is_error_code_enum<FileError> : std::true_type {};

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kFileName = "history.nfo";
 constexpr std::string_view kSingleHeader = "[singleplayer]";
 constexpr std::string_view kMultiHeader = "[multiplayer]";
 // Far longer than any date the game writes ("31.12.2147483647"), short enough that a damaged

@@ -11,6 +11,9 @@
 // setters store what they are given without a check.
 class GameHistory {
 public:
+    // The file's name in the data folder.
+    static constexpr const char* kFileName = "history.nfo";
+
     GameHistory() = default;
     virtual ~GameHistory() = default;
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-std::error_code LastSystemError() {
-    return {errno, std::system_category()};
-}
-
 std::error_code CheckStatus(const struct stat& status) {
     if (!S_ISREG(status.st_mode)) {
         return FileError::NotRegularFile;

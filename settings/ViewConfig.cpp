@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kFileName = "quorvel.ini";
 constexpr std::string_view kHeader = "[view_config]";
 
 } // namespace

@@ -10,6 +10,9 @@
 // Colours are 0x00BBGGRR values (red in the lowest byte); symbols are 1 for X and 2 for O.
 class ViewConfig {
 public:
+    // The file's name in the data folder.
+    static constexpr const char* kFileName = "quorvel.ini";
+
     ViewConfig() = default;
     virtual ~ViewConfig() = default;
 

@@ -14,7 +14,6 @@
 #include "shell/framework/MessageBox.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QScreen>
 
 CQuorvelApp::CQuorvelApp() {
@@ -58,7 +57,7 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
         return false;
     }
     for (const QString& file : files) {
-        if (documents.OpenDocumentFile(QFileInfo(file).absoluteFilePath()) == nullptr) {
+        if (documents.OpenDocumentFile(file) == nullptr) {
             return false;
         }
     }

@@ -3,12 +3,13 @@
 // and the repaint of both cells. Beside it, in the same run, a bare repaint of the same two
 // areas: the yardstick a click should come close to, on the default table and on 99 x 99.
 #include "bench/BenchPositions.h"
+#include "bench/SilentMessageSink.h"
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
-#include "settings/MessageSink.h"
 #include "settings/ViewConfig.h"
+#include "tests/support/RepaintRecorder.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The data files are not there in a benchmark's folder; their messages are not wanted.
-class SilentSink : public MessageSink {
-public:
-    void ShowMessage(const std::string& /*text*/) override {}
-};
 
 // A view on a document in a single game on a mid-game position, and a free cell whose
 // click neither ends the game nor lets the computer end it (the results window would wait
@@ -40,9 +35,7 @@ public:
         view.show();
         document.GetSession()->OnSingle(view);
         cell = QuietCell();
-        view.SetRepaintObserver([this](const QRect& area) { areas.push_back(area); });
     }
-    ~ClickBench() { view.SetRepaintObserver({}); }
 
     // The position again, its end test learnt (as after the previous click), and no paint
     // left waiting from the last round.
@@ -50,7 +43,7 @@ public:
         LoadPosition(Table(), position);
         Table().TestForEnd();
         QApplication::processEvents();
-        areas.clear();
+        recorder.areas.clear();
     }
     void Click() {
         const QPointF point(8 + cell->x() * 20 + 10, 10 + cell->y() * 20 + 10);
@@ -67,8 +60,8 @@ public:
     }
     bool Ready() const { return cell.has_value(); }
     GameTable& Table() { return *document.GetTable(); }
-
-    std::vector<QRect> areas;
+    // The repaint areas asked for since the last Restore.
+    const std::vector<QRect>& Areas() const { return recorder.areas; }
 
 private:
     // The first visible free cell, in reading order, that no side can win the game with.
@@ -95,6 +88,7 @@ private:
     CQuorvelView view; // before the document, so that the document goes first
     CQuorvelDoc document;
     std::optional<QPoint> cell;
+    testsupport::RepaintRecorder recorder{view};
 };
 
 void BM_Click(benchmark::State& state) {
@@ -110,7 +104,7 @@ void BM_Click(benchmark::State& state) {
         state.ResumeTiming();
         bench.Click();
     }
-    state.counters["areas"] = static_cast<double>(bench.areas.size());
+    state.counters["areas"] = static_cast<double>(bench.Areas().size());
 }
 
 void BM_BareRepaint(benchmark::State& state) {
@@ -122,7 +116,7 @@ void BM_BareRepaint(benchmark::State& state) {
     }
     bench.Restore();
     bench.Click();
-    const std::vector<QRect> clicked = bench.areas;
+    const std::vector<QRect> clicked = bench.Areas();
     for (auto _ : state) {
         state.PauseTiming();
         bench.Restore();
@@ -143,7 +137,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    SilentSink silent;
+    // The data files are not there in a benchmark's folder; their messages are not wanted.
+    SilentMessageSink silent;
     InstallMessageSink(&silent);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

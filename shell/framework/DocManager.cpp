@@ -221,8 +221,6 @@ bool DocManager::CheckReadableFile(const QString& path) const {
     QString reason;
     if (error == std::errc::no_such_file_or_directory) {
         reason = "The file does not exist.";
-    } else if (error == FileError::NotRegularFile) {
-        reason = "It is not a file.";
     } else if (error == FileError::TooLarge) {
         reason = QString("The file is too large to be a %1 file.")
                      .arg(docTemplate->Strings().newFileName);

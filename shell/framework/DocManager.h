@@ -1,6 +1,5 @@
 #pragma once
 
-#include "settings/RegularFileReader.h"
 #include "shell/framework/CommandTarget.h"
 #include "shell/framework/RecentFileList.h"
 
@@ -27,9 +26,6 @@ class DocManager : public QObject, public CommandTarget {
     Q_OBJECT
 
 public:
-    // Files larger than this are refused on open: no saved document comes near it.
-    static constexpr qint64 kMaxFileSize = kMaxReadFileSize;
-
     explicit DocManager(QObject* parent = nullptr);
     ~DocManager() override;
 

@@ -27,8 +27,6 @@ using testsupport::ModalAnswerer;
 
 namespace {
 
-constexpr int kOkButton = 1;
-
 struct Stone {
     int line;
     int column;
@@ -78,7 +76,7 @@ ModalAnswerer::Action ReadResults(QStringList& rows) {
                              IDC_RESULT_MOVES, IDC_RESULT_TIME}) {
             rows << dialog->Item<QLabel>(id)->text();
         }
-        QTest::mouseClick(dialog->Item<QPushButton>(kOkButton), Qt::LeftButton);
+        QTest::mouseClick(dialog->Item<QPushButton>(IDC_OK), Qt::LeftButton);
     };
 }
 
@@ -106,9 +104,7 @@ protected:
         QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
                           inDocument - View()->GetScrollPosition());
     }
-    void Press(Qt::Key key) const {
-        QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), key);
-    }
+    void Press(Qt::Key key) const { testsupport::PressInDocument(Frame(), key); }
     // Enabled state of Single, Double, Multiplayer, Abort, Players, Table.
     std::vector<bool> GameItems() const {
         std::vector<bool> items;
@@ -344,9 +340,14 @@ TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
     EXPECT_EQ(State().singleActive, 0);
     EXPECT_EQ(Table()->GetCell(0, 5), 1);
 
-    // Player 2's turn now; a click right of the last column places nothing.
-    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, QPoint(8 + 60 * 20 + 5 - 100, 15));
+    // Player 2's turn now; a click right of the last column, scrolled into view, places
+    // nothing.
+    QScrollBar* across = View()->horizontalScrollBar();
+    across->setValue(across->maximum());
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      QPoint(8 + 60 * 20 + 5 - View()->GetScrollPosition().x(), 15));
     EXPECT_EQ(State().player2Moves, 0);
+    across->setValue(100);
     ClickCell(1, 5);
     EXPECT_EQ(Table()->GetCell(1, 5), 2);
     EXPECT_EQ(State().player2Moves, 1);

@@ -4,7 +4,6 @@
 #include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
-#include "shell/framework/TemplateDialog.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/RepaintRecorder.h"
@@ -36,11 +35,7 @@ protected:
     CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
     GameTable* Table() const { return View()->GetDocument()->GetTable(); }
     const GameState& State() const { return View()->GetDocument()->GetSession()->State(); }
-    void Press(const QKeySequence& key) const {
-        const QKeyCombination combination = key[0];
-        QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), combination.key(),
-                        combination.keyboardModifiers());
-    }
+    void Press(const QKeySequence& key) const { testsupport::PressInDocument(Frame(), key[0]); }
     QPoint CellCentre(int line, int column) const {
         return QPoint(8 + column * 20 + 10, 10 + line * 20 + 10) - View()->GetScrollPosition();
     }
@@ -64,10 +59,7 @@ TEST_F(ViewRequests, ASingleMoveRepaintsTheHumansCellThenTheComputers) {
 }
 
 TEST_F(ViewRequests, TheComputersOpeningMoveIsRepainted) {
-    QByteArray configuration = DefaultConfiguration();
-    configuration.replace("move = 0", "move = 1");
-    WriteDataFiles(configuration);
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StartOnTable(39, 24, 1));
     RepaintRecorder recorder(*View());
     Press(QKeySequence(Qt::Key_F2));
     EXPECT_EQ(recorder.areas,

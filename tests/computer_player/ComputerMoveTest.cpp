@@ -180,4 +180,22 @@ TEST(ComputerMove, ACarelessMoveOnAListOfSinglesPlaysTheLastProposal) {
     EXPECT_EQ(table.GetLastMoveLine(), 2);
 }
 
+// The computer's threes fill the list and settle its choice; it has no twos, the human has
+// one. The human's twos are still looked at, since no two of the computer's raised the flag.
+TEST(ComputerMove, AFullListStillRaisesTheFlagOfTheHumansTwos) {
+    std::vector<std::string> picture(30, std::string(99, '.'));
+    for (std::size_t line = 0; line <= 21; line += 3) {
+        for (std::size_t column = 1; column + 2 < picture[line].size(); column += 6) {
+            picture[line].replace(column, 3, "OOO");
+        }
+    }
+    picture[28].replace(10, 2, "XX");
+    GameTable table;
+    LoadPicture(table, picture);
+    EXPECT_EQ(table.ComputerMove(), 1);
+    EXPECT_EQ(table.GetCandidateCount(), 100);
+    EXPECT_EQ(table.GetThreeFound(), 1);
+    EXPECT_EQ(table.GetTwoFound(), 1);
+}
+
 } // namespace

@@ -9,7 +9,6 @@
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/TemplateDialog.h"
-#include "shell/framework/UpDown.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
@@ -29,25 +28,12 @@
 
 using namespace resources;
 using testsupport::AppFixture;
+using testsupport::AsDialog;
+using testsupport::ClickItem;
+using testsupport::ClickItemLater;
 using testsupport::ModalAnswerer;
 
 namespace {
-
-framework::TemplateDialog* AsDialog(QWidget* modal) {
-    return qobject_cast<framework::TemplateDialog*>(modal);
-}
-
-// A click inside the control near its left end, where a radio button or check box has its
-// mark and a push button its face.
-void Click(framework::TemplateDialog* dialog, int id) {
-    QWidget* control = dialog->GetDlgItem(id);
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
-}
-
-// A click that opens a modal of its own: made once the current answer has returned.
-void ClickLater(framework::TemplateDialog* dialog, int id) {
-    QTimer::singleShot(0, dialog, [dialog, id] { Click(dialog, id); });
-}
 
 void TypeInto(framework::TemplateDialog* dialog, int id, const QString& text) {
     auto* edit = dialog->Item<QLineEdit>(id);
@@ -87,9 +73,7 @@ protected:
         // The window that a closed dialog leaves behind is not always active again on the
         // offscreen platform, and the keys belong to the active window.
         ASSERT_TRUE(testsupport::ActivateAndWait(Frame()));
-        const QKeyCombination combination = key[0];
-        QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), combination.key(),
-                        combination.keyboardModifiers());
+        testsupport::PressInDocument(Frame(), key[0]);
         EXPECT_TRUE(answerer.WaitDone());
     }
 
@@ -124,12 +108,12 @@ TEST_F(SettingsDialogs, PlayersOpensOnTheDefaultsWithTheColourControlsLocked) {
         EXPECT_EQ(CentreColour(dialog, IDC_PLAYER2_SAMPLE), 0x008000u);
         EXPECT_EQ(CentreColour(dialog, IDC_COMPUTER_SAMPLE), 0x0000FFu);
 
-        Click(dialog, IDC_USE_COLORS);
+        ClickItem(dialog, IDC_USE_COLORS);
         EXPECT_TRUE(dialog->GetDlgItem(IDC_CHANGE_COMPUTER_COLOR)->isEnabled());
         EXPECT_TRUE(dialog->GetDlgItem(IDC_PLAYER1_COLOR_LABEL)->isEnabled());
-        Click(dialog, IDC_USE_COLORS);
+        ClickItem(dialog, IDC_USE_COLORS);
         EXPECT_FALSE(dialog->GetDlgItem(IDC_CHANGE_COMPUTER_COLOR)->isEnabled());
-        Click(dialog, IDC_OK);
+        ClickItem(dialog, IDC_OK);
     });
     Press(answerer, QKeySequence("Ctrl+P"));
     EXPECT_EQ(Config().GetPlayer1Color(), 255);
@@ -145,19 +129,19 @@ TEST_F(SettingsDialogs, PlayersSymbolClicksGiveTheOtherSideTheOtherSymbolAndKeep
         auto* dialog = AsDialog(modal);
         ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
-        Click(dialog, IDC_SYMBOL1_O);
+        ClickItem(dialog, IDC_SYMBOL1_O);
         EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_O));
         EXPECT_TRUE(Checked(dialog, IDC_SYMBOL2_X));
         EXPECT_EQ(Text(dialog, IDC_PLAYER1_NAME), "Ann");
         TypeInto(dialog, IDC_PLAYER2_NAME, "Bob");
-        Click(dialog, IDC_FIRST_PLAYER2);
+        ClickItem(dialog, IDC_FIRST_PLAYER2);
         EXPECT_EQ(Text(dialog, IDC_PLAYER2_NAME), "Bob");
         EXPECT_TRUE(Checked(dialog, IDC_FIRST_PLAYER2));
-        Click(dialog, IDC_SYMBOL2_O);
+        ClickItem(dialog, IDC_SYMBOL2_O);
         EXPECT_TRUE(Checked(dialog, IDC_SYMBOL2_O));
         EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_X));
-        Click(dialog, IDC_SYMBOL2_X);
-        Click(dialog, IDC_OK);
+        ClickItem(dialog, IDC_SYMBOL2_X);
+        ClickItem(dialog, IDC_OK);
     });
     Press(answerer, QKeySequence("Ctrl+P"));
     EXPECT_EQ(Config().GetSymbol1(), 2);
@@ -173,9 +157,9 @@ TEST_F(SettingsDialogs, PlayersCancelStoresNothing) {
         auto* dialog = AsDialog(modal);
         ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
-        Click(dialog, IDC_SYMBOL1_O);
-        Click(dialog, IDC_FIRST_PLAYER2);
-        Click(dialog, IDC_CANCEL);
+        ClickItem(dialog, IDC_SYMBOL1_O);
+        ClickItem(dialog, IDC_FIRST_PLAYER2);
+        ClickItem(dialog, IDC_CANCEL);
     });
     Press(answerer, QKeySequence("Ctrl+P"));
     EXPECT_EQ(Config().GetSymbol1(), 1);
@@ -197,7 +181,7 @@ TEST_F(SettingsDialogs, PlayersWithOneSymbolForBothOpensWithPlayer1Unchosen) {
             EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_O)) << pair[0] << " " << pair[1];
             EXPECT_EQ(Checked(dialog, IDC_SYMBOL2_X), pair[1] == 1);
             EXPECT_EQ(Checked(dialog, IDC_SYMBOL2_O), pair[1] != 1);
-            Click(dialog, IDC_OK);
+            ClickItem(dialog, IDC_OK);
         });
         Press(answerer, QKeySequence("Ctrl+P"));
         // No choice for player 1: the configuration keeps what it had.
@@ -210,8 +194,8 @@ TEST_F(SettingsDialogs, PlayersChangedColourIsShownAndStoredOnOk) {
     answerer
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
-            Click(dialog, IDC_USE_COLORS);
-            ClickLater(dialog, IDC_CHANGE_COMPUTER_COLOR);
+            ClickItem(dialog, IDC_USE_COLORS);
+            ClickItemLater(dialog, IDC_CHANGE_COMPUTER_COLOR);
         })
         .ExpectAction([](QWidget* modal) {
             auto* chooser = qobject_cast<QColorDialog*>(modal);
@@ -223,7 +207,7 @@ TEST_F(SettingsDialogs, PlayersChangedColourIsShownAndStoredOnOk) {
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
             EXPECT_EQ(CentreColour(dialog, IDC_COMPUTER_SAMPLE), 0x123456u);
-            Click(dialog, IDC_OK);
+            ClickItem(dialog, IDC_OK);
         });
     Press(answerer, QKeySequence("Ctrl+P"));
     EXPECT_EQ(Config().GetComputerColor(), 0x563412);
@@ -254,7 +238,7 @@ TEST_F(SettingsDialogs, TableArrowsStepWithinTheirRanges) {
                 QTest::mouseClick(spin, Qt::LeftButton, {}, at);
             }
             EXPECT_EQ(Text(dialog, arrow.field), arrow.shown);
-            Click(dialog, IDC_CANCEL);
+            ClickItem(dialog, IDC_CANCEL);
         });
         Press(answerer, QKeySequence("Ctrl+T"));
     }
@@ -269,7 +253,7 @@ TEST_F(SettingsDialogs, TableStoresTypedNumbersBeyondTheArrowsRangesAndResizesTh
         ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
         TypeInto(dialog, IDC_COLUMNS, "150");
         TypeInto(dialog, IDC_SIZE, "5x");
-        Click(dialog, IDC_OK);
+        ClickItem(dialog, IDC_OK);
     });
     Press(answerer, QKeySequence("Ctrl+T"));
     EXPECT_EQ(Config().GetColumns(), 150);
@@ -287,14 +271,14 @@ TEST_F(SettingsDialogs, TableEmptyNumberIsRefusedAndTheDialogStaysOpen) {
             ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
             TypeInto(dialog, IDC_LINES, "");
             TypeInto(dialog, IDC_COLUMNS, "77");
-            ClickLater(dialog, IDC_OK);
+            ClickItemLater(dialog, IDC_OK);
         })
         .Expect("OK")
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(dialog->isVisible());
-            Click(dialog, IDC_CANCEL);
+            ClickItem(dialog, IDC_CANCEL);
         });
     Press(answerer, QKeySequence("Ctrl+T"));
     ASSERT_EQ(answerer.seen().size(), 3u);
@@ -313,7 +297,7 @@ TEST_F(SettingsDialogs, TableSamplesShowTheColoursAndAChosenOneIsStoredOnlyOnOk)
                 QTest::qWait(100);
                 EXPECT_EQ(CentreColour(dialog, IDC_BACKGROUND_SAMPLE), 0xAABBCCu);
                 EXPECT_EQ(CentreColour(dialog, IDC_LINE_COLOR_SAMPLE), 0x112233u);
-                ClickLater(dialog, IDC_CHANGE_LINE_COLOR);
+                ClickItemLater(dialog, IDC_CHANGE_LINE_COLOR);
             })
             .ExpectAction([](QWidget* modal) {
                 auto* chooser = qobject_cast<QColorDialog*>(modal);
@@ -324,7 +308,7 @@ TEST_F(SettingsDialogs, TableSamplesShowTheColoursAndAChosenOneIsStoredOnlyOnOk)
             .ExpectAction([confirm](QWidget* modal) {
                 auto* dialog = AsDialog(modal);
                 EXPECT_EQ(CentreColour(dialog, IDC_LINE_COLOR_SAMPLE), 0x405060u);
-                Click(dialog, confirm ? IDC_OK : IDC_CANCEL);
+                ClickItem(dialog, confirm ? IDC_OK : IDC_CANCEL);
             });
         Press(answerer, QKeySequence("Ctrl+T"));
         EXPECT_EQ(Config().GetLineColor(), confirm ? 0x00605040 : 0x00332211);
@@ -348,10 +332,10 @@ TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
             auto* dialog = AsDialog(modal);
             EXPECT_EQ(dialog->windowTitle(), "Computer behaviour");
             EXPECT_TRUE(Checked(dialog, step.checkedAtOpen));
-            Click(dialog, step.clicked);
+            ClickItem(dialog, step.clicked);
             EXPECT_TRUE(Checked(dialog, step.clicked));
             EXPECT_FALSE(Checked(dialog, step.checkedAtOpen));
-            Click(dialog, step.closedWith);
+            ClickItem(dialog, step.closedWith);
         });
         Press(answerer, QKeySequence("Ctrl+B"));
         EXPECT_EQ(Config().GetBehaviour(), step.stored);
@@ -375,8 +359,8 @@ const Edit kEdits[] = {
     {"Players", "Ctrl+P",
      [](framework::TemplateDialog* dialog) {
          TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
-         Click(dialog, IDC_SYMBOL1_O);
-         Click(dialog, IDC_FIRST_PLAYER2);
+         ClickItem(dialog, IDC_SYMBOL1_O);
+         ClickItem(dialog, IDC_FIRST_PLAYER2);
          TypeInto(dialog, IDC_PLAYER2_NAME, "Bob");
      },
      [](ViewConfig& config, GameTable& table, bool changed) {
@@ -396,7 +380,7 @@ const Edit kEdits[] = {
          EXPECT_EQ(config.GetSize(), changed ? 31 : 20);
          EXPECT_EQ(config.GetLines(), 24);
      }},
-    {"Behaviour", "Ctrl+B", [](framework::TemplateDialog* dialog) { Click(dialog, IDC_CRAZY); },
+    {"Behaviour", "Ctrl+B", [](framework::TemplateDialog* dialog) { ClickItem(dialog, IDC_CRAZY); },
      [](ViewConfig& config, GameTable& table, bool changed) {
          EXPECT_EQ(config.GetBehaviour(), changed ? 3 : 0);
          EXPECT_EQ(table.GetBehaviour(), changed ? 3 : 0);
@@ -448,7 +432,7 @@ TEST_F(SettingsDialogs, BehaviourOutsideTheCodesOpensUncheckedAndOkStoresMinusOn
         for (int id : {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC}) {
             EXPECT_FALSE(Checked(dialog, id)) << id;
         }
-        Click(dialog, IDC_OK);
+        ClickItem(dialog, IDC_OK);
     });
     Press(answerer, QKeySequence("Ctrl+B"));
     EXPECT_EQ(Config().GetBehaviour(), 7);
@@ -470,7 +454,7 @@ bool RefreshesEverySecond(framework::TemplateDialog* dialog, unsigned id) {
 // soon as the click's handler (and any modal it opened) has finished.
 void ClickLaterNotingTimers(framework::TemplateDialog* dialog, int id, Timers& noted) {
     QTimer::singleShot(0, dialog, [dialog, id, &noted] {
-        Click(dialog, id);
+        ClickItem(dialog, id);
         noted = dialog->RunningTimers();
     });
 }
@@ -523,7 +507,7 @@ TEST_F(SettingsDialogs, TableTimerRestartsAfterChangeAndStaysStoppedAfterARefuse
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
             EXPECT_TRUE(RefreshesEverySecond(dialog, 2));
-            Click(dialog, IDC_CANCEL);
+            ClickItem(dialog, IDC_CANCEL);
             EXPECT_TRUE(dialog->RunningTimers().empty());
         });
     Press(answerer, QKeySequence("Ctrl+T"));
@@ -543,7 +527,7 @@ TEST_F(SettingsDialogs, PlayersTimerRestartsAt10MsAfterUseColorsAndChange) {
         .ExpectAction([&afterUseColors, &afterChange](QWidget* modal) {
             auto* dialog = AsDialog(modal);
             EXPECT_TRUE(RefreshesEverySecond(dialog, 1));
-            Click(dialog, IDC_USE_COLORS);
+            ClickItem(dialog, IDC_USE_COLORS);
             afterUseColors = dialog->RunningTimers();
             EXPECT_TRUE(RefreshesEverySecond(dialog, 1));
             ClickLaterNotingTimers(dialog, IDC_CHANGE_PLAYER2_COLOR, afterChange);
@@ -551,7 +535,7 @@ TEST_F(SettingsDialogs, PlayersTimerRestartsAt10MsAfterUseColorsAndChange) {
         .ExpectAction([](QWidget* modal) { qobject_cast<QColorDialog*>(modal)->accept(); })
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
-            Click(dialog, IDC_OK);
+            ClickItem(dialog, IDC_OK);
             EXPECT_TRUE(dialog->RunningTimers().empty());
         });
     Press(answerer, QKeySequence("Ctrl+P"));

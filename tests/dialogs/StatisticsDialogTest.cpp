@@ -17,13 +17,10 @@
 
 using namespace resources;
 using testsupport::AppFixture;
+using testsupport::AsDialog;
 using testsupport::ModalAnswerer;
 
 namespace {
-
-framework::TemplateDialog* AsDialog(QWidget* modal) {
-    return qobject_cast<framework::TemplateDialog*>(modal);
-}
 
 // The six value fields of the tab in view: games, wins, losses, aborts, win rate, last game.
 QStringList Figures(QWidget* modal) {

@@ -1,6 +1,7 @@
 // Document management on a real main window: File New, Open, Save, Save As and Close, several
 // windows on one document, and the failures of opening and saving.
 #include "resources/ResourceIds.h"
+#include "settings/RegularFileReader.h"
 #include "shell/framework/DocManager.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/ModalAnswerer.h"
@@ -220,8 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const QString& dir) {
                                      QFile file(dir + "/huge.qvg");
                                      file.open(QIODevice::WriteOnly);
-                                     file.resize(framework::DocManager::kMaxFileSize +
-                                                 1); // sparse: no disk used
+                                     file.resize(kMaxReadFileSize + 1); // sparse: no disk used
                                      return file.fileName();
                                  },
                                  "too large"},

@@ -1,6 +1,7 @@
 // The framework on a resource set of its own, defined here: the frame, the document type and a
 // dialog take their menus, keys, toolbar, strings, icon and template from what they are handed,
 // and nothing of the program's.
+#include "shell/framework/DialogUnits.h"
 #include "shell/framework/ResourceSource.h"
 #include "shell/framework/StandardIds.h"
 #include "shell/framework/TemplateDialog.h"
@@ -152,6 +153,9 @@ TEST(OwnResources, DialogIsBuiltFromTheTemplateItIsHanded) {
           framework::StyleDefault, QString()}}};
     framework::TemplateDialog dialog(tiny);
     EXPECT_EQ(dialog.windowTitle(), "Tiny dialog");
+    // Its texts fit at the font's own units, so the dialog is not widened.
+    EXPECT_EQ(dialog.Units().BaseWidth(),
+              framework::DialogUnits::ForFont(dialog.font()).BaseWidth());
     auto* edit = dialog.Item<QLineEdit>(10);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), "typed");

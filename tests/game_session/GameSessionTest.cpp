@@ -125,16 +125,20 @@ TEST_F(SessionTest, SingleAndDoubleCopyTheSettingsIntoTheTableAndStartTheClock) 
     }
 }
 
+// The repaint asked for around a cell of 20 pixels: from its top-left neighbour's corner to
+// its own bottom-right corner, the board starting at (8, 10).
+std::string AroundCell(std::int64_t l, std::int64_t c) {
+    return "rect " + std::to_string((c - 1) * 20 + 8) + "," + std::to_string((l - 1) * 20 + 10) +
+           "," + std::to_string((c + 1) * 20 + 8) + "," + std::to_string((l + 1) * 20 + 10);
+}
+
 TEST_F(SessionTest, TheComputerOpensWithARepaintAroundItsCell) {
     config.SetMove(1);
     session.OnSingle(port);
     const std::int64_t c = table.GetLastMoveColumn();
     const std::int64_t l = table.GetLastMoveLine();
     EXPECT_EQ(table.GetCell(static_cast<std::int32_t>(l), static_cast<std::int32_t>(c)), 2);
-    EXPECT_EQ(port.effects, (Effects{"menus", "rect " + std::to_string((c - 1) * 20 + 8) + "," +
-                                                  std::to_string((l - 1) * 20 + 10) + "," +
-                                                  std::to_string((c + 1) * 20 + 8) + "," +
-                                                  std::to_string((l + 1) * 20 + 10)}));
+    EXPECT_EQ(port.effects, (Effects{"menus", AroundCell(l, c)}));
     EXPECT_EQ(table.GetComputerTurn(), 0);
 }
 
@@ -145,11 +149,7 @@ TEST_F(SessionTest, AMoveOfASingleGameRepaintsTheHumansCellThenTheComputers) {
     EXPECT_EQ(table.GetCell(4, 6), 1);
     const std::int64_t c = table.GetLastMoveColumn();
     const std::int64_t l = table.GetLastMoveLine();
-    EXPECT_EQ(port.effects,
-              (Effects{"rect 108,70,148,110", "rect " + std::to_string((c - 1) * 20 + 8) + "," +
-                                                  std::to_string((l - 1) * 20 + 10) + "," +
-                                                  std::to_string((c + 1) * 20 + 8) + "," +
-                                                  std::to_string((l + 1) * 20 + 10)}));
+    EXPECT_EQ(port.effects, (Effects{"rect 108,70,148,110", AroundCell(l, c)}));
     EXPECT_EQ(State().player1Moves, 1);
     EXPECT_EQ(State().player2Moves, 1);
     // An occupied cell and a cell outside the table change nothing.

@@ -74,9 +74,10 @@ TEST(EndTest, AnswersAsTheWholeTableSearchOverRandomGames) {
             if (what == 0) {
                 twins.Apply([](GameTable& t) { t.Reset(); });
             } else if (what == 1) {
-                // Dimensions change between tests: cells out of play are ignored.
-                const int newColumns = 1 + below(99);
-                twins.Apply([&](GameTable& t) { t.SetColumns(newColumns); });
+                // A dimension changes between tests: cells out of play are ignored.
+                const bool across = below(2) == 0;
+                const int size = 1 + below(99);
+                twins.Apply([&](GameTable& t) { across ? t.SetColumns(size) : t.SetLines(size); });
             } else if (what == 2) {
                 const int choice = 1 + below(2);
                 twins.Apply([&](GameTable& t) { t.SetSymbolsByPlayer1(choice); });

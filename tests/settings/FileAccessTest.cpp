@@ -44,26 +44,24 @@ TEST_P(FileAccessRefuses, WhatIsNotAFileOfAUsableSize) {
     EXPECT_EQ(FileNames(temporary.Root()), namesBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FileAccess, FileAccessRefuses,
-    ::testing::Values(
-        Refused{"Fifo", [](const auto& path) { ::mkfifo(path.c_str(), 0600); },
-                FileError::NotRegularFile, FileError::NotRegularFile},
-        Refused{"Folder", [](const auto& path) { std::filesystem::create_directory(path); },
-                FileError::NotRegularFile, std::error_code(EISDIR, std::system_category())},
-        Refused{"LinkToDevZero",
-                [](const auto& path) {
-                    std::filesystem::create_symlink(testsupport::ZeroDevice(path), path);
-                },
-                FileError::NotRegularFile, FileError::NotRegularFile},
-        Refused{"OneByteBeyondTheLimit",
-                [](const auto& path) {
-                    TemporaryWorkingDirectory::WriteFile(path, "x");
-                    std::filesystem::resize_file(path, kMaxReadFileSize + 1);
-                },
-                FileError::TooLarge,
-                {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FileAccess, FileAccessRefuses,
+                         ::testing::Values(
+                             // The kinds that the data files' and saved games' tests meet too.
+                             Refused{testsupport::kNotFiles[0].name, testsupport::kNotFiles[0].make,
+                                     FileError::NotRegularFile, FileError::NotRegularFile},
+                             Refused{testsupport::kNotFiles[1].name, testsupport::kNotFiles[1].make,
+                                     FileError::NotRegularFile,
+                                     std::error_code(EISDIR, std::system_category())},
+                             Refused{testsupport::kNotFiles[2].name, testsupport::kNotFiles[2].make,
+                                     FileError::NotRegularFile, FileError::NotRegularFile},
+                             Refused{"OneByteBeyondTheLimit",
+                                     [](const auto& path) {
+                                         TemporaryWorkingDirectory::WriteFile(path, "x");
+                                         std::filesystem::resize_file(path, kMaxReadFileSize + 1);
+                                     },
+                                     FileError::TooLarge,
+                                     {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileAccess, WritesAndReadsEveryByteAndAFileAtTheLimit) {
     TemporaryWorkingDirectory temporary;

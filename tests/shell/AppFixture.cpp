@@ -1,10 +1,21 @@
 #include "tests/shell/AppFixture.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <string>
 
 namespace testsupport {
+
+void PressInDocument(CMainFrame* frame, QKeyCombination key) {
+    QTest::keyClick(frame->MdiArea()->currentSubWindow()->widget(), key.key(),
+                    key.keyboardModifiers());
+}
+
+int DocumentCount(CMainFrame* frame) {
+    return static_cast<int>(frame->Documents().Documents().size());
+}
 
 namespace {
 

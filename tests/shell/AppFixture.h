@@ -13,6 +13,11 @@
 
 namespace testsupport {
 
+// A key pressed in the active document window, as the user types it there.
+void PressInDocument(CMainFrame* frame, QKeyCombination key);
+// How many documents the program has open.
+int DocumentCount(CMainFrame* frame);
+
 // The real program started in a temporary folder laid out as .../Quorvel/Data with the
 // working directory .../Quorvel/run, so that its data files go there. Every Qt warning
 // printed while the test runs fails it.

@@ -66,10 +66,7 @@ protected:
         AppFixture::TearDown();
     }
 
-    void PressCtrlS() {
-        QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), Qt::Key_S,
-                        Qt::ControlModifier);
-    }
+    void PressCtrlS() { testsupport::PressInDocument(Frame(), Qt::CTRL | Qt::Key_S); }
 };
 
 TEST_F(FileSafety, CtrlSOntoAFullDiskKeepsTheSavedGameAndGivesTheReason) {
@@ -125,7 +122,7 @@ TEST_F(FileSafety, AFileNameThatIsNotUtf8OpensFromTheCommandLineAndSavesAgain) {
     ModalAnswerer answerer; // rejects any message, so a failed open cannot hang the test
     ASSERT_TRUE(Start(framework::ArgumentsFromNative(arguments)));
     EXPECT_TRUE(answerer.seen().empty());
-    ASSERT_EQ(Frame()->Documents().Documents().size(), 1);
+    ASSERT_EQ(testsupport::DocumentCount(Frame()), 1);
 
     std::filesystem::remove(file);
     PressCtrlS();
@@ -150,7 +147,7 @@ TEST_F(FileSafety, AFileNameThatIsNotUtf8OpensWhenDropped) {
     QApplication::sendEvent(Frame(), &drop);
     QTest::qWait(50);
     EXPECT_TRUE(answerer.seen().empty());
-    EXPECT_EQ(Frame()->Documents().Documents().size(), 2);
+    EXPECT_EQ(testsupport::DocumentCount(Frame()), 2);
 }
 
 class FileSafetyNotAFile : public FileSafety, public ::testing::WithParamInterface<NotAFile> {};
@@ -167,7 +164,7 @@ TEST_P(FileSafetyNotAFile, AsBothDataFilesLetsTheProgramStartAndIsLeftAlone) {
     EXPECT_EQ(answerer.seen()[0].text, "History file cannot be opened for reading");
     EXPECT_EQ(answerer.seen()[1].text, "Configuration file cannot be opened for reading");
     EXPECT_TRUE(Frame()->isVisible());
-    EXPECT_EQ(Frame()->Documents().Documents().size(), 1);
+    EXPECT_EQ(testsupport::DocumentCount(Frame()), 1);
 
     answerer.Expect("OK").Expect("OK");
     app.reset();
@@ -194,7 +191,7 @@ TEST_F(FileSafety, AFileNameThatIsNotUtf8OpensFromTheFileDialog) {
     ASSERT_TRUE(answerer.WaitDone());
     QTest::qWait(50);
     EXPECT_EQ(answerer.seen().size(), 1U) << "no message after the dialog";
-    ASSERT_EQ(Frame()->Documents().Documents().size(), 2);
+    ASSERT_EQ(testsupport::DocumentCount(Frame()), 2);
     EXPECT_EQ(framework::FileSystemPath(Frame()->Documents().Documents().back()->GetPathName()),
               file);
 }

@@ -52,10 +52,6 @@ QStringList Items(QMenu* menu) {
     return items;
 }
 
-int Documents(CMainFrame* frame) {
-    return static_cast<int>(frame->Documents().Documents().size());
-}
-
 QString StatusText(CMainFrame* frame) {
     return frame->statusBar()->currentMessage();
 }
@@ -119,7 +115,7 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
 
     Frame()->FindMenuItem(ID_FILE_CLOSE)->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Documents(Frame()), 0);
+    EXPECT_EQ(testsupport::DocumentCount(Frame()), 0);
     EXPECT_EQ(Frame()->CurrentMenuId(), IDR_MAINFRAME);
     EXPECT_EQ(PopupTitles(bar), (QStringList{"&File", "&View", "&Help"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(0)), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-",
@@ -146,16 +142,15 @@ TEST_P(MainWindowKeys, DoesWhatTheCommandTableSays) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
     ModalAnswerer answerer;
-    const QKeyCombination combination = GetParam().key[0];
-    QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), combination.key(),
-                    combination.keyboardModifiers());
+    testsupport::PressInDocument(Frame(), GetParam().key[0]);
     QCoreApplication::processEvents();
     answerer.WaitDone(200);
 
     const bool fileDialog =
         !answerer.seen().empty() && answerer.seen()[0].className == "QFileDialog";
     const bool help = Frame()->Help() != nullptr && Frame()->Help()->isVisible();
-    EXPECT_EQ(Documents(Frame()), GetParam().effect == Effect::NewDocument ? 2 : 1);
+    EXPECT_EQ(testsupport::DocumentCount(Frame()),
+              GetParam().effect == Effect::NewDocument ? 2 : 1);
     EXPECT_EQ(fileDialog, GetParam().effect == Effect::FileDialog);
     const bool note = !answerer.seen().empty() && answerer.seen()[0].caption == "Quorvel Note";
     EXPECT_EQ(note, GetParam().effect == Effect::Note);
@@ -225,7 +220,7 @@ TEST_F(MainWindow, ToolbarHasItsSixPlacesWithTooltipsAndPromptsAndDocksAnywhere)
     EXPECT_EQ(StatusText(Frame()), "For Help, press F1");
 
     QTest::mouseClick(newButton, Qt::LeftButton);
-    EXPECT_EQ(Documents(Frame()), 2);
+    EXPECT_EQ(testsupport::DocumentCount(Frame()), 2);
     EXPECT_EQ(Frame()->windowTitle(), "Quorvel - Quorve2");
 
     ModalAnswerer answerer;
@@ -314,7 +309,7 @@ TEST_F(MainWindow, OpensAFileDroppedOnIt) {
     QApplication::sendEvent(Frame(), &drop);
     EXPECT_TRUE(drop.isAccepted());
     QTest::qWait(50);
-    ASSERT_EQ(Documents(Frame()), 2);
+    ASSERT_EQ(testsupport::DocumentCount(Frame()), 2);
     EXPECT_EQ(Frame()->windowTitle(), "Quorvel - dropped.qvg");
 }
 
@@ -322,7 +317,7 @@ TEST_F(MainWindow, OpensTheSavedGameNamedOnTheCommandLineAndDrawsIt) {
     WriteDataFiles();
     const QString file = WriteSavedGame("start.qvg");
     ASSERT_TRUE(Start({"quorvel", file}));
-    ASSERT_EQ(Documents(Frame()), 1);
+    ASSERT_EQ(testsupport::DocumentCount(Frame()), 1);
     EXPECT_EQ(Frame()->windowTitle(), "Quorvel - start.qvg");
     auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
     ASSERT_NE(view, nullptr);
@@ -354,7 +349,7 @@ TEST_F(MainWindow, OpensEverySavedGameNamedOnTheCommandLineInOrder) {
     const QString first = WriteSavedGame("-odd-name.qvg");
     const QString second = WriteSavedGame("second.qvg");
     ASSERT_TRUE(Start({"quorvel", first, second}));
-    ASSERT_EQ(Documents(Frame()), 2);
+    ASSERT_EQ(testsupport::DocumentCount(Frame()), 2);
     EXPECT_EQ(Frame()->Documents().Documents()[0]->GetPathName(), first);
     EXPECT_EQ(Frame()->Documents().Documents()[1]->GetPathName(), second);
     EXPECT_EQ(Frame()->windowTitle(), "Quorvel - second.qvg");
@@ -392,9 +387,8 @@ TEST_F(MainWindow, ReportsCellsOutsideTheTableOnceNotAtEveryPaint) {
 TEST_F(MainWindow, ExitClosesTheDocumentsWhichSaveTheSettingsThenTheHistoryIsSaved) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
-    QTest::keyClick(Frame()->MdiArea()->currentSubWindow()->widget(), Qt::Key_N,
-                    Qt::ControlModifier);
-    ASSERT_EQ(Documents(Frame()), 2);
+    testsupport::PressInDocument(Frame(), Qt::CTRL | Qt::Key_N);
+    ASSERT_EQ(testsupport::DocumentCount(Frame()), 2);
     QFile::remove(dataFolder + "/quorvel.ini");
     QFile::remove(dataFolder + "/history.nfo");
 
@@ -405,7 +399,7 @@ TEST_F(MainWindow, ExitClosesTheDocumentsWhichSaveTheSettingsThenTheHistoryIsSav
     QCoreApplication::processEvents();
 
     EXPECT_FALSE(Frame()->isVisible());
-    EXPECT_EQ(Documents(Frame()), 0);
+    EXPECT_EQ(testsupport::DocumentCount(Frame()), 0);
     EXPECT_EQ(ReadData("quorvel.ini"), DefaultConfiguration());
     EXPECT_TRUE(ReadData("history.nfo").isEmpty());
     app.reset();
@@ -437,7 +431,7 @@ TEST_F(MainWindow, HelpTopicsAndContextHelpOnAButton) {
                                   QString(widget->metaObject()->className()) == "QWhatsThat");
     }
     EXPECT_TRUE(explained);
-    EXPECT_EQ(Documents(Frame()), 1);
+    EXPECT_EQ(testsupport::DocumentCount(Frame()), 1);
     QWhatsThis::hideText();
     QWhatsThis::leaveWhatsThisMode();
 }

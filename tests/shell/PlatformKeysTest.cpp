@@ -19,10 +19,6 @@ using testsupport::ModalAnswerer;
 
 namespace {
 
-int Documents(CMainFrame* frame) {
-    return static_cast<int>(frame->Documents().Documents().size());
-}
-
 struct QuitWay {
     const char* name;
     std::function<void(CMainFrame*)> quit;
@@ -30,7 +26,7 @@ struct QuitWay {
 
 void PressInDocumentWindow(CMainFrame* frame, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     ASSERT_TRUE(testsupport::ActivateAndWait(frame));
-    QTest::keyClick(frame->MdiArea()->currentSubWindow()->widget(), key, modifiers);
+    testsupport::PressInDocument(frame, modifiers | key);
 }
 
 const QuitWay kQuitWays[] = {
@@ -61,7 +57,7 @@ TEST_P(Quitting, AsksAboutChangesThenClosesTheDocumentsAndWritesTheFiles) {
         ASSERT_TRUE(cancel.WaitDone());
         EXPECT_EQ(cancel.seen()[0].text, "Save changes to Quorve1?");
         EXPECT_TRUE(Frame()->isVisible());
-        EXPECT_EQ(Documents(Frame()), 1);
+        EXPECT_EQ(testsupport::DocumentCount(Frame()), 1);
     }
     ModalAnswerer dontSave;
     dontSave.Expect("No");
@@ -69,7 +65,7 @@ TEST_P(Quitting, AsksAboutChangesThenClosesTheDocumentsAndWritesTheFiles) {
     ASSERT_TRUE(dontSave.WaitDone());
     QCoreApplication::processEvents();
     EXPECT_FALSE(Frame()->isVisible());
-    EXPECT_EQ(Documents(Frame()), 0);
+    EXPECT_EQ(testsupport::DocumentCount(Frame()), 0);
     EXPECT_EQ(ReadData("quorvel.ini"), DefaultConfiguration());
     app.reset();
     EXPECT_TRUE(ReadData("history.nfo").startsWith("[singleplayer]\ngames = 3\n"));
@@ -103,7 +99,7 @@ TEST_P(HelpWindowKeys, CloseTheHelpWindowAndNothingElse) {
     QTest::keyClick(help->Browser(), GetParam().first, GetParam().second);
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(Frame()->isVisible());
-    EXPECT_EQ(Documents(Frame()), 1);
+    EXPECT_EQ(testsupport::DocumentCount(Frame()), 1);
 
     // Opened again, it shows once more.
     PressInDocumentWindow(Frame(), Qt::Key_F1, Qt::NoModifier);

@@ -4,6 +4,7 @@
 #include "shell/framework/TemplateDialog.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace testsupport {
 
@@ -23,12 +24,22 @@ std::string ClosingName(Closing how) {
     return "";
 }
 
+framework::TemplateDialog* AsDialog(QWidget* modal) {
+    return qobject_cast<framework::TemplateDialog*>(modal);
+}
+
+void ClickItem(framework::TemplateDialog* dialog, int id) {
+    QWidget* control = dialog->GetDlgItem(id);
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+}
+
+void ClickItemLater(framework::TemplateDialog* dialog, int id) {
+    QTimer::singleShot(0, dialog, [dialog, id] { ClickItem(dialog, id); });
+}
+
 void CloseDialog(framework::TemplateDialog& dialog, Closing how) {
     QWidget* focus = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
-    const auto click = [&dialog](int id) {
-        QWidget* button = dialog.GetDlgItem(id);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-    };
+    const auto click = [&dialog](int id) { ClickItem(&dialog, id); };
     switch (how) {
     case Closing::OkButton:
         click(resources::IDC_OK);

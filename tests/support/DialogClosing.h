@@ -2,11 +2,23 @@
 
 #include <string>
 
+class QWidget;
+
 namespace framework {
 class TemplateDialog;
 }
 
 namespace testsupport {
+
+// The modal as the program's template dialog; null when it is another kind of window.
+framework::TemplateDialog* AsDialog(QWidget* modal);
+
+// A click inside the control near its left end, where a radio button or check box has its
+// mark and a push button its face.
+void ClickItem(framework::TemplateDialog* dialog, int id);
+// The same click made once the current answer has returned, for a click that opens a modal
+// of its own.
+void ClickItemLater(framework::TemplateDialog* dialog, int id);
 
 // The ways a user closes a dialog.
 enum class Closing { OkButton, EnterKey, CancelButton, EscapeKey, CloseBox };
