@@ -1,4 +1,7 @@
 #include "board_view/CQuorvelView.h"
+#include "document/CQuorvelDoc.h"
+#include "game_table/GameTable.h"
+#include "settings/ViewConfig.h"
 #include "resources/ResourceIds.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
@@ -365,14 +368,35 @@ TEST_F(MainWindow, AFileThatCannotBeOpenedEndsTheStartWithAMessage) {
     EXPECT_FALSE(Frame()->isVisible());
 }
 
-TEST_F(MainWindow, ReportsCellsOutsideTheTableOnceNotAtEveryPaint) {
+// A configuration holding more columns than a table can have is read as the default, so
+// the game opened with it is drawn as it is played and the view has nothing to report.
+TEST_F(MainWindow, ColumnsBeyondTheTableInTheSettingsAreNotDrawn) {
     WriteDataFiles(QByteArray(DefaultConfiguration()).replace("column = 39", "column = 120"));
+    const QString file = WriteSavedGame("wide.qvg");
+    ModalAnswerer answerer;
+    ASSERT_TRUE(Start({"quorvel", file}));
+    auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* document = qobject_cast<CQuorvelDoc*>(Frame()->ActiveDocument());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetConfig()->GetColumns(), 39);
+    view->viewport()->repaint();
+    QTest::qWait(50);
+    EXPECT_TRUE(answerer.seen().empty());
+}
+
+TEST_F(MainWindow, ReportsCellsOutsideTheTableOnceNotAtEveryPaint) {
+    WriteDataFiles();
     const QString file = WriteSavedGame("wide.qvg");
     ModalAnswerer answerer;
     answerer.Expect("OK");
     ASSERT_TRUE(Start({"quorvel", file}));
     auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
     ASSERT_NE(view, nullptr);
+    // A table narrower than the 39 columns the view draws.
+    auto* document = qobject_cast<CQuorvelDoc*>(Frame()->ActiveDocument());
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->GetTable()->SetColumns(20), 1);
     view->viewport()->repaint();
     ASSERT_TRUE(answerer.WaitDone());
     for (int i = 0; i < 3; ++i) {
