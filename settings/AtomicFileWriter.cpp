@@ -1,6 +1,7 @@
 #include "settings/AtomicFileWriter.h"
 
 #include "settings/FileError.h"
+#include "settings/TemporaryFiles.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -107,10 +108,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
         return refused;
     }
     // Hidden and unique in the folder of the target, so the rename never crosses file systems.
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
-    const std::string pattern = (target.parent_path() / name).string();
+    const std::string pattern = TemporaryFilePattern(target);
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +78,19 @@ TEST(FileAccess, WritesAndReadsEveryByteAndAFileAtTheLimit) {
     ASSERT_EQ(ReadRegularFile(path, content), std::error_code());
     EXPECT_EQ(content.size(), kMaxReadFileSize);
     EXPECT_EQ(FileNames(temporary.Root()), std::vector<std::string>{"file"});
+}
+
+TEST(FileAccess, WritesAFileWhoseNameIsAsLongAsTheFileSystemAllows) {
+    TemporaryWorkingDirectory temporary;
+    const long longest = ::pathconf(temporary.Root().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 0);
+    const std::string name(static_cast<std::size_t>(longest), 'n');
+    const std::filesystem::path path = temporary.Root() / name;
+    // Once as a new file, once over the file.
+    ASSERT_EQ(WriteFileAtomically(path, "first"), std::error_code());
+    ASSERT_EQ(WriteFileAtomically(path, kBytes), std::error_code());
+    EXPECT_EQ(TemporaryWorkingDirectory::ReadFile(path), kBytes);
+    EXPECT_EQ(FileNames(temporary.Root()), std::vector<std::string>{name});
 }
 
 TEST(FileAccess, AFailedWriteSaysWhyAndLeavesNoTrace) {
