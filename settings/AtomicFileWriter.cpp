@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -89,6 +90,35 @@ std::error_code FillAndClose(int descriptor, mode_t mode, std::string_view conte
     return error;
 }
 
+// Creates the temporary file for `target` and locks it; the lock lasts while a descriptor of
+// it is open, and tells the next writes of the file that this one is alive. A write that
+// cleans up after dead ones may remove the name between its creation and the lock: the name
+// then no longer leads to the file, and another is made. Where the file system has no locks,
+// the file is used unlocked: no cleaner can lock it either, so none removes it.
+int CreateLockedTemporary(const std::filesystem::path& target, std::vector<char>& name) {
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string pattern = TemporaryFilePattern(target);
+        name.assign(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+        if (descriptor < 0) {
+            return -1;
+        }
+        while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (::fstat(descriptor, &opened) == 0 && ::lstat(name.data(), &named) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+            return descriptor;
+        }
+        ::close(descriptor);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // Makes the rename itself last: a crash right after the save keeps the new file.
 void SyncFolder(const std::filesystem::path& folder) {
     const int descriptor =
@@ -107,20 +137,26 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     if (const std::error_code refused = ModeForReplacement(target, mode)) {
         return refused;
     }
+    RemoveAbandonedTemporaryFiles(target);
     // Hidden and unique in the folder of the target, so the rename never crosses file systems.
-    const std::string pattern = TemporaryFilePattern(target);
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::vector<char> temporary;
+    const int descriptor = CreateLockedTemporary(target, temporary);
     if (descriptor < 0) {
         return LastSystemError();
     }
+    // Holds the lock through the rename, after the checked close of the written descriptor.
+    const int lock = ::dup(descriptor);
     std::error_code error = FillAndClose(descriptor, mode, content);
     if (!error && ::rename(temporary.data(), target.c_str()) != 0) {
         error = LastSystemError();
     }
     if (error) {
         ::unlink(temporary.data());
+    }
+    if (lock >= 0) {
+        ::close(lock);
+    }
+    if (error) {
         return error;
     }
     SyncFolder(target.parent_path());
