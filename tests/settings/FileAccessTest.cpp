@@ -218,6 +218,53 @@ TEST(FileAccess, TheTemporaryFileOfAWriteInProgressAndLookAlikesStay) {
     EXPECT_EQ(TemporaryWorkingDirectory::ReadFile(path), "newer");
 }
 
+TEST(FileAccess, RootRewritingAUsersFileKeepsItsOwnerGroupAndMode) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    TemporaryWorkingDirectory temporary;
+    const std::filesystem::path path = temporary.Root() / "g.qvg";
+    TemporaryWorkingDirectory::WriteFile(path, "old");
+    constexpr uid_t kUser = 4321;
+    constexpr gid_t kGroup = 4322;
+    ASSERT_EQ(::chown(path.c_str(), kUser, kGroup), 0);
+    // Set after the owner: a change of owner clears the set-user and set-group bits.
+    ASSERT_EQ(::chmod(path.c_str(), 06750), 0);
+    ASSERT_EQ(WriteFileAtomically(path, kBytes), std::error_code());
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kUser);
+    EXPECT_EQ(status.st_gid, kGroup);
+    EXPECT_EQ(status.st_mode & 07777, 06750u);
+    EXPECT_EQ(TemporaryWorkingDirectory::ReadFile(path), kBytes);
+}
+
+TEST(FileAccess, AUserRewritingAnotherUsersWritableFileMakesItItsOwn) {
+    TemporaryWorkingDirectory temporary;
+    const std::filesystem::path path = temporary.Root() / "g.qvg";
+    TemporaryWorkingDirectory::WriteFile(path, "old");
+    ASSERT_EQ(::chmod(temporary.Root().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    // The writer may not give the file back to its owner; the write is not lost for that.
+    const int outcome = testsupport::RunAsOrdinaryUser([&path, &before] {
+        if (::geteuid() == before.st_uid) {
+            return 2;
+        }
+        return WriteFileAtomically(path, kBytes) ? 1 : 0;
+    });
+    if (outcome == 2) {
+        GTEST_SKIP() << "needs root to run the writer as another user";
+    }
+    ASSERT_EQ(outcome, 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_NE(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(TemporaryWorkingDirectory::ReadFile(path), kBytes);
+}
+
 TEST(FileAccess, AFailedWriteSaysWhyAndLeavesNoTrace) {
     TemporaryWorkingDirectory temporary;
     std::string content;
