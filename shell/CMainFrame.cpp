@@ -116,6 +116,7 @@ void CMainFrame::OnStatistics() {
     history->SetMultiWins(dialog.multiplayer.wins);
     history->SetMultiLosses(dialog.multiplayer.losses);
     history->SetMultiAborts(dialog.multiplayer.aborts);
+    history->NoteReset();
 }
 
 void CMainFrame::ShowHelp(const QString& page) {
