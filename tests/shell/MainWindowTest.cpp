@@ -1,8 +1,8 @@
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
 #include "game_table/GameTable.h"
-#include "settings/ViewConfig.h"
 #include "resources/ResourceIds.h"
+#include "settings/ViewConfig.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
 #include "shell/framework/ChildFrame.h"
@@ -15,6 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -383,6 +386,27 @@ TEST_F(MainWindow, ColumnsBeyondTheTableInTheSettingsAreNotDrawn) {
     view->viewport()->repaint();
     QTest::qWait(50);
     EXPECT_TRUE(answerer.seen().empty());
+}
+
+// A dock or a task bar matches the window with its menu entry: on Wayland by the desktop
+// file name, on X11 by the window class (Qt's is the application's name) that the entry names
+// as its StartupWMClass. The entry is the one built in, which is the one installed.
+TEST_F(MainWindow, NamesTheMenuEntryItIsShownWith) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    const QDir packaged(":/packaging");
+    const QStringList entries = packaged.entryList({"*.desktop"});
+    ASSERT_EQ(entries, QStringList{QGuiApplication::desktopFileName() + ".desktop"});
+    QFile entry(packaged.filePath(entries[0]));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QStringList windowClasses;
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass=")) {
+            windowClasses << QString::fromUtf8(line.mid(int(sizeof "StartupWMClass=") - 1));
+        }
+    }
+    EXPECT_EQ(windowClasses, QStringList{QCoreApplication::applicationName()});
+    EXPECT_EQ(QCoreApplication::applicationName(), "Quorvel");
 }
 
 TEST_F(MainWindow, ReportsCellsOutsideTheTableOnceNotAtEveryPaint) {
