@@ -63,7 +63,7 @@ TEST(ViewConfig, StartsWithTheDefaults) {
 
 struct SetterCase {
     const char* name;
-    int (ViewConfig::*setter)(std::int32_t);
+    bool (ViewConfig::*setter)(std::int32_t);
     std::int32_t (ViewConfig::*getter)() const;
     std::int32_t value;
     int result;
