@@ -101,6 +101,7 @@ int GameTable::ChooseCandidate() const {
         return index != -1 ? index : list.FirstByRank(kSinglesBeforeTwos);
     }
     case Behaviour::Classic:
+    case Behaviour::Master: // chooses by its own search; a list alone ranks as Classic does
         break;
     }
     return list.FirstByRank(kAnyRank);

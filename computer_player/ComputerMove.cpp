@@ -1,3 +1,4 @@
+#include "computer_player/Behaviour.h"
 #include "computer_player/RowMasks.h"
 #include "game_table/GameTable.h"
 
@@ -5,6 +6,9 @@
 #include <ctime>
 
 int GameTable::ComputerMove() {
+    if (BehaviourOf(behaviour) == Behaviour::Master) {
+        return MasterComputerMove();
+    }
     ClearCandidates();
     // FindAnyFive, but only where the stones placed since the last test can have made one.
     RecallAnyFive();

@@ -13,7 +13,7 @@ std::string BehaviourList() {
     std::string list;
     for (const Behaviour behaviour : kBehaviours) {
         list += std::to_string(CodeOf(behaviour)) + ' ' + std::string(NameOf(behaviour));
-        if (behaviour == Behaviour::Agressive) {
+        if (behaviour == Behaviour::Master) {
             list += " (default)";
         }
         list += behaviour == Behaviour::Passive ? ",\n                 " : ", ";

@@ -95,6 +95,9 @@ public:
     // (computer_player/RowMasks.h).
     class SymbolRows;
     int ComputerMove();
+    // The move of the Master behaviour, from the look-ahead search (computer_player/
+    // MasterComputerMove.cpp).
+    int MasterComputerMove();
     void ClearCandidates();
     void AddCandidate(std::int32_t symbol, std::int32_t column, std::int32_t line,
                       std::int32_t stones, std::int32_t closed);

@@ -64,7 +64,7 @@ int ViewConfig::SetMove(std::int32_t value) {
 }
 
 int ViewConfig::SetBehaviour(std::int32_t value) {
-    if (value < CodeOf(Behaviour::Agressive) || value > CodeOf(Behaviour::Classic)) {
+    if (value < CodeOf(Behaviour::Agressive) || value > CodeOf(Behaviour::Master)) {
         return 0;
     }
     behaviour = value;

@@ -1,0 +1,46 @@
+#include "computer_player/MasterComputerMove.h"
+
+#include "game_table/GameTable.h"
+#include "master_player/MasterSearch.h"
+
+master::MasterBoard MasterBoardOf(const GameTable& table) {
+    master::MasterBoard board;
+    board.columns = table.GetColumns();
+    board.lines = table.GetLines();
+    board.cells.reserve(static_cast<std::size_t>(board.columns) *
+                        static_cast<std::size_t>(board.lines));
+    for (std::int32_t line = 0; line < board.lines; ++line) {
+        for (std::int32_t column = 0; column < board.columns; ++column) {
+            const std::int32_t code = table.GetCell(line, column);
+            board.cells.push_back(static_cast<std::int8_t>(code == 1 || code == 2 ? code
+                                                           : code == 0            ? 0
+                                                                                  : 3));
+        }
+    }
+    return board;
+}
+
+namespace {
+
+// The search on the calling thread, with its default budget.
+master::MasterMove ThinkAsMaster(const GameTable& table) {
+    master::MasterSearch search;
+    return search.Think(MasterBoardOf(table), table.GetSymbol2(), master::SearchBudget{}).move;
+}
+
+} // namespace
+
+// As the other behaviours do: nothing is looked at while a five stands, and the kept cell is
+// then tried and refused.
+int GameTable::MasterComputerMove() {
+    ClearCandidates();
+    RecallAnyFive();
+    if (fiveFound == 0) {
+        if (const master::MasterMove move = ThinkAsMaster(*this); move.IsCell()) {
+            chosenColumn = move.column;
+            chosenLine = move.line;
+        }
+    }
+    CommitChosenMove();
+    return Place(lastMoveLine, lastMoveColumn, symbol2);
+}
