@@ -68,7 +68,7 @@ bool ViewConfig::SetMove(std::int32_t value) {
 }
 
 bool ViewConfig::SetBehaviour(std::int32_t value) {
-    if (value < CodeOf(Behaviour::Agressive) || value > CodeOf(Behaviour::Classic)) {
+    if (value < CodeOf(Behaviour::Agressive) || value > CodeOf(Behaviour::Master)) {
         return false;
     }
     behaviour = value;
