@@ -1,6 +1,7 @@
 #include "board_view/CQuorvelView.h"
 
 #include "board_view/BoardDrawing.h"
+#include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
@@ -26,6 +27,7 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
                     "the computer, Double (F3) for two people at the table.</p>"));
     MapSettingsCommands();
     MapGameCommands();
+    connect(&ViewChoices::Shared(), &ViewChoices::changed, this, &CQuorvelView::RepaintWholeView);
 }
 
 CQuorvelDoc* CQuorvelView::GetDocument() const {
@@ -94,7 +96,9 @@ bool CQuorvelView::OnDraw(framework::DrawingContext& dc) {
     game.multiActive = state.multiActive;
     // A maximized window's size: the background reaches that far whatever the table's size.
     const QSize maximized = screen()->availableGeometry().size();
-    return DrawBoard(dc, *document->GetTable(), *document->GetConfig(), game, maximized);
+    BoardMarks marks;
+    marks.largeSymbols = ViewChoices::Shared().LargeSymbols();
+    return DrawBoard(dc, *document->GetTable(), *document->GetConfig(), game, maximized, marks);
 }
 
 void CQuorvelView::paintEvent(QPaintEvent* event) {

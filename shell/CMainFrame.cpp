@@ -8,6 +8,8 @@
 #include "shell/ContextHelp.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
+#include "shell/TurnPane.h"
+#include "shell/ViewChoiceItems.h"
 #include "shell/framework/NativePath.h"
 
 #include <QAction>
@@ -57,7 +59,9 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::Create() {
-    // The status bar first, so that the frame shows its idle text there from the start.
+    // The status bar first, so that the frame shows its idle text there from the start; the
+    // turn pane stands before the lock-key panes.
+    turnPane = new TurnPane(statusBar());
     indicators = new LockKeyIndicators(statusBar());
     LoadFrame(resources::IDR_MAINFRAME, resources::IDR_QUORVTYPE);
     if (CreateToolBar(resources::IDR_MAINFRAME) == nullptr) {
@@ -79,6 +83,7 @@ bool CMainFrame::Create() {
     MapCommand(resources::ID_HELP, [this] { OnHelp(); });
     MapCommand(resources::ID_CONTEXT_HELP, [this] { OnContextHelp(); });
     MapCommand(resources::ID_VIEW_STATISTICS, [this] { OnStatistics(); });
+    ConnectViewChoiceItems(*this);
     DescribeCommands();
     return true;
 }
