@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_view/TurnFacts.h"
 #include "game_session/SessionPort.h"
 #include "shell/framework/View.h"
 
@@ -69,9 +70,15 @@ public:
     // only Abort of them is enabled; otherwise all but Abort.
     void UpdateGameMenus() override;
     GameHistory* History() override;
+    // Where the game of this window stands, for the status bar.
+    TurnFacts CurrentTurn() const;
     // The cell of a document point for cells of the given side, x the column and y the line,
     // counted from the board origin with the fractions dropped.
     static QPoint CellOfPoint(QPoint documentPoint, std::int32_t cellSize);
+
+signals:
+    // A move was made or a Play command ran: whose turn it is may have changed.
+    void gameChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 // The game side of the board view: the Play commands and the moves made with the mouse go
 // to the document's game session, and the view carries out what the session asks for.
 #include "board_view/CQuorvelView.h"
+#include "board_view/TurnOfGame.h"
 #include "dialogs/CResultsDlg.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
@@ -19,6 +20,7 @@ void CQuorvelView::MapGameCommands() {
         MapCommand(id, [this, command] {
             if (CQuorvelDoc* document = GetDocument()) {
                 (document->GetSession()->*command)(*this);
+                emit gameChanged();
             }
         });
     };
@@ -60,6 +62,13 @@ void CQuorvelView::OnLButtonUp(QPoint point) {
                                    std::int64_t{point.y()} + scroll.y()};
     const QPoint cell = CellOfPoint(point + scroll, cellSize);
     document->GetSession()->OnLButtonUp(*this, {cell.y(), cell.x()}, documentPoint);
+    emit gameChanged();
+}
+
+TurnFacts CQuorvelView::CurrentTurn() const {
+    const CQuorvelDoc* document = GetDocument();
+    return document != nullptr ? TurnOfGame(document->GetSession()->State(), *document->GetTable())
+                               : TurnFacts{};
 }
 
 void CQuorvelView::RepaintDocumentRect(const DocumentRect& rect) {
@@ -117,6 +126,10 @@ void CQuorvelView::UpdateGameMenus() {
         frame->EnableMenuItem(id, !playing);
     }
     frame->EnableMenuItem(resources::ID_PLAY_ABORT, playing);
+    // A hint needs a game whose moves are made on this table: not a network game.
+    const GameState& state = document->GetSession()->State();
+    frame->EnableMenuItem(resources::ID_PLAY_HINT,
+                          state.singleActive != 0 || state.doubleActive != 0);
 }
 
 GameHistory* CQuorvelView::History() {

@@ -71,9 +71,13 @@ bool CMainFrame::Create() {
     // The menu bar is shared by every document window: its game items follow the game of the
     // window that becomes active, a file just opened included.
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] {
-        if (auto* view = dynamic_cast<CQuorvelView*>(ActiveView())) {
+        auto* view = dynamic_cast<CQuorvelView*>(ActiveView());
+        if (view != nullptr) {
             view->UpdateGameMenus();
+            connect(view, &CQuorvelView::gameChanged, this, &CMainFrame::ShowTurn,
+                    Qt::UniqueConnection);
         }
+        ShowTurn();
     });
 
     AddPlatformKeys();
@@ -86,6 +90,12 @@ bool CMainFrame::Create() {
     ConnectViewChoiceItems(*this);
     DescribeCommands();
     return true;
+}
+
+void CMainFrame::ShowTurn() {
+    // The game of the active window; with none open, how to start one.
+    const auto* view = dynamic_cast<CQuorvelView*>(ActiveView());
+    turnPane->Show(view != nullptr ? view->CurrentTurn() : TurnFacts{});
 }
 
 void CMainFrame::AddPlatformKeys() {

@@ -39,6 +39,8 @@ public:
     void OnContextHelp();
     // View > Statistics: the figures of the history, which a confirmed reset zeroes.
     void OnStatistics();
+    // The turn pane tells where the game of the active window stands.
+    void ShowTurn();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

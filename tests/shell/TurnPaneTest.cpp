@@ -3,10 +3,14 @@
 // second time at QT_SCALE_FACTOR=2.
 #include "shell/TurnPane.h"
 
+#include "board_view/CQuorvelView.h"
+#include "resources/ResourceIds.h"
 #include "shell/LockKeyIndicators.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QStatusBar>
 
 using testsupport::AppFixture;
@@ -58,5 +62,54 @@ TEST_F(TurnPaneOnWindow, HoldsEachOfItsTextsWithoutCuttingThemAndKeepsItsWidth) 
               "Player 1 (X) to move, move 12");
     EXPECT_EQ(TurnPane::Text({Phase::Thinking, "Computer", "O", 3}),
               "Computer (O) is thinking, move 3");
+}
 
+namespace {
+
+void ClickCell(CMainFrame* frame, int line, int column) {
+    auto* view = dynamic_cast<CQuorvelView*>(frame->ActiveView());
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      QPoint(8 + column * 20 + 10, 10 + line * 20 + 10));
+}
+
+} // namespace
+
+TEST_F(TurnPaneOnWindow, FollowsTheGameOfTheActiveWindowMoveByMove) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    TurnPane* pane = Frame()->Turn();
+    EXPECT_FALSE(Frame()->IsMenuItemEnabled(resources::ID_PLAY_HINT));
+
+    testsupport::PressInDocument(Frame(), Qt::Key_F3);
+    EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 1");
+    EXPECT_TRUE(Frame()->IsMenuItemEnabled(resources::ID_PLAY_HINT));
+    ClickCell(Frame(), 3, 4);
+    EXPECT_EQ(pane->text(), "Player 2 (O) to move, move 2");
+    ClickCell(Frame(), 3, 4); // occupied: nothing changes
+    EXPECT_EQ(pane->text(), "Player 2 (O) to move, move 2");
+    ClickCell(Frame(), 5, 5);
+    EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 3");
+
+    // A second document with a single game: the human moves, the computer answers at once.
+    testsupport::PressInDocument(Frame(), QKeyCombination(Qt::ControlModifier, Qt::Key_N));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->text(), "F2: play the computer, F3: two players");
+    testsupport::PressInDocument(Frame(), Qt::Key_F2);
+    EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 1");
+    ClickCell(Frame(), 10, 10);
+    EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 3");
+
+    // Back to the first window and its double game.
+    Frame()->MdiArea()->activatePreviousSubWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 3");
+
+    // Aborted, the game is over and the pane says how to start the next.
+    testsupport::ModalAnswerer answerer;
+    answerer.Expect("Yes").Expect("OK");
+    testsupport::PressInDocument(Frame(), Qt::Key_F5);
+    ASSERT_TRUE(answerer.WaitDone());
+    EXPECT_EQ(pane->text(), "F2: play the computer, F3: two players");
+    EXPECT_FALSE(Frame()->IsMenuItemEnabled(resources::ID_PLAY_HINT));
 }
