@@ -62,21 +62,21 @@ std::pair<Coordinate, Coordinate> BoxesWithin(Coordinate origin, Coordinate step
     return StepsWithin(origin, step, count, low - extent + 1, high);
 }
 
-framework::ColorRef SymbolColour(std::int32_t cell, const GameTable& table,
-                                 const ViewConfig& config, const BoardGameState& game) {
+framework::ColorRef SymbolColour(std::int32_t cell, const ViewConfig& config,
+                                 const BoardGameState& game) {
     if (cell == 1) {
-        if (table.GetSymbol1() == 1) {
+        if (game.sides.symbol1 == 1) {
             return Colour(config.GetPlayer1Color());
         }
-        if (game.singleActive != 0 && table.GetSymbol2() == 1) {
+        if (game.mode == GameMode::Single && game.sides.symbol2 == 1) {
             return Colour(config.GetComputerColor());
         }
         return Colour(config.GetPlayer2Color());
     }
-    if (game.singleActive != 0 && table.GetSymbol2() == 2) {
+    if (game.mode == GameMode::Single && game.sides.symbol2 == 2) {
         return Colour(config.GetComputerColor());
     }
-    if (game.doubleActive != 0 && table.GetSymbol2() == 2) {
+    if (game.mode == GameMode::Double && game.sides.symbol2 == 2) {
         return Colour(config.GetPlayer2Color());
     }
     return Colour(config.GetPlayer1Color());
@@ -338,8 +338,7 @@ Marks ResolveMarks(const BoardMarks& wanted, const GameTable& table, const ViewC
         const std::int32_t cell = table.GetCell(wanted.lastMove->line, wanted.lastMove->column);
         if (cell == 1 || cell == 2) {
             marks.lastMove = wanted.lastMove;
-            marks.lastMoveColour =
-                MarkColour({background, SymbolColour(cell, table, config, game)});
+            marks.lastMoveColour = MarkColour({background, SymbolColour(cell, config, game)});
             lastMoveColour = marks.lastMoveColour;
         }
     }
@@ -348,7 +347,7 @@ Marks ResolveMarks(const BoardMarks& wanted, const GameTable& table, const ViewC
         marks.hint = wanted.hint;
         const std::int32_t symbol = wanted.hintSymbol == 1 ? 1 : 2;
         marks.hintColour =
-            MarkColour({background, SymbolColour(symbol, table, config, game)}, lastMoveColour);
+            MarkColour({background, SymbolColour(symbol, config, game)}, lastMoveColour);
     }
     return marks;
 }
@@ -359,8 +358,7 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
                const BoardGameState& game, QSize maximized, const BoardMarks& wantedMarks) {
     const Coordinate columns = config.GetColumns();
     const Coordinate lines = config.GetLines();
-    const bool inProgress =
-        game.singleActive != 0 || game.doubleActive != 0 || game.multiActive != 0;
+    const bool inProgress = game.mode != GameMode::None;
     const framework::ColorRef previousPen = dc.SelectPen(Colour(config.GetLineColor()));
     dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
 
@@ -369,8 +367,8 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
         symbols.emplace();
         symbols->lines = std::min<Coordinate>(lines, table.GetLines());
         symbols->columns = std::min<Coordinate>(columns, table.GetColumns());
-        symbols->xColour = SymbolColour(1, table, config, game);
-        symbols->oColour = SymbolColour(2, table, config, game);
+        symbols->xColour = SymbolColour(1, config, game);
+        symbols->oColour = SymbolColour(2, config, game);
         dc.SetTextColor(symbols->xColour);
         symbols->bounds = dc.TextBounds(SymbolText(1));
         dc.SetTextColor(symbols->oColour);

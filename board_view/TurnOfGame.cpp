@@ -1,7 +1,6 @@
 #include "board_view/TurnOfGame.h"
 
-#include "game_session/GameState.h"
-#include "game_table/GameTable.h"
+#include "game_session/Game.h"
 
 #include <algorithm>
 
@@ -13,23 +12,28 @@ QString SymbolName(std::int32_t code) {
 
 } // namespace
 
-TurnFacts TurnOfGame(const GameState& state, const GameTable& table) {
+TurnFacts TurnOfGame(const Game& game) {
+    const GameState& state = game.State();
     TurnFacts facts;
-    if (!state.IsGameInProgress()) {
+    switch (state.mode) {
+    case GameMode::None:
         return facts;
+    case GameMode::Multi:
+        facts.phase = TurnFacts::Phase::NetworkGame;
+        return facts;
+    case GameMode::Single:
+    case GameMode::Double:
+        break;
     }
-    if (state.gameOver != 0) {
+    if (state.gameOver) {
         facts.phase = TurnFacts::Phase::Over;
         return facts;
     }
-    if (state.singleActive == 0 && state.doubleActive == 0) {
-        facts.phase = TurnFacts::Phase::NetworkGame;
-        return facts;
-    }
-    const bool player1 = state.singleActive != 0 || state.player1Next != 0;
+    const Players& players = game.GetPlayers();
+    const bool player1 = state.mode == GameMode::Single || state.player1Next;
     facts.phase = TurnFacts::Phase::ToMove;
-    facts.side = QString::fromStdString(player1 ? table.GetPlayer1Name() : table.GetPlayer2Name());
-    facts.symbol = SymbolName(player1 ? table.GetSymbol1() : table.GetSymbol2());
+    facts.side = QString::fromStdString(player1 ? players.player1Name : players.player2Name);
+    facts.symbol = SymbolName(player1 ? players.sides.symbol1 : players.sides.symbol2);
     const long long played = static_cast<long long>(state.player1Moves) + state.player2Moves;
     facts.move = static_cast<int>(std::min<long long>(played + 1, 1 << 30));
     return facts;

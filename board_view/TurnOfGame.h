@@ -2,10 +2,9 @@
 
 #include "board_view/TurnFacts.h"
 
-struct GameState;
-class GameTable;
+class Game;
 
 // Where the game stands for the status bar: no game, or the side to move (in a single game
 // the human, since the computer answers within the move) with its name, its symbol and the
 // number of the move to be made.
-TurnFacts TurnOfGame(const GameState& state, const GameTable& table);
+TurnFacts TurnOfGame(const Game& game);

@@ -68,14 +68,12 @@ bool CMainFrame::Create() {
         return false;
     }
     setAcceptDrops(true);
-    // The menu bar is shared by every document window: its game items follow the game of the
-    // window that becomes active, a file just opened included.
+    // The turn pane follows the game of the window that becomes active. It is told once the
+    // event has been handled: a stone is announced before the turn passes.
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] {
-        auto* view = dynamic_cast<CQuorvelView*>(ActiveView());
-        if (view != nullptr) {
-            view->UpdateGameMenus();
+        if (auto* view = dynamic_cast<CQuorvelView*>(ActiveView())) {
             connect(view, &CQuorvelView::gameChanged, this, &CMainFrame::ShowTurn,
-                    Qt::UniqueConnection);
+                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
         }
         ShowTurn();
     });
@@ -111,26 +109,25 @@ void CMainFrame::AddPlatformKeys() {
 
 void CMainFrame::OnStatistics() {
     CStatisticsDlg dialog(this);
-    dialog.singleplayer = {history->GetSingleGames(), history->GetSingleWins(),
-                           history->GetSingleLosses(), history->GetSingleAborts(),
-                           history->GetSingleLastGame()};
-    dialog.multiplayer = {history->GetMultiGames(), history->GetMultiWins(),
-                          history->GetMultiLosses(), history->GetMultiAborts(),
-                          history->GetMultiLastGame()};
+    dialog.singleplayer = {history->Single().games, history->Single().wins,
+                           history->Single().losses, history->Single().aborts,
+                           history->Single().lastGame};
+    dialog.multiplayer = {history->Multi().games, history->Multi().wins, history->Multi().losses,
+                          history->Multi().aborts, history->Multi().lastGame};
     // However the dialog was closed, a confirmed reset takes effect; the last-game dates
     // stay as they were.
     dialog.DoModal();
     if (dialog.resetDone == 0) {
         return;
     }
-    history->SetSingleGames(dialog.singleplayer.games);
-    history->SetSingleWins(dialog.singleplayer.wins);
-    history->SetSingleLosses(dialog.singleplayer.losses);
-    history->SetSingleAborts(dialog.singleplayer.aborts);
-    history->SetMultiGames(dialog.multiplayer.games);
-    history->SetMultiWins(dialog.multiplayer.wins);
-    history->SetMultiLosses(dialog.multiplayer.losses);
-    history->SetMultiAborts(dialog.multiplayer.aborts);
+    history->Single().games = dialog.singleplayer.games;
+    history->Single().wins = dialog.singleplayer.wins;
+    history->Single().losses = dialog.singleplayer.losses;
+    history->Single().aborts = dialog.singleplayer.aborts;
+    history->Multi().games = dialog.multiplayer.games;
+    history->Multi().wins = dialog.multiplayer.wins;
+    history->Multi().losses = dialog.multiplayer.losses;
+    history->Multi().aborts = dialog.multiplayer.aborts;
 }
 
 void CMainFrame::ShowHelp(const QString& page) {

@@ -32,7 +32,7 @@ struct Board {
     BoardMarks marks;
 
     Board() {
-        game.singleActive = 1;
+        game.mode = GameMode::Single;
         table.Place(3, 5, 1);
         table.Place(4, 6, 2);
     }
@@ -169,14 +169,14 @@ TEST(BoardMarks, OnColoursCloseToTheMarkTheMarksTakeOthersThatStandApartFromBoth
 
 TEST(BoardMarks, MarksShowOnlyDuringAGameAndOnlyOnTheirCells) {
     Board board;
-    board.game.singleActive = 0;
+    board.game.mode = GameMode::None;
     const QImage idle = board.Draw();
     board.marks.lastMove = MarkedCell{3, 5};
     board.marks.hint = MarkedCell{0, 0};
     EXPECT_EQ(board.Draw(), idle);
 
     // A last move on a cell without a symbol is not marked.
-    board.game.singleActive = 1;
+    board.game.mode = GameMode::Single;
     board.marks.hint.reset();
     const QImage withSymbols = [&] {
         Board plain;

@@ -71,6 +71,12 @@ void ClickCell(CMainFrame* frame, int line, int column) {
     ASSERT_NE(view, nullptr);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       QPoint(8 + column * 20 + 10, 10 + line * 20 + 10));
+    QCoreApplication::processEvents();
+}
+
+void Press(CMainFrame* frame, QKeyCombination key) {
+    testsupport::PressInDocument(frame, key);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -81,7 +87,7 @@ TEST_F(TurnPaneOnWindow, FollowsTheGameOfTheActiveWindowMoveByMove) {
     TurnPane* pane = Frame()->Turn();
     EXPECT_FALSE(Frame()->IsMenuItemEnabled(resources::ID_PLAY_HINT));
 
-    testsupport::PressInDocument(Frame(), Qt::Key_F3);
+    Press(Frame(), Qt::Key_F3);
     EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 1");
     EXPECT_TRUE(Frame()->IsMenuItemEnabled(resources::ID_PLAY_HINT));
     ClickCell(Frame(), 3, 4);
@@ -95,7 +101,7 @@ TEST_F(TurnPaneOnWindow, FollowsTheGameOfTheActiveWindowMoveByMove) {
     testsupport::PressInDocument(Frame(), QKeyCombination(Qt::ControlModifier, Qt::Key_N));
     QCoreApplication::processEvents();
     EXPECT_EQ(pane->text(), "F2: play the computer, F3: two players");
-    testsupport::PressInDocument(Frame(), Qt::Key_F2);
+    Press(Frame(), Qt::Key_F2);
     EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 1");
     ClickCell(Frame(), 10, 10);
     EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 3");
@@ -110,6 +116,7 @@ TEST_F(TurnPaneOnWindow, FollowsTheGameOfTheActiveWindowMoveByMove) {
     answerer.Expect("Yes").Expect("OK");
     testsupport::PressInDocument(Frame(), Qt::Key_F5);
     ASSERT_TRUE(answerer.WaitDone());
+    QCoreApplication::processEvents();
     EXPECT_EQ(pane->text(), "F2: play the computer, F3: two players");
     EXPECT_FALSE(Frame()->IsMenuItemEnabled(resources::ID_PLAY_HINT));
 }

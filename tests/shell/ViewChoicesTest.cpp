@@ -42,13 +42,14 @@ protected:
     }
 };
 
-// The rows of ink (all that is not the white background) inside the cell at line 3, column 4 of a view that is not scrolled.
+// The rows of player 1's red ink inside the cell at line 3, column 4 of a view that is not
+// scrolled.
 int InkRows(const QImage& board) {
     int top = -1;
     int bottom = -1;
     for (int y = 71; y < 90; ++y) {
         for (int x = 89; x < 108; ++x) {
-            if (testsupport::PixelRgb(board, x, y) != 0xFFFFFFu) {
+            if (testsupport::PixelRgb(board, x, y) == 0xFF0000u) {
                 top = top < 0 ? y : top;
                 bottom = y;
             }
