@@ -158,7 +158,7 @@ std::string GomocupBrain::Turn(std::string_view arguments) {
     const std::int32_t column = (*cell)[0];
     const std::int32_t line = (*cell)[1];
     if (!IsEmptyCell(line, column)) {
-        return "ERROR " + CellText(column, line) + " is outside the table or not empty";
+        return "ERROR " + FieldsAsSent(arguments, 2) + " is outside the table or not empty";
     }
     table.Place(line, column, sides.symbol1);
     if (const std::optional<std::string> answer = ComputerAnswer()) {
@@ -180,7 +180,7 @@ std::string GomocupBrain::TakeBack(std::string_view arguments) {
     const std::int32_t column = (*cell)[0];
     const std::int32_t line = (*cell)[1];
     if (table.GetCell(line, column) <= 0) {
-        return "ERROR no stone at " + CellText(column, line);
+        return "ERROR no stone at " + FieldsAsSent(arguments, 2);
     }
     RemoveStone(line, column);
     return "OK";
@@ -219,12 +219,12 @@ void GomocupBrain::BoardLine(std::string_view text) {
         return;
     }
     if (!started || table.GetCell(line, column) < 0) {
-        boardFault = "ERROR " + CellText(column, line) + " is outside the table";
+        boardFault = "ERROR " + FieldsAsSent(text, 2) + " is outside the table";
         return;
     }
     const auto taken = static_cast<std::size_t>(line * GameTable::kCapacity + column);
     if (boardTaken[taken]) {
-        boardFault = "ERROR " + CellText(column, line) + " is given twice";
+        boardFault = "ERROR " + FieldsAsSent(text, 2) + " is given twice";
         return;
     }
     boardTaken[taken] = true;

@@ -7,6 +7,9 @@
 
 namespace {
 
+static_assert(ViewConfig::kMaxDimension == GameTable::kMaxDimension,
+              "the settings allow the dimensions the table can hold");
+
 void Increment(std::int32_t& counter) {
     counter = Incremented(counter);
 }

@@ -1,5 +1,6 @@
 #include "settings/GameHistory.h"
 
+#include "settings/DataFileLock.h"
 #include "settings/DataPath.h"
 #include "settings/KeyValueReader.h"
 #include "settings/MessageSink.h"
@@ -8,6 +9,7 @@
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -77,13 +79,55 @@ void WriteSection(std::string& text, std::string_view header, const ModeStats& s
 } // namespace
 
 int GameHistory::Load() {
-    return ReadDataFile(kFileName, "History file cannot be opened for reading",
-                        [this](std::istream& in) { return Read(in); });
+    const int result = ReadDataFile(kFileName, "History file cannot be opened for reading",
+                                    [this](std::istream& in) { return Read(in); });
+    baseline = HistoryBaseline{singleplayer, multiplayer, false};
+    return result;
 }
 
 int GameHistory::Save() {
-    return WriteDataFile(kFileName, "History file cannot be opened for writing",
-                         [this](std::ostream& out) { return Write(out); });
+    const DataFileLock lock(DataFilePath(kFileName));
+    ModeStats single = singleplayer;
+    ModeStats multi = multiplayer;
+    // A file that cannot be read now counts as the one this record read: the record is then
+    // written as it stands.
+    GameHistory onDisk;
+    if (baseline && ReadQuietly(onDisk)) {
+        single =
+            MergedSection(onDisk.singleplayer, baseline->single, singleplayer, baseline->reset);
+        multi = MergedSection(onDisk.multiplayer, baseline->multi, multiplayer, baseline->reset);
+    }
+    GameHistory merged;
+    merged.singleplayer = single;
+    merged.multiplayer = multi;
+    if (WriteDataFile(kFileName, "History file cannot be opened for writing",
+                      [&merged](std::ostream& out) { return merged.Write(out); }) == 0) {
+        return 0;
+    }
+    singleplayer = std::move(single);
+    multiplayer = std::move(multi);
+    baseline = HistoryBaseline{singleplayer, multiplayer, false};
+    return 1;
+}
+
+void GameHistory::NoteReset() {
+    baseline = HistoryBaseline{singleplayer, multiplayer, true};
+}
+
+bool GameHistory::ReadQuietly(GameHistory& history) {
+    class Silence : public MessageSink {
+    public:
+        Silence() : previous(InstallMessageSink(this)) {}
+        ~Silence() override { InstallMessageSink(previous); }
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+        void ShowMessage(const std::string&) override {}
+
+    private:
+        MessageSink* previous;
+    } silence;
+    return ReadDataFile(kFileName, {}, [&history](std::istream& in) { return history.Read(in); }) ==
+           1;
 }
 
 int GameHistory::Read(std::istream& in) {

@@ -13,6 +13,10 @@ public:
     // The file's name in the data folder.
     static constexpr const char* kFileName = "quorvel.ini";
 
+    // The columns and lines a table can have; the setters and Load keep to them.
+    static constexpr std::int32_t kMinDimension = 1;
+    static constexpr std::int32_t kMaxDimension = 99;
+
     ViewConfig() = default;
     virtual ~ViewConfig() = default;
 
@@ -29,7 +33,8 @@ public:
     int Read(std::istream& in);
     bool Write(std::ostream& out) const;
 
-    // Guarded setters return 1 when they store the value and 0 when they refuse it.
+    // Guarded setters return 1 when they store the value and 0 when they refuse it. Columns
+    // and lines are taken from kMinDimension to kMaxDimension, the size above 0.
     int SetColumns(std::int32_t value);
     int SetLines(std::int32_t value);
     int SetSize(std::int32_t value);

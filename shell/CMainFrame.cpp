@@ -128,6 +128,7 @@ void CMainFrame::OnStatistics() {
     history->Multi().wins = dialog.multiplayer.wins;
     history->Multi().losses = dialog.multiplayer.losses;
     history->Multi().aborts = dialog.multiplayer.aborts;
+    history->NoteReset();
 }
 
 void CMainFrame::ShowHelp(const QString& page) {

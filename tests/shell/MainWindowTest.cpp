@@ -16,6 +16,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -412,6 +415,44 @@ TEST_F(MainWindow, AnOpenedGameKeepsTheTableItWasSavedWith) {
     EXPECT_EQ(lines[11 + 2].mid(60, 2), "1 ");
     EXPECT_EQ(lines[11 + 20].mid(62, 2), "2 ");
     EXPECT_EQ(lines[11 + 23].size(), 78);
+}
+
+// A configuration holding more columns than a table can have is read as the default, so
+// the game opened with it is drawn as it is played and the view has nothing to report.
+TEST_F(MainWindow, ColumnsBeyondTheTableInTheSettingsAreNotDrawn) {
+    WriteDataFiles(QByteArray(DefaultConfiguration()).replace("column = 39", "column = 120"));
+    const QString file = WriteSavedGame("wide.qvg");
+    ModalAnswerer answerer;
+    ASSERT_TRUE(Start({"quorvel", file}));
+    auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* document = qobject_cast<CQuorvelDoc*>(Frame()->ActiveDocument());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetConfig().GetColumns(), 39);
+    view->viewport()->repaint();
+    QTest::qWait(50);
+    EXPECT_TRUE(answerer.seen().empty());
+}
+
+// A dock or a task bar matches the window with its menu entry: on Wayland by the desktop
+// file name, on X11 by the window class (Qt's is the application's name) that the entry names
+// as its StartupWMClass. The entry is the one built in, which is the one installed.
+TEST_F(MainWindow, NamesTheMenuEntryItIsShownWith) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    const QDir packaged(":/packaging");
+    const QStringList entries = packaged.entryList({"*.desktop"});
+    ASSERT_EQ(entries, QStringList{QGuiApplication::desktopFileName() + ".desktop"});
+    QFile entry(packaged.filePath(entries[0]));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QStringList windowClasses;
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass=")) {
+            windowClasses << QString::fromUtf8(line.mid(int(sizeof "StartupWMClass=") - 1));
+        }
+    }
+    EXPECT_EQ(windowClasses, QStringList{QCoreApplication::applicationName()});
+    EXPECT_EQ(QCoreApplication::applicationName(), "Quorvel");
 }
 
 TEST_F(MainWindow, ExitClosesTheDocumentsWhichSaveTheSettingsThenTheHistoryIsSaved) {
