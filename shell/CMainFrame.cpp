@@ -77,6 +77,7 @@ bool CMainFrame::Create() {
         }
         ShowTurn();
     });
+    ShowTurn();
 
     AddPlatformKeys();
 
@@ -94,6 +95,18 @@ void CMainFrame::ShowTurn() {
     // The game of the active window; with none open, how to start one.
     const auto* view = dynamic_cast<CQuorvelView*>(ActiveView());
     turnPane->Show(view != nullptr ? view->CurrentTurn() : TurnFacts{});
+    // A stone placed changes what can be taken back: the menu items and the toolbar's Take
+    // Back follow.
+    UpdateCommandStates();
+    if (ToolBar() != nullptr) {
+        for (QAction* action : ToolBar()->actions()) {
+            if (action->data().toInt() == resources::ID_PLAY_TAKE_BACK) {
+                action->setEnabled(
+                    view != nullptr &&
+                    view->CommandEnabled(resources::ID_PLAY_TAKE_BACK).value_or(false));
+            }
+        }
+    }
 }
 
 void CMainFrame::AddPlatformKeys() {

@@ -39,7 +39,8 @@ public:
     void OnContextHelp();
     // View > Statistics: the figures of the history, which a confirmed reset zeroes.
     void OnStatistics();
-    // The turn pane tells where the game of the active window stands.
+    // The turn pane tells where the game of the active window stands, and the commands that
+    // depend on the moves follow it.
     void ShowTurn();
 
 protected:
