@@ -8,7 +8,9 @@
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -56,6 +58,10 @@ TEST_F(MasterThinking, TheHumansStoneShowsAtOnceAndTheAnswerFollows) {
     EXPECT_TRUE(TheGame().State().computerThinking);
     EXPECT_EQ(TheGame().Board().GetCell(10, 18), 1);
     EXPECT_EQ(Stones(2), 0);
+    QCoreApplication::processEvents(); // the pane is told once the click has been handled
+    const auto* pane = Frame()->findChild<QLabel*>("turnPane");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(), "Computer (O) is thinking, move 2");
     ClickCell(2, 2); // waits for the answer: not played
     EXPECT_EQ(TheGame().Board().GetCell(2, 2), 0);
 
@@ -67,6 +73,8 @@ TEST_F(MasterThinking, TheHumansStoneShowsAtOnceAndTheAnswerFollows) {
     ASSERT_FALSE(TheGame().State().computerThinking);
     EXPECT_EQ(Stones(2), 1);
     EXPECT_EQ(TheGame().State().player2Moves, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 3");
     ClickCell(2, 2);
     EXPECT_EQ(TheGame().Board().GetCell(2, 2), 1);
 }
