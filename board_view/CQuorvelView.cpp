@@ -1,6 +1,8 @@
 #include "board_view/CQuorvelView.h"
 
+#include "board_view/BoardCursor.h"
 #include "board_view/BoardDrawing.h"
+#include "board_view/BoardNews.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/GameSession.h"
 #include "game_table/GameTable.h"
@@ -26,6 +28,8 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
                     "the computer, Double (F3) for two people at the table.</p>"));
     MapSettingsCommands();
     MapGameCommands();
+    news = new BoardNews(this);
+    cursor = new BoardCursor(this);
 }
 
 CQuorvelDoc* CQuorvelView::GetDocument() const {
@@ -53,6 +57,9 @@ void CQuorvelView::Repaint(const QRect& area) {
         repaintObserver(area);
     }
     viewport()->update(area);
+    if (news != nullptr) {
+        news->CheckCells();
+    }
 }
 
 void CQuorvelView::RepaintWholeView() {
@@ -106,6 +113,7 @@ void CQuorvelView::paintEvent(QPaintEvent* event) {
         framework::DrawingContext dc(painter);
         outOfTable = OnDraw(dc);
     }
+    cursor->Draw(painter);
     painter.end();
     NoteOutOfTable(outOfTable);
 }

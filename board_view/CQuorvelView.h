@@ -12,6 +12,8 @@
 #include <optional>
 #include <utility>
 
+class BoardCursor;
+class BoardNews;
 class CQuorvelDoc;
 class QMouseEvent;
 class QRect;
@@ -73,6 +75,14 @@ public:
     // counted from the board origin with the fractions dropped.
     static QPoint CellOfPoint(QPoint documentPoint, std::int32_t cellSize);
 
+    // A move of the side to play at the document point, handed to the game session: what a
+    // released left button and the keyboard cursor's Space or Enter both do.
+    void PlayAt(QPoint documentPoint);
+    // The keyboard's cell (board_view/BoardCursor.h) and what assistive technology is told of
+    // the board (board_view/BoardNews.h).
+    BoardCursor* Cursor() const { return cursor; }
+    BoardNews* News() const { return news; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // A move of the side to play on the cell under the released left button.
@@ -97,6 +107,8 @@ private:
 
     QSize totalSize;
     RepaintObserver repaintObserver;
+    BoardNews* news = nullptr;
+    BoardCursor* cursor = nullptr;
     // The extent for which "outside the table" was last reported: it is reported once when
     // a paint first meets such cells, and again only after a paint without them or when the
     // configured or the table's dimensions have changed.

@@ -47,6 +47,10 @@ void CQuorvelView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CQuorvelView::OnLButtonUp(QPoint point) {
+    PlayAt(point + GetScrollPosition());
+}
+
+void CQuorvelView::PlayAt(QPoint documentPoint) {
     CQuorvelDoc* document = GetDocument();
     if (document == nullptr) {
         return;
@@ -55,11 +59,9 @@ void CQuorvelView::OnLButtonUp(QPoint point) {
     if (cellSize <= 0) {
         return;
     }
-    const QPoint scroll = GetScrollPosition();
-    const BoardPoint documentPoint{std::int64_t{point.x()} + scroll.x(),
-                                   std::int64_t{point.y()} + scroll.y()};
-    const QPoint cell = CellOfPoint(point + scroll, cellSize);
-    document->GetSession()->OnLButtonUp(*this, {cell.y(), cell.x()}, documentPoint);
+    const QPoint cell = CellOfPoint(documentPoint, cellSize);
+    document->GetSession()->OnLButtonUp(*this, {cell.y(), cell.x()},
+                                        {documentPoint.x(), documentPoint.y()});
 }
 
 void CQuorvelView::RepaintDocumentRect(const DocumentRect& rect) {
