@@ -269,7 +269,23 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
     return new BoardTableAccessible(static_cast<CQuorvelView*>(object));
 }
 
+BoardEventObserver& EventObserver() {
+    static BoardEventObserver observer;
+    return observer;
+}
+
 } // namespace
+
+void SendBoardEvent(QAccessibleEvent& event) {
+    if (EventObserver()) {
+        EventObserver()(event);
+    }
+    QAccessible::updateAccessibility(&event);
+}
+
+void SetBoardEventObserver(BoardEventObserver observer) {
+    EventObserver() = std::move(observer);
+}
 
 // Before any view exists, so that no view is ever seen as a plain widget.
 [[maybe_unused]] static const bool installedAtStart = (InstallBoardAccessible(), true);

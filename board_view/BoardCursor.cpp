@@ -1,5 +1,6 @@
 #include "board_view/BoardCursor.h"
 
+#include "board_view/BoardAccessible.h"
 #include "board_view/BoardDrawing.h"
 #include "board_view/BoardNews.h"
 #include "board_view/BoardReading.h"
@@ -42,9 +43,10 @@ void BoardCursor::Clamp() const {
     if (extent.IsEmpty()) {
         return;
     }
-    if (line < 0 || column < 0) {
+    if (!placed) {
         line = extent.lines / 2;
         column = extent.columns / 2;
+        placed = true;
     }
     line = std::clamp(line, 0, extent.lines - 1);
     column = std::clamp(column, 0, extent.columns - 1);
@@ -118,7 +120,7 @@ void BoardCursor::TellFocus() const {
     }
     QAccessibleEvent focus(view, QAccessible::Focus);
     focus.setChild(line * ExtentOf(*document).columns + column);
-    QAccessible::updateAccessibility(&focus);
+    SendBoardEvent(focus);
 }
 
 void BoardCursor::ShowFrame(bool shown) {

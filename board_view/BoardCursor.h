@@ -55,6 +55,7 @@ private:
     // table and its settings change under it.
     mutable std::int32_t line = -1;
     mutable std::int32_t column = -1;
+    mutable bool placed = false;
     bool keyboardUsed = false;
     bool frameDrawn = false;
     std::int32_t drawnLine = -1;

@@ -29,7 +29,7 @@ void BoardNews::CheckCells() {
         seen = std::move(shown);
         lastStone.reset();
         QAccessibleTableModelChangeEvent reset(view, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
+        SendBoardEvent(reset);
         return;
     }
     const auto cursor = view->Cursor()->Cell();
@@ -66,5 +66,5 @@ std::optional<std::pair<std::int32_t, std::int32_t>> BoardNews::LastStone() cons
 void BoardNews::Notify(int child, int type) const {
     QAccessibleEvent event(view, static_cast<QAccessible::Event>(type));
     event.setChild(child);
-    QAccessible::updateAccessibility(&event);
+    SendBoardEvent(event);
 }
