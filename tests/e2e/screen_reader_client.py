@@ -107,6 +107,17 @@ for (line, column, expected) in [(0, 0, "column 1, line 1, empty"),
 keys("F2")  # a single game; the player moves first
 # The board has the focus, and with it the cursor's cell, the centre one.
 wait_for("the focus on the centre cell", lambda: focused(12, 19))
+# The listener reaches the program through the registry, and until it has the program sends
+# nothing: the cursor goes right and back until the program is heard.
+for attempt in range(50):
+    keys("Right", "Left")
+    try_until = time.time() + 0.2
+    while time.time() < try_until and not heard_focus:
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.01)
+    if heard_focus:
+        break
+heard_focus.clear()
 keys("Left")
 wait_for("the focus to follow the cursor", lambda: focused(12, 18) and not focused(12, 19))
 wait_for("the focus to be told", lambda: "column 19, line 13, empty" in heard_focus)

@@ -10,7 +10,7 @@
 
 namespace {
 const QStringList kPages{"index.html", "playing.html", "commands.html", "settings.html",
-                         "files.html"};
+                         "files.html", "keyboard.html"};
 }
 
 TEST(HelpBrowser, EveryPageHasATitleAndEveryLinkLeadsToAPageOrAnchorThatExists) {
