@@ -2,8 +2,8 @@
 # A screen reader user's game with the real program: on a real X server (Xvfb) with a private
 # accessibility bus, the program started as a screen reader would find it, and an AT-SPI
 # client (screen_reader_client.py, on the system Python's pyatspi) that reads the board and
-# plays a single game to its results with the keyboard alone. Then File > Exit from the
-# keyboard; the program must end with status 0, with the game counted in its statistics and
+# plays a single game to its results with the keyboard alone, then chooses File > Exit; the
+# program must end with status 0, with the game counted in its statistics and
 # nothing printed on its error output.
 # Usage: run_screen_reader.sh /path/to/quorvel
 set -euo pipefail
@@ -27,14 +27,34 @@ source "$HERE/atspi_session.sh"
 start_atspi_bus
 trap stop_atspi_bus EXIT
 cd "$WORK/Quorvel/run"
+# The client listens first: the program takes what is listened for when it joins the bus.
+timeout 600 /usr/bin/python3 "$HERE/screen_reader_client.py" "$WORK/listening" > "$WORK/client.txt" &
+client=$!
+for _ in $(seq 1 300); do
+    [[ -f "$WORK/listening" ]] && break
+    kill -0 "$client" 2> /dev/null || { echo "session: the client ended" >&2; exit 1; }
+    sleep 0.1
+done
 "$PROGRAM" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
 pid=$!
-window=$(await_window '^Quorvel - Quorve1$' 30 "$pid")
-if ! timeout 600 /usr/bin/python3 "$HERE/screen_reader_client.py" "$window" > "$WORK/client.txt"; then
+await_window '^Quorvel - Quorve1$' 30 "$pid" > /dev/null
+if ! wait "$client"; then
     kill "$pid" 2> /dev/null || true
     exit 1
 fi
-exit_through_file_menu "$window" "$pid" > "$WORK/status"
+# The client ends the program with File > Exit.
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2> /dev/null; then
+    echo "session: the program did not end after File > Exit" >&2
+    kill "$pid"
+    exit 1
+fi
+status=0
+wait "$pid" || status=$?
+echo "$status" > "$WORK/status"
 SESSION
 
 export WORK="$work" PROGRAM="$program" HERE="$here"

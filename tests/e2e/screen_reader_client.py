@@ -5,7 +5,9 @@ Finds the running Quorvel on the accessibility bus, reads its board as a table, 
 cursor and places stones with real keys (xdotool, through XTEST, to the focused window),
 reads the computer's answers from the board's status, and plays until the results window
 shows, whose rows it reads before closing it with Return. No mouse event is sent.
-Usage: screen_reader_client.py WINDOW_ID; prints what it read, fails with a message.
+Usage: screen_reader_client.py READY_FILE; started before the program, it listens for the
+program's events, then writes READY_FILE and waits for the program's window. It prints what
+it read, and fails with a message.
 """
 import re
 import subprocess
@@ -15,7 +17,6 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-WINDOW = sys.argv[1]
 LINES, COLUMNS = 24, 39
 
 
@@ -24,8 +25,8 @@ def fail(message):
     sys.exit(1)
 
 
-def keys(*names, window=WINDOW):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+def keys(*names, window=None):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window or WINDOW], check=True)
     subprocess.run(["xdotool", "key", *names], check=True)
 
 
@@ -44,6 +45,9 @@ def on_event(event):
 # Every object event: Qt 6.4 does not take the subscriptions of single property changes
 # the registry hands it in this spelling, and would send no name changes at all.
 pyatspi.Registry.registerEventListener(on_event, "object")
+# The program reads what is listened for when it joins the bus: it starts only now.
+with open(sys.argv[1], "w") as ready:
+    ready.write("listening\n")
 
 
 def wait_for(what, test, seconds=20):
@@ -67,6 +71,13 @@ def application():
     return None
 
 
+def main_window():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quorvel - Quorve1$"],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+WINDOW = wait_for("the program's window", main_window, 60)
 app = wait_for("the program on the accessibility bus", application, 60)
 board = wait_for("the board's table", lambda: pyatspi.findDescendant(
     app, lambda a: a.getRole() == pyatspi.ROLE_TABLE and a.name == "Table"))
@@ -107,16 +118,6 @@ for (line, column, expected) in [(0, 0, "column 1, line 1, empty"),
 keys("F2")  # a single game; the player moves first
 # The board has the focus, and with it the cursor's cell, the centre one.
 wait_for("the focus on the centre cell", lambda: focused(12, 19))
-# The listener reaches the program through the registry, and until it has the program sends
-# nothing: the cursor goes right and back until the program is heard.
-for attempt in range(50):
-    keys("Right", "Left")
-    try_until = time.time() + 0.2
-    while time.time() < try_until and not heard_focus:
-        GLib.MainContext.default().iteration(False)
-        time.sleep(0.01)
-    if heard_focus:
-        break
 heard_focus.clear()
 keys("Left")
 wait_for("the focus to follow the cursor", lambda: focused(12, 18) and not focused(12, 19))
@@ -188,6 +189,14 @@ window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quorv
 keys("Return", window=window)
 wait_for("the results window to close", lambda: results_window() is None)
 wait_for("the table emptied", lambda: name_of(12, 18).endswith(", empty"))
+# File > Exit, chosen through the menu item's action: keys sent as the program quits would
+# leave Qt's accessibility bridge holding a copy of the last one, which the leak checker of
+# the test build reports.
+exit_item = pyatspi.findDescendant(
+    app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "Exit")
+if exit_item is None:
+    fail("no File > Exit item")
+exit_item.queryAction().doAction(0)
 print("moves %d" % moves)
 print("answers %d" % len(answers))
 print("winner %s" % winner)
