@@ -4,7 +4,7 @@
 // as the scans of one move.
 
 #include "BenchPositions.h"
-#include "game_table/GameTable.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -19,9 +19,9 @@ namespace {
 constexpr std::size_t kBatch = 8;
 
 void RunComputerMove(benchmark::State& state, const BenchPosition& position) {
-    std::vector<std::unique_ptr<GameTable>> tables;
+    std::vector<std::unique_ptr<TableWithPlayer>> tables;
     for (std::size_t i = 0; i < kBatch; ++i) {
-        tables.push_back(std::make_unique<GameTable>());
+        tables.push_back(std::make_unique<TableWithPlayer>());
         LoadPosition(*tables.back(), position);
     }
     std::size_t next = 0;
@@ -46,7 +46,7 @@ void RunComputerMove(benchmark::State& state, const BenchPosition& position) {
 // The five-in-a-row search with which every move opens (game_table/FiveInARow.cpp), alone:
 // the rest of a move's time is the computer player's own.
 void RunFiveSearch(benchmark::State& state, const BenchPosition& position) {
-    GameTable table;
+    TableWithPlayer table;
     LoadPosition(table, position);
     for (auto _ : state) {
         table.FindAnyFive();
@@ -55,7 +55,7 @@ void RunFiveSearch(benchmark::State& state, const BenchPosition& position) {
 }
 
 void RunPlainPasses(benchmark::State& state, const BenchPosition& position) {
-    GameTable table;
+    TableWithPlayer table;
     LoadPosition(table, position);
     auto cells = std::make_unique<std::array<std::array<std::int32_t, 100>, 100>>();
     for (std::int32_t line = 0; line < position.lines; ++line) {

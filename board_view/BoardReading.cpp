@@ -1,24 +1,24 @@
 #include "board_view/BoardReading.h"
 
 #include "document/CQuorvelDoc.h"
-#include "game_session/GameSession.h"
+#include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 
 #include <algorithm>
 
 BoardExtent ExtentOf(const CQuorvelDoc& document) {
-    const ViewConfig& config = *document.GetConfig();
-    const GameTable& table = *document.GetTable();
-    return {std::max(0, std::min(config.GetLines(), table.GetLines())),
-            std::max(0, std::min(config.GetColumns(), table.GetColumns())), config.GetSize()};
+    // The view draws the table's own dimensions in the configured cell size.
+    const GameTable& table = document.GetGame().Board();
+    return {std::max(0, table.GetLines()), std::max(0, table.GetColumns()),
+            document.GetConfig().GetSize()};
 }
 
 std::int32_t ShownCode(const CQuorvelDoc& document, std::int32_t line, std::int32_t column) {
     if (!document.IsGameInProgress()) {
         return 0;
     }
-    const std::int32_t code = document.GetTable()->GetCell(line, column);
+    const std::int32_t code = document.GetGame().Board().GetCell(line, column);
     return code == 1 || code == 2 ? code : 0;
 }
 
@@ -28,11 +28,11 @@ QString CellName(std::int32_t line, std::int32_t column, std::int32_t code) {
 }
 
 QString PlayerOfCode(const CQuorvelDoc& document, std::int32_t code) {
-    const GameTable& table = *document.GetTable();
-    if (code == table.GetSymbol2()) {
-        return document.GetSession()->State().singleActive != 0
-                   ? QString("Computer")
-                   : QString::fromStdString(table.GetPlayer2Name());
+    const Game& game = document.GetGame();
+    const Players& players = game.GetPlayers();
+    if (code == players.sides.symbol2) {
+        return game.State().mode == GameMode::Single ? QString("Computer")
+                                                     : QString::fromStdString(players.player2Name);
     }
-    return QString::fromStdString(table.GetPlayer1Name());
+    return QString::fromStdString(players.player1Name);
 }

@@ -15,7 +15,7 @@ struct BoardExtent {
     bool IsEmpty() const { return lines <= 0 || columns <= 0 || cellSize <= 0; }
 };
 
-// The cells that are both drawn (the configured extent) and held by the table.
+// The cells the view draws: the table's, in the configured cell size.
 BoardExtent ExtentOf(const CQuorvelDoc& document);
 
 // The cell's code as the view shows it: 1 X, 2 O, 0 empty, and 0 for every cell while no

@@ -1,7 +1,9 @@
 #include "engine/GomocupBrain.h"
 
+#include "computer_player/MasterComputerMove.h"
 #include "engine/LineSplitter.h"
 #include "engine/ProtocolFields.h"
+#include "settings/Behaviour.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ const char kNoTable[] = "ERROR no table yet: send START or RECTSTART first";
 } // namespace
 
 GomocupBrain::GomocupBrain(std::int32_t behaviour) {
-    table.SetBehaviour(behaviour);
+    player.SetBehaviour(behaviour);
 }
 
 std::optional<std::string> GomocupBrain::Handle(std::string_view line) {
@@ -125,6 +127,7 @@ std::string GomocupBrain::StartTable(std::int32_t columns, std::int32_t lines) {
     table.SetColumns(columns);
     table.SetLines(lines);
     table.Reset();
+    player.ResetWorkArea();
     started = true;
     return "OK";
 }
@@ -134,6 +137,7 @@ std::string GomocupBrain::Restart() {
         return kNoTable;
     }
     table.Reset();
+    player.ResetWorkArea();
     return "OK";
 }
 
@@ -156,9 +160,9 @@ std::string GomocupBrain::Turn(std::string_view arguments) {
     const std::int32_t column = (*cell)[0];
     const std::int32_t line = (*cell)[1];
     if (!IsEmptyCell(line, column)) {
-        return "ERROR " + CellText(column, line) + " is outside the table or not empty";
+        return "ERROR " + FieldsAsSent(arguments, 2) + " is outside the table or not empty";
     }
-    table.Place(line, column, table.GetSymbol1());
+    table.Place(line, column, sides.symbol1);
     if (const std::optional<std::string> answer = ComputerAnswer()) {
         return *answer;
     }
@@ -178,7 +182,7 @@ std::string GomocupBrain::TakeBack(std::string_view arguments) {
     const std::int32_t column = (*cell)[0];
     const std::int32_t line = (*cell)[1];
     if (table.GetCell(line, column) <= 0) {
-        return "ERROR no stone at " + CellText(column, line);
+        return "ERROR no stone at " + FieldsAsSent(arguments, 2);
     }
     RemoveStone(line, column);
     return "OK";
@@ -190,13 +194,35 @@ std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
         return "ERROR INFO needs a key";
     }
     if (!EqualsIgnoringCase(key, "BEHAVIOUR")) {
-        return std::nullopt;
+        return TimeInfo(key, value);
     }
     const std::optional<std::int32_t> code = ParseInteger(value);
     if (!code) {
         return "ERROR INFO behaviour needs an integer";
     }
-    table.SetBehaviour(*code);
+    player.SetBehaviour(*code);
+    return std::nullopt;
+}
+
+// The keys of the manager's clock and memory; every other key is not used.
+std::optional<std::string> GomocupBrain::TimeInfo(std::string_view key, std::string_view value) {
+    const auto is = [key](std::string_view word) { return EqualsIgnoringCase(key, word); };
+    if (!is("TIMEOUT_TURN") && !is("TIMEOUT_MATCH") && !is("TIME_LEFT") && !is("MAX_MEMORY")) {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> number = ParseInteger(value);
+    if (!number) {
+        return "ERROR INFO " + std::string(key) + " needs an integer";
+    }
+    if (is("TIMEOUT_TURN")) {
+        turnTime.SetTurn(*number);
+    } else if (is("TIMEOUT_MATCH")) {
+        turnTime.SetMatch(*number);
+    } else if (is("TIME_LEFT")) {
+        turnTime.SetLeft(*number);
+    } else if (const std::size_t bytes = TableBytesFor(*number); bytes != search.TableBytes()) {
+        search.SetTableBytes(bytes);
+    }
     return std::nullopt;
 }
 
@@ -217,16 +243,16 @@ void GomocupBrain::BoardLine(std::string_view text) {
         return;
     }
     if (!started || table.GetCell(line, column) < 0) {
-        boardFault = "ERROR " + CellText(column, line) + " is outside the table";
+        boardFault = "ERROR " + FieldsAsSent(text, 2) + " is outside the table";
         return;
     }
     const auto taken = static_cast<std::size_t>(line * GameTable::kCapacity + column);
     if (boardTaken[taken]) {
-        boardFault = "ERROR " + CellText(column, line) + " is given twice";
+        boardFault = "ERROR " + FieldsAsSent(text, 2) + " is given twice";
         return;
     }
     boardTaken[taken] = true;
-    boardStones.push_back({line, column, owner == 1 ? table.GetSymbol2() : table.GetSymbol1()});
+    boardStones.push_back({line, column, owner == 1 ? sides.symbol2 : sides.symbol1});
 }
 
 std::string GomocupBrain::BoardDone() {
@@ -248,14 +274,37 @@ std::string GomocupBrain::BoardDone() {
 }
 
 std::optional<std::string> GomocupBrain::ComputerAnswer() {
-    if (table.ComputerMove() == 0) {
+    if (BehaviourOf(player.GetBehaviour()) == Behaviour::Master) {
+        if (!MasterMove()) {
+            return std::nullopt;
+        }
+        return CellText(lastMove.column, lastMove.line);
+    }
+    const std::optional<TableCell> cell = ComputerMove(table, player, sides);
+    if (!cell) {
         return std::nullopt;
     }
-    return CellText(table.GetLastMoveColumn(), table.GetLastMoveLine());
+    return CellText(cell->column, cell->line);
+}
+
+bool GomocupBrain::MasterMove() {
+    // As for the other behaviours, no move while a five stands.
+    table.RecallAnyFive(sides);
+    if (table.GetFiveFound()) {
+        return false;
+    }
+    master::SearchBudget budget;
+    budget.time = turnTime.Budget();
+    const master::MasterMove move = search.Think(MasterBoardOf(table), sides.symbol2, budget).move;
+    if (!move.IsCell() || !table.Place(move.line, move.column, sides.symbol2)) {
+        return false;
+    }
+    lastMove = move;
+    return true;
 }
 
 std::string GomocupBrain::CannotMoveError() const {
-    if (table.HasEmptyCell() == 0) {
+    if (!table.HasEmptyCell()) {
         return "ERROR no move: the table is full";
     }
     return "ERROR no move: a five in a row stands on the table";

@@ -21,20 +21,15 @@ CQuorvelApp::CQuorvelApp() {
     QCoreApplication::setApplicationName(title);
     framework::SetAppTitle(title);
     QCoreApplication::setApplicationVersion("4.0");
-    QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
+    // So that docks and task bars show the window with its menu entry's name and icon.
+    QGuiApplication::setDesktopFileName(DesktopRegistration::kEntryId);
     QApplication::setWindowIcon(resources::LoadIcon(resources::IDR_MAINFRAME));
     MapCommand(resources::ID_APP_ABOUT, [this] { OnAppAbout(); });
-    instance = this;
 }
 
 CQuorvelApp::~CQuorvelApp() {
     mainFrame.reset();
     InstallMessageSink(nullptr);
-    instance = nullptr;
-}
-
-GameHistory* CQuorvelApp::GetHistory() const {
-    return mainFrame != nullptr ? mainFrame->GetHistory() : nullptr;
 }
 
 bool CQuorvelApp::InitInstance(const QStringList& arguments) {
@@ -46,8 +41,14 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
     }
     mainFrame->SetApplicationTarget(this);
     framework::DocManager& documents = mainFrame->Documents();
-    documents.SetDocTemplate(framework::DocTemplate::Make<CQuorvelDoc, CChildFrame, CQuorvelView>(
-        resources::ProgramResources(), resources::IDR_QUORVTYPE));
+    // Every document counts its finished games in the main window's statistics.
+    framework::DocTemplate::Factories factories =
+        framework::DocTemplate::FactoriesOf<CQuorvelDoc, CChildFrame, CQuorvelView>();
+    factories.document = [history = mainFrame->GetHistory()]() -> framework::Document* {
+        return new CQuorvelDoc(history);
+    };
+    documents.SetDocTemplate(std::make_unique<framework::DocTemplate>(
+        resources::ProgramResources(), resources::IDR_QUORVTYPE, std::move(factories)));
 
     // Only a convenience for the desktop: whatever fails here, the game starts.
     DesktopRegistration(QCoreApplication::applicationFilePath()).RegisterForUser();

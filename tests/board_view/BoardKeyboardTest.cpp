@@ -5,11 +5,12 @@
 #include "board_view/BoardCursor.h"
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
-#include "game_session/GameSession.h"
+#include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/ColorRef.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/support/RepaintRecorder.h"
 #include "tests/support/WidgetImage.h"
 #include "tests/support/WindowActivation.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 using testsupport::AppFixture;
+using testsupport::ModalAnswerer;
 using testsupport::RepaintRecorder;
 using Cell = std::pair<std::int32_t, std::int32_t>; // (line, column)
 
@@ -42,8 +44,10 @@ protected:
     }
 
     CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
-    GameTable* Table() const { return View()->GetDocument()->GetTable(); }
-    ViewConfig* Config() const { return View()->GetDocument()->GetConfig(); }
+    const GameTable* Table() const { return &View()->GetDocument()->GetGame().Board(); }
+    const Sides& Symbols() const { return View()->GetDocument()->GetGame().GetPlayers().sides; }
+    const ComputerPlayer& Computer() const { return View()->GetDocument()->GetGame().Computer(); }
+    ViewConfig* Config() const { return &View()->GetDocument()->GetConfig(); }
     Cell Cursor() const { return View()->Cursor()->Cell(); }
 
     // A key typed on the main window: Qt gives it to the widget with the focus.
@@ -141,17 +145,17 @@ TEST_F(BoardKeyboard, SpacePlaysTheSideToMoveOnTheCursorsCellAsAClickDoes) {
     View()->setFocus(Qt::OtherFocusReason);
     Key(Qt::Key_Left);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Table()->GetCell(12, 18), Table()->GetSymbol1());
+    EXPECT_EQ(Table()->GetCell(12, 18), Symbols().symbol1);
     // Taken: a second Space there changes nothing, as a click would not.
     Key(Qt::Key_Return);
-    EXPECT_EQ(Table()->GetCell(12, 18), Table()->GetSymbol1());
+    EXPECT_EQ(Table()->GetCell(12, 18), Symbols().symbol1);
     Key(Qt::Key_Down);
     Key(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(Table()->GetCell(13, 18), Table()->GetSymbol2());
+    EXPECT_EQ(Table()->GetCell(13, 18), Symbols().symbol2);
     // A click moves the cursor to its cell and plays there.
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(5, 7));
     EXPECT_EQ(Cursor(), Cell(5, 7));
-    EXPECT_EQ(Table()->GetCell(5, 7), Table()->GetSymbol1());
+    EXPECT_EQ(Table()->GetCell(5, 7), Symbols().symbol1);
     int stones = 0;
     for (int line = 0; line < 24; ++line) {
         for (int column = 0; column < 39; ++column) {
@@ -174,8 +178,8 @@ TEST_F(BoardKeyboard, TheComputersAnswerIsToldByTheStatusAndLTakesTheCursorThere
 
     Key(Qt::Key_Space);
     ASSERT_EQ(Table()->GetCell(12, 19), 1);
-    const int line = Table()->GetLastMoveLine();
-    const int column = Table()->GetLastMoveColumn();
+    const int line = Computer().GetLastMoveLine();
+    const int column = Computer().GetLastMoveColumn();
     ASSERT_EQ(Table()->GetCell(line, column), 2);
     EXPECT_EQ(status->text(QAccessible::Name),
               QString("Computer played column %1, line %2, O").arg(column + 1).arg(line + 1));
@@ -224,7 +228,14 @@ TEST_F(BoardKeyboard, TheBoardIsATableOfNamedCellsWhoseFocusFollowsTheCursor) {
     EXPECT_EQ(events.back(), std::make_pair(QAccessible::Focus, 11 * 39 + 19));
 
     // A stone shows in the cell's name only while a game is in progress, as on the screen.
-    Table()->Place(11, 19, 1);
+    Key(Qt::Key_F3);
+    View()->setFocus(Qt::OtherFocusReason);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(CellName(11, 19), "column 20, line 12, X");
+    ModalAnswerer answerer;
+    answerer.Expect("Yes").Expect("OK");
+    Key(Qt::Key_F5);
+    EXPECT_TRUE(answerer.WaitDone());
     EXPECT_EQ(CellName(11, 19), "column 20, line 12, empty");
 }
 

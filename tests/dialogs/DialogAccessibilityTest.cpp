@@ -184,8 +184,8 @@ TEST_F(DialogAccessibility, TableControlsAreNamedByTheirLabelsAndTabVisitsThemIn
 
 TEST_F(DialogAccessibility, BehaviourButtonsAreRadioButtonsVisitedByTabInOrder) {
     InDialog("Ctrl+B", [](framework::TemplateDialog* dialog) {
-        const std::vector<int> buttons = {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY,
-                                          IDC_CLASSIC};
+        const std::vector<int> buttons = {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS,
+                                          IDC_CRAZY,     IDC_CLASSIC, IDC_MASTER};
         for (int id : buttons) {
             EXPECT_EQ(ReportOf(dialog, id).role, QAccessible::RadioButton) << id;
         }
