@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -142,11 +143,13 @@ void DrawGrid(framework::DrawingContext& dc, Coordinate columns, Coordinate line
     const int gridBottom = Clamp(kBoardTop + lines * size);
     const auto [firstColumn, lastColumn] =
         StepsWithin(kBoardLeft, size, columns, clip.left(), Coordinate{clip.right()} + 1);
+    std::vector<int> xs;
+    xs.reserve(static_cast<std::size_t>(std::max<Coordinate>(lastColumn - firstColumn + 1, 0)));
     for (Coordinate k = firstColumn; k <= lastColumn; ++k) {
-        const int x = Clamp(kBoardLeft + k * size);
-        dc.MoveTo(x, gridTop);
-        dc.LineTo(x, gridBottom);
+        xs.push_back(Clamp(kBoardLeft + k * size));
     }
+    // Each from (x, gridTop) to (x, gridBottom), all in one pass over the rows.
+    dc.VerticalLines(xs, gridTop, gridBottom);
     const int gridLeft = kBoardLeft;
     const int gridRight = Clamp(kBoardLeft + columns * size);
     const auto [firstLine, lastLine] =
@@ -232,20 +235,22 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
         symbols->bounds |= dc.TextBounds(SymbolText(2));
     }
 
-    const QRect clip = dc.ClipBox();
-    const Coordinate bandHeight = BandHeight(clip.width(), config.GetSize());
     const Symbols* visitedSymbols = symbols ? &*symbols : nullptr;
-    if (!dc.WritesDirectly() || bandHeight >= clip.height()) {
-        // Through the painter, bands would only add calls.
-        DrawLayers(dc, table, config, visitedSymbols, maximized);
-    } else {
-        // Each pixel lies in one band, so the pixels are those of painting every layer over
-        // the whole clip box.
-        const Coordinate clipEnd = Coordinate{clip.bottom()} + 1;
-        for (Coordinate top = clip.top(); top < clipEnd;) {
+    // Each pixel lies in one rectangle of the clip and in one band of it, so the pixels are
+    // those of painting every layer over the whole clip box.
+    const std::vector<QRect> parts = dc.ClipRects();
+    for (const QRect& part : parts) {
+        const Coordinate bandHeight = BandHeight(part.width(), config.GetSize());
+        if (parts.size() == 1 && (!dc.WritesDirectly() || bandHeight >= part.height())) {
+            // Through the painter, bands would only add calls.
+            DrawLayers(dc, table, config, visitedSymbols, maximized);
+            continue;
+        }
+        const Coordinate partEnd = Coordinate{part.bottom()} + 1;
+        for (Coordinate top = part.top(); top < partEnd;) {
             const Coordinate band = FloorDiv(top - kBoardTop, bandHeight);
-            const Coordinate bottom = std::min(kBoardTop + (band + 1) * bandHeight, clipEnd);
-            dc.LimitTo(QRect(clip.left(), static_cast<int>(top), clip.width(),
+            const Coordinate bottom = std::min(kBoardTop + (band + 1) * bandHeight, partEnd);
+            dc.LimitTo(QRect(part.left(), static_cast<int>(top), part.width(),
                              static_cast<int>(bottom - top)));
             DrawLayers(dc, table, config, visitedSymbols, maximized);
             top = bottom;
