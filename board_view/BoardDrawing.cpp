@@ -137,14 +137,14 @@ void DrawWinSegment(framework::DrawingContext& dc, const WinSegment& five, Coord
     }
 }
 
+// `xs` is room for the columns' places, kept from band to band.
 void DrawGrid(framework::DrawingContext& dc, Coordinate columns, Coordinate lines, Coordinate size,
-              const QRect& clip) {
+              const QRect& clip, std::vector<int>& xs) {
     const int gridTop = kBoardTop;
     const int gridBottom = Clamp(kBoardTop + lines * size);
     const auto [firstColumn, lastColumn] =
         StepsWithin(kBoardLeft, size, columns, clip.left(), Coordinate{clip.right()} + 1);
-    std::vector<int> xs;
-    xs.reserve(static_cast<std::size_t>(std::max<Coordinate>(lastColumn - firstColumn + 1, 0)));
+    xs.clear();
     for (Coordinate k = firstColumn; k <= lastColumn; ++k) {
         xs.push_back(Clamp(kBoardLeft + k * size));
     }
@@ -198,11 +198,11 @@ Coordinate BandHeight(Coordinate width, Coordinate size) {
 
 // Every layer of the board, in its order, as far as it shows in the clip box.
 void DrawLayers(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
-                const Symbols* symbols, QSize maximized) {
+                const Symbols* symbols, QSize maximized, std::vector<int>& gridColumns) {
     const QRect clip = dc.ClipBox();
     const Coordinate size = config.GetSize();
     dc.FillRect(0, 0, maximized.width(), maximized.height(), Colour(config.GetBackground()));
-    DrawGrid(dc, config.GetColumns(), config.GetLines(), size, clip);
+    DrawGrid(dc, config.GetColumns(), config.GetLines(), size, clip, gridColumns);
     if (const WinSegment* five = table.GetWinSegment()) {
         DrawWinSegment(dc, *five, size);
     }
@@ -239,11 +239,12 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
     // Each pixel lies in one rectangle of the clip and in one band of it, so the pixels are
     // those of painting every layer over the whole clip box.
     const std::vector<QRect> parts = dc.ClipRects();
+    std::vector<int> gridColumns;
     for (const QRect& part : parts) {
         const Coordinate bandHeight = BandHeight(part.width(), config.GetSize());
         if (parts.size() == 1 && (!dc.WritesDirectly() || bandHeight >= part.height())) {
             // Through the painter, bands would only add calls.
-            DrawLayers(dc, table, config, visitedSymbols, maximized);
+            DrawLayers(dc, table, config, visitedSymbols, maximized, gridColumns);
             continue;
         }
         const Coordinate partEnd = Coordinate{part.bottom()} + 1;
@@ -252,7 +253,7 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
             const Coordinate bottom = std::min(kBoardTop + (band + 1) * bandHeight, partEnd);
             dc.LimitTo(QRect(part.left(), static_cast<int>(top), part.width(),
                              static_cast<int>(bottom - top)));
-            DrawLayers(dc, table, config, visitedSymbols, maximized);
+            DrawLayers(dc, table, config, visitedSymbols, maximized, gridColumns);
             top = bottom;
         }
         dc.RemoveLimit();

@@ -143,9 +143,10 @@ void DrawingContext::MoveTo(int x, int y) {
 }
 
 bool DrawingContext::WriteRect(const QRect& rect, ColorRef color) {
-    // Wide rows are left to the engine's own fill, which is faster at them.
-    constexpr int kWideRow = 32;
-    if (!directNow || rect.width() >= kWideRow) {
+    // Wide rows are left to the engine's own fill, which is faster at them; below that the
+    // painter's call and clip cost more than the pixels.
+    constexpr int kWideRow = 256;
+    if (!directNow) {
         return false;
     }
     // The edges as plain numbers: thin rectangles, the lines of a grid, come by the hundred.
@@ -153,6 +154,9 @@ bool DrawingContext::WriteRect(const QRect& rect, ColorRef color) {
     const int right = std::min(rect.right() + directShift.x(), directClip.right());
     const int top = std::max(rect.top() + directShift.y(), directClip.top());
     const int bottom = std::min(rect.bottom() + directShift.y(), directClip.bottom());
+    if (right - left + 1 >= kWideRow) {
+        return false;
+    }
     const QRgb pixel = ToOpaquePixel(color);
     for (int y = top; left <= right && y <= bottom; ++y) {
         std::fill(ImageRow(y) + left, ImageRow(y) + right + 1, pixel);
@@ -163,6 +167,7 @@ bool DrawingContext::WriteRect(const QRect& rect, ColorRef color) {
 void DrawingContext::PaintPixelRun(int x, int y, int width, int height) {
     const QRect run(x, y, width, height);
     if (!WriteRect(run, penColor)) {
+        SyncPainterClip();
         painter.fillRect(run, ToQColor(penColor));
     }
 }
@@ -211,6 +216,7 @@ void DrawingContext::FillRect(int left, int top, int right, int bottom, ColorRef
     }
     const QRect area(left, top, right - left, bottom - top);
     if (!WriteRect(area, color)) {
+        SyncPainterClip();
         painter.fillRect(area, ToQColor(color));
     }
 }
@@ -227,6 +233,7 @@ void DrawingContext::TextOut(int x, int y, const QString& text) {
     if (WriteInk(ink, QPoint(x, y))) {
         return;
     }
+    SyncPainterClip();
     if (blitText) {
         painter.drawImage(QPoint(x, y) + ink.offset, ink.image);
     } else {
@@ -267,8 +274,7 @@ void DrawingContext::VerticalLines(std::span<const int> xs, int top, int bottom)
     const std::int64_t last = std::int64_t{top < bottom ? bottom - 1 : top} + directShift.y();
     const int fromRow = static_cast<int>(std::max<std::int64_t>(first, directClip.top()));
     const int toRow = static_cast<int>(std::min<std::int64_t>(last, directClip.bottom()));
-    std::vector<int> columns;
-    columns.reserve(xs.size());
+    columns.clear();
     for (const int x : xs) {
         const std::int64_t column = std::int64_t{x} + directShift.x();
         if (column >= directClip.left() && column <= directClip.right()) {
@@ -294,22 +300,32 @@ QRect DrawingContext::ClipBox() const {
 
 void DrawingContext::LimitTo(const QRect& box) {
     limit = box;
-    if (startClipped) {
-        painter.setClipRegion(startClip.intersected(box));
-    } else {
-        painter.setClipRect(box);
-    }
+    painterClipPending = true;
     UseDirectClip(&box);
 }
 
 void DrawingContext::RemoveLimit() {
     limit.reset();
-    if (startClipped) {
+    painterClipPending = true;
+    UseDirectClip(nullptr);
+}
+
+void DrawingContext::SyncPainterClip() {
+    if (!painterClipPending) {
+        return;
+    }
+    painterClipPending = false;
+    if (limit) {
+        if (startClipped) {
+            painter.setClipRegion(startClip.intersected(*limit));
+        } else {
+            painter.setClipRect(*limit);
+        }
+    } else if (startClipped) {
         painter.setClipRegion(startClip);
     } else {
         painter.setClipping(false);
     }
-    UseDirectClip(nullptr);
 }
 
 std::vector<QRect> DrawingContext::ClipRects() const {

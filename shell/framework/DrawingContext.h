@@ -89,6 +89,9 @@ private:
     // engine pays a call for every row of a tall thin rectangle.
     bool WriteRect(const QRect& rect, ColorRef color);
     void PaintPixelRun(int x, int y, int width, int height);
+    // The painter's clip follows the limit only when the painter is about to paint: bands
+    // written directly would otherwise pay for clips that nothing uses.
+    void SyncPainterClip();
     QRgb* ImageRow(int y) const { return reinterpret_cast<QRgb*>(directBits + y * directStride); }
 
     QPainter& painter;
@@ -104,6 +107,7 @@ private:
     QRegion startClip;          // the painter's own clip when the context started, if it had one
     QRect startBox;             // the clip box when the context started
     std::optional<QRect> limit; // of LimitTo
+    bool painterClipPending = false;
     QImage* directTarget = nullptr;
     uchar* directBits = nullptr;
     qsizetype directStride = 0;
@@ -112,6 +116,7 @@ private:
     bool directNow = false;         // the clip in force is one rectangle: directClip
     QRect directClip;               // in image coordinates
     text_ink::Hints textHints;
+    std::vector<int> columns; // of VerticalLines, kept for its next call
 };
 
 } // namespace framework
