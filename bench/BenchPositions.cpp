@@ -6,7 +6,8 @@
 namespace {
 
 // Whether a stone of `code` at (line, column) would stand in five or more in a row.
-bool MakesFive(const GameTable& table, std::int32_t line, std::int32_t column, std::int32_t code) {
+bool MakesFive(const TableWithPlayer& table, std::int32_t line, std::int32_t column,
+               std::int32_t code) {
     constexpr std::int32_t kSteps[][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
     for (const auto& step : kSteps) {
         int run = 1;
@@ -30,7 +31,7 @@ bool MakesFive(const GameTable& table, std::int32_t line, std::int32_t column, s
 
 BenchPosition RandomPosition(std::int32_t lines, std::int32_t columns, int densityPercent,
                              unsigned seed) {
-    GameTable table;
+    TableWithPlayer table;
     table.SetLines(lines);
     table.SetColumns(columns);
     std::vector<std::pair<std::int32_t, std::int32_t>> cells;
@@ -70,7 +71,7 @@ BenchPosition ManyFindsPosition(std::int32_t lines, std::int32_t columns) {
     return position;
 }
 
-void LoadPosition(GameTable& table, const BenchPosition& position) {
+void LoadPosition(TableWithPlayer& table, const BenchPosition& position) {
     table.SetLines(position.lines);
     table.SetColumns(position.columns);
     table.ClearCells();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_table/GameTable.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,4 +28,4 @@ BenchPosition RandomPosition(std::int32_t lines, std::int32_t columns, int densi
 // of broken twos and single stones in every direction, and no five.
 BenchPosition ManyFindsPosition(std::int32_t lines, std::int32_t columns);
 
-void LoadPosition(GameTable& table, const BenchPosition& position);
+void LoadPosition(TableWithPlayer& table, const BenchPosition& position);

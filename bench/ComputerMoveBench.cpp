@@ -5,7 +5,7 @@
 // move.
 
 #include "BenchPositions.h"
-#include "game_table/GameTable.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -24,15 +24,15 @@ constexpr std::size_t kBatch = 8;
 // load therefore ends with that end test, outside the timing; a freshly loaded table would
 // otherwise make the timed move pay a five search over the whole table, which no move in a
 // game pays.
-void LoadForMove(GameTable& table, const BenchPosition& position) {
+void LoadForMove(TableWithPlayer& table, const BenchPosition& position) {
     LoadPosition(table, position);
     table.TestForEnd();
 }
 
 void RunComputerMove(benchmark::State& state, const BenchPosition& position) {
-    std::vector<std::unique_ptr<GameTable>> tables;
+    std::vector<std::unique_ptr<TableWithPlayer>> tables;
     for (std::size_t i = 0; i < kBatch; ++i) {
-        tables.push_back(std::make_unique<GameTable>());
+        tables.push_back(std::make_unique<TableWithPlayer>());
         LoadForMove(*tables.back(), position);
     }
     std::size_t next = 0;
@@ -57,7 +57,7 @@ void RunComputerMove(benchmark::State& state, const BenchPosition& position) {
 // The five-in-a-row search over the whole table (game_table/FiveInARow.cpp), alone: what a
 // move would pay on a table whose end test is not known.
 void RunFiveSearch(benchmark::State& state, const BenchPosition& position) {
-    GameTable table;
+    TableWithPlayer table;
     LoadPosition(table, position);
     for (auto _ : state) {
         table.FindAnyFive();
@@ -66,7 +66,7 @@ void RunFiveSearch(benchmark::State& state, const BenchPosition& position) {
 }
 
 void RunPlainPasses(benchmark::State& state, const BenchPosition& position) {
-    GameTable table;
+    TableWithPlayer table;
     LoadPosition(table, position);
     auto cells = std::make_unique<std::array<std::array<std::int32_t, 100>, 100>>();
     for (std::int32_t line = 0; line < position.lines; ++line) {

@@ -62,21 +62,21 @@ std::pair<Coordinate, Coordinate> BoxesWithin(Coordinate origin, Coordinate step
     return StepsWithin(origin, step, count, low - extent + 1, high);
 }
 
-framework::ColorRef SymbolColour(std::int32_t cell, const GameTable& table,
-                                 const ViewConfig& config, const BoardGameState& game) {
+framework::ColorRef SymbolColour(std::int32_t cell, const ViewConfig& config,
+                                 const BoardGameState& game) {
     if (cell == 1) {
-        if (table.GetSymbol1() == 1) {
+        if (game.sides.symbol1 == 1) {
             return Colour(config.GetPlayer1Color());
         }
-        if (game.singleActive != 0 && table.GetSymbol2() == 1) {
+        if (game.mode == GameMode::Single && game.sides.symbol2 == 1) {
             return Colour(config.GetComputerColor());
         }
         return Colour(config.GetPlayer2Color());
     }
-    if (game.singleActive != 0 && table.GetSymbol2() == 2) {
+    if (game.mode == GameMode::Single && game.sides.symbol2 == 2) {
         return Colour(config.GetComputerColor());
     }
-    if (game.doubleActive != 0 && table.GetSymbol2() == 2) {
+    if (game.mode == GameMode::Double && game.sides.symbol2 == 2) {
         return Colour(config.GetPlayer2Color());
     }
     return Colour(config.GetPlayer1Color());
@@ -217,8 +217,7 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
                const BoardGameState& game, QSize maximized) {
     const Coordinate columns = config.GetColumns();
     const Coordinate lines = config.GetLines();
-    const bool inProgress =
-        game.singleActive != 0 || game.doubleActive != 0 || game.multiActive != 0;
+    const bool inProgress = game.mode != GameMode::None;
     const framework::ColorRef previousPen = dc.SelectPen(Colour(config.GetLineColor()));
     dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
 
@@ -227,8 +226,8 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
         symbols.emplace();
         symbols->lines = std::min<Coordinate>(lines, table.GetLines());
         symbols->columns = std::min<Coordinate>(columns, table.GetColumns());
-        symbols->xColour = SymbolColour(1, table, config, game);
-        symbols->oColour = SymbolColour(2, table, config, game);
+        symbols->xColour = SymbolColour(1, config, game);
+        symbols->oColour = SymbolColour(2, config, game);
         dc.SetTextColor(symbols->xColour);
         symbols->bounds = dc.TextBounds(SymbolText(1));
         dc.SetTextColor(symbols->oColour);

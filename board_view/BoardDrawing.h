@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game_session/BoardGeometry.h"
+#include "board_view/BoardGeometry.h"
+#include "game_session/GameState.h"
+#include "game_table/Sides.h"
 #include "shell/framework/DrawingContext.h"
 
 #include <QSize>
@@ -12,9 +14,8 @@ class ViewConfig;
 // Which game a document is playing, as far as the drawing of its table cares: the symbols
 // are drawn only while one is in progress, and their colours depend on its kind.
 struct BoardGameState {
-    std::int32_t singleActive = 0;
-    std::int32_t doubleActive = 0;
-    std::int32_t multiActive = 0;
+    GameMode mode = GameMode::None;
+    Sides sides;
 };
 
 // The largest extent in pixels a board can scroll to; larger tables from a hand-edited

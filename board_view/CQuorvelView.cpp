@@ -2,18 +2,16 @@
 
 #include "board_view/BoardDrawing.h"
 #include "document/CQuorvelDoc.h"
-#include "game_session/GameSession.h"
+#include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/DrawingContext.h"
-#include "shell/framework/MessageBox.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 constexpr int kLineStep = 20;
@@ -35,15 +33,22 @@ CQuorvelDoc* CQuorvelView::GetDocument() const {
 void CQuorvelView::OnInitialUpdate() {
     framework::View::OnInitialUpdate();
     if (CQuorvelDoc* document = GetDocument()) {
-        document->GetTable()->SetLines(document->GetConfig()->GetLines());
-        document->GetTable()->SetColumns(document->GetConfig()->GetColumns());
+        // A game opened from a file keeps the table it was saved with.
+        if (!document->IsGameInProgress()) {
+            document->GetGame().FitTableToConfig();
+        }
+        connect(document, &CQuorvelDoc::stonePlaced, this, &CQuorvelView::OnStonePlaced);
+        connect(document, &CQuorvelDoc::stoneRemoved, this,
+                [this](const Move& move) { RepaintAroundCell(move.cell); });
+        connect(document, &CQuorvelDoc::boardChanged, this, &CQuorvelView::RepaintWholeView);
+        connect(document, &CQuorvelDoc::layoutChanged, this, &CQuorvelView::UpdateScrollSizes);
     }
     UpdateScrollSizes();
 }
 
 void CQuorvelView::UpdateScrollSizes() {
     const CQuorvelDoc* document = GetDocument();
-    totalSize = document != nullptr ? BoardScrollSize(*document->GetConfig()) : QSize();
+    totalSize = document != nullptr ? BoardScrollSize(DrawnConfig()) : QSize();
     UpdateScrollBars();
     RepaintWholeView();
 }
@@ -82,54 +87,32 @@ void CQuorvelView::resizeEvent(QResizeEvent* event) {
     UpdateScrollBars();
 }
 
-bool CQuorvelView::OnDraw(framework::DrawingContext& dc) {
+ViewConfig CQuorvelView::DrawnConfig() const {
+    const CQuorvelDoc* document = GetDocument();
+    ViewConfig drawn = document != nullptr ? document->GetConfig() : ViewConfig();
+    if (document != nullptr) {
+        drawn.SetColumns(document->GetGame().Board().GetColumns());
+        drawn.SetLines(document->GetGame().Board().GetLines());
+    }
+    return drawn;
+}
+
+void CQuorvelView::OnDraw(framework::DrawingContext& dc) {
     const CQuorvelDoc* document = GetDocument();
     if (document == nullptr) {
-        return false;
+        return;
     }
-    const GameState& state = document->GetSession()->State();
-    BoardGameState game;
-    game.singleActive = state.singleActive;
-    game.doubleActive = state.doubleActive;
-    game.multiActive = state.multiActive;
+    const Game& game = document->GetGame();
+    const BoardGameState state{game.State().mode, game.GetPlayers().sides};
     // A maximized window's size: the background reaches that far whatever the table's size.
     const QSize maximized = screen()->availableGeometry().size();
-    return DrawBoard(dc, *document->GetTable(), *document->GetConfig(), game, maximized);
+    DrawBoard(dc, game.Board(), DrawnConfig(), state, maximized);
 }
 
 void CQuorvelView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
     painter.translate(-GetScrollPosition());
-    bool outOfTable = false;
-    {
-        framework::DrawingContext dc(painter);
-        outOfTable = OnDraw(dc);
-    }
-    painter.end();
-    NoteOutOfTable(outOfTable);
-}
-
-CQuorvelView::Extent CQuorvelView::CurrentExtent() const {
-    const CQuorvelDoc* document = GetDocument();
-    if (document == nullptr) {
-        return {};
-    }
-    return {document->GetConfig()->GetColumns(), document->GetConfig()->GetLines(),
-            document->GetTable()->GetColumns(), document->GetTable()->GetLines()};
-}
-
-void CQuorvelView::NoteOutOfTable(bool met) {
-    if (!met) {
-        reportedExtent.reset();
-        return;
-    }
-    const Extent extent = CurrentExtent();
-    if (reportedExtent == extent) {
-        return;
-    }
-    reportedExtent.emplace(extent);
-    // Shown once painting is over: a message box opened inside a paint would paint again.
-    QTimer::singleShot(0, this,
-                       [] { framework::AppMessageBox("Pointed cell is out of the table"); });
+    framework::DrawingContext dc(painter);
+    OnDraw(dc);
 }

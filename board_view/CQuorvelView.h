@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_session/SessionPort.h"
+#include "game_session/GameEvents.h"
 #include "shell/framework/View.h"
 
 #include <QAbstractScrollArea>
@@ -13,6 +13,7 @@
 #include <utility>
 
 class CQuorvelDoc;
+class ViewConfig;
 class QMouseEvent;
 class QRect;
 
@@ -21,10 +22,11 @@ class DrawingContext;
 }
 
 // The window of a document: a scrolling view of its table. Everything it paints comes from
-// the document's table, configuration and game state; the view keeps no game data. Clicks
-// and the Play commands go to the document's game session, which this view serves as the
-// port: it repaints, shows the messages and dialogs, and switches the menus as asked.
-class CQuorvelView : public QAbstractScrollArea, public framework::View, public SessionPort {
+// the document's game and configuration; the view keeps no game data. Clicks and the Play
+// commands go to the document's game; what the game tells the document (a stone placed, the
+// table changed, the layout changed) this view turns into repaints of the cells concerned.
+// For the commands it acts on, the view shows the game's messages and dialogs.
+class CQuorvelView : public QAbstractScrollArea, public framework::View, public GameDialogs {
     Q_OBJECT
 
 public:
@@ -33,7 +35,8 @@ public:
     CQuorvelDoc* GetDocument() const;
 
     // Once, when the view is first shown on its document: the table takes the configured
-    // dimensions (where it accepts them) and the scroll size follows the configuration.
+    // dimensions (where it accepts them), the scroll size follows the configuration, and the
+    // view starts to follow what the document tells of its game.
     void OnInitialUpdate() override;
     // The scrollable size of the board as the configuration gives it.
     void UpdateScrollSizes();
@@ -41,9 +44,11 @@ public:
     // The document point at the view's top-left corner.
     QPoint GetScrollPosition() const;
 
-    // Paints the board in document coordinates. True when the configured extent holds cells
-    // that lie outside the table.
-    bool OnDraw(framework::DrawingContext& dc);
+    // Paints the board in document coordinates.
+    void OnDraw(framework::DrawingContext& dc);
+    // The configuration the table is drawn with: the document's, over the table's own
+    // dimensions (a game opened from a file keeps those it was saved with).
+    ViewConfig DrawnConfig() const;
 
     // Settings menu: the players, the table and the computer's behaviour, each in its
     // dialog; refused while a game is in progress.
@@ -59,16 +64,10 @@ public:
     // "Update all views" of the document: the whole view is repainted.
     void OnUpdate(framework::View* sender) override;
 
-    // What the game session asks of the view (game_session/SessionPort.h).
-    void RepaintDocumentRect(const DocumentRect& rect) override;
-    void RepaintAllViews() override;
+    // What the game asks of the window the user acts in (game_session/GameEvents.h).
     void ShowMessage(SessionMessage message) override;
     bool ConfirmAbort() override;
     void ShowResults(const ResultRows& rows) override;
-    // Play and Settings items as the document's game state asks: while a game is in progress
-    // only Abort of them is enabled; otherwise all but Abort.
-    void UpdateGameMenus() override;
-    GameHistory* History() override;
     // The cell of a document point for cells of the given side, x the column and y the line,
     // counted from the board origin with the fractions dropped.
     static QPoint CellOfPoint(QPoint documentPoint, std::int32_t cellSize);
@@ -85,20 +84,22 @@ private:
     // settings wait for its end) or the view has no document.
     bool RefuseDuringGame() const;
     // Play (board_view/CQuorvelViewGame.cpp): the commands and the click, in viewport
-    // coordinates, handed to the game session.
+    // coordinates, handed to the game.
     void MapGameCommands();
     void OnLButtonUp(QPoint point);
-
-    using Extent = std::array<std::int32_t, 4>;
+    // What the document tells of its game.
+    void OnStonePlaced(const Move& move);
+    // A rectangle of the board in document coordinates, right and bottom excluded.
+    void RepaintDocumentRect(std::int64_t left, std::int64_t top, std::int64_t right,
+                             std::int64_t bottom);
+    // The cell and its neighbours to the left, above and above-left.
+    void RepaintAroundCell(TableCell cell);
 
     void UpdateScrollBars();
-    void NoteOutOfTable(bool met);
-    Extent CurrentExtent() const;
 
     QSize totalSize;
     RepaintObserver repaintObserver;
-    // The extent for which "outside the table" was last reported: it is reported once when
-    // a paint first meets such cells, and again only after a paint without them or when the
-    // configured or the table's dimensions have changed.
-    std::optional<Extent> reportedExtent;
+    // The document point of the click being played, while the game plays it: in a game of
+    // two people its stone is repainted around that point rather than its cell.
+    std::optional<QPoint> clickPoint;
 };

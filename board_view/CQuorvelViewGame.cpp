@@ -1,13 +1,12 @@
 // The game side of the board view: the Play commands and the moves made with the mouse go
-// to the document's game session, and the view carries out what the session asks for.
+// to the document's game, and the view turns what the game tells into repaints.
+#include "board_view/BoardGeometry.h"
 #include "board_view/CQuorvelView.h"
 #include "dialogs/CResultsDlg.h"
 #include "document/CQuorvelDoc.h"
-#include "game_session/GameSession.h"
+#include "game_session/Game.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
-#include "shell/CQuorvelApp.h"
-#include "shell/framework/MdiFrame.h"
 #include "shell/framework/MessageBox.h"
 
 #include <QMouseEvent>
@@ -15,17 +14,17 @@
 #include <algorithm>
 
 void CQuorvelView::MapGameCommands() {
-    const auto map = [this](int id, void (GameSession::*command)(SessionPort&)) {
+    const auto map = [this](int id, void (Game::*command)(GameDialogs&)) {
         MapCommand(id, [this, command] {
             if (CQuorvelDoc* document = GetDocument()) {
-                (document->GetSession()->*command)(*this);
+                (document->GetGame().*command)(*this);
             }
         });
     };
-    map(resources::ID_PLAY_SINGLE, &GameSession::OnSingle);
-    map(resources::ID_PLAY_DOUBLE, &GameSession::OnDouble);
-    map(resources::ID_PLAY_MULTIPLAYER, &GameSession::OnMultiplayer);
-    map(resources::ID_PLAY_ABORT, &GameSession::OnAbort);
+    map(resources::ID_PLAY_SINGLE, &Game::OnSingle);
+    map(resources::ID_PLAY_DOUBLE, &Game::OnDouble);
+    map(resources::ID_PLAY_MULTIPLAYER, &Game::OnMultiplayer);
+    map(resources::ID_PLAY_ABORT, &Game::OnAbort);
 }
 
 QPoint CQuorvelView::CellOfPoint(QPoint documentPoint, std::int32_t cellSize) {
@@ -51,31 +50,54 @@ void CQuorvelView::OnLButtonUp(QPoint point) {
     if (document == nullptr) {
         return;
     }
-    const std::int32_t cellSize = document->GetConfig()->GetSize();
+    const std::int32_t cellSize = document->GetConfig().GetSize();
     if (cellSize <= 0) {
         return;
     }
-    const QPoint scroll = GetScrollPosition();
-    const BoardPoint documentPoint{std::int64_t{point.x()} + scroll.x(),
-                                   std::int64_t{point.y()} + scroll.y()};
-    const QPoint cell = CellOfPoint(point + scroll, cellSize);
-    document->GetSession()->OnLButtonUp(*this, {cell.y(), cell.x()}, documentPoint);
+    const QPoint documentPoint = point + GetScrollPosition();
+    const QPoint cell = CellOfPoint(documentPoint, cellSize);
+    clickPoint = documentPoint;
+    document->GetGame().PlayCell(*this, {cell.y(), cell.x()});
+    clickPoint.reset();
 }
 
-void CQuorvelView::RepaintDocumentRect(const DocumentRect& rect) {
+void CQuorvelView::OnStonePlaced(const Move& move) {
+    const CQuorvelDoc* document = GetDocument();
+    if (document == nullptr) {
+        return;
+    }
+    // The window the stone was played in repaints a two-person move centred on the point
+    // shifted by the board origin, not on the cell; every other repaint is around the cell.
+    if (clickPoint && !move.byComputer && document->GetGame().State().mode == GameMode::Double) {
+        const std::int64_t s = document->GetConfig().GetSize();
+        const std::int64_t x = clickPoint->x();
+        const std::int64_t y = clickPoint->y();
+        RepaintDocumentRect(x - 2 * s + kBoardLeft, y - 2 * s + kBoardTop, x + 2 * s + kBoardLeft,
+                            y + 2 * s + kBoardTop);
+        return;
+    }
+    RepaintAroundCell(move.cell);
+}
+
+void CQuorvelView::RepaintAroundCell(TableCell cell) {
+    const CQuorvelDoc* document = GetDocument();
+    if (document == nullptr) {
+        return;
+    }
+    const std::int64_t s = document->GetConfig().GetSize();
+    RepaintDocumentRect((cell.column - 1) * s + kBoardLeft, (cell.line - 1) * s + kBoardTop,
+                        (cell.column + 1) * s + kBoardLeft, (cell.line + 1) * s + kBoardTop);
+}
+
+void CQuorvelView::RepaintDocumentRect(std::int64_t left, std::int64_t top, std::int64_t right,
+                                       std::int64_t bottom) {
     const QPoint scroll = GetScrollPosition();
     // Far outside the window nothing needs painting; the clamp keeps the rectangle in range.
     const auto clamp = [](std::int64_t value) {
         return static_cast<int>(std::clamp<std::int64_t>(value, -(1 << 24), 1 << 24));
     };
-    Repaint(QRect(QPoint(clamp(rect.left - scroll.x()), clamp(rect.top - scroll.y())),
-                  QPoint(clamp(rect.right - scroll.x()) - 1, clamp(rect.bottom - scroll.y()) - 1)));
-}
-
-void CQuorvelView::RepaintAllViews() {
-    if (CQuorvelDoc* document = GetDocument()) {
-        document->UpdateAllViews(nullptr);
-    }
+    Repaint(QRect(QPoint(clamp(left - scroll.x()), clamp(top - scroll.y())),
+                  QPoint(clamp(right - scroll.x()) - 1, clamp(bottom - scroll.y()) - 1)));
 }
 
 void CQuorvelView::ShowMessage(SessionMessage message) {
@@ -102,24 +124,4 @@ void CQuorvelView::ShowResults(const ResultRows& rows) {
     results.movesText = QString::fromStdString(rows.moves);
     results.timeText = QString::fromStdString(rows.time);
     results.DoModal();
-}
-
-void CQuorvelView::UpdateGameMenus() {
-    const CQuorvelDoc* document = GetDocument();
-    auto* frame = qobject_cast<framework::MdiFrame*>(window());
-    if (document == nullptr || frame == nullptr) {
-        return;
-    }
-    const bool playing = document->IsGameInProgress();
-    for (const int id :
-         {resources::ID_PLAY_SINGLE, resources::ID_PLAY_DOUBLE, resources::ID_PLAY_MULTIPLAYER,
-          resources::ID_SETTINGS_PLAYERS, resources::ID_SETTINGS_TABLE}) {
-        frame->EnableMenuItem(id, !playing);
-    }
-    frame->EnableMenuItem(resources::ID_PLAY_ABORT, playing);
-}
-
-GameHistory* CQuorvelView::History() {
-    CQuorvelApp* app = CQuorvelApp::Instance();
-    return app != nullptr ? app->GetHistory() : nullptr;
 }

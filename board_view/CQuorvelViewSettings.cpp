@@ -4,7 +4,7 @@
 #include "dialogs/CPlayersDlg.h"
 #include "dialogs/CTableDlg.h"
 #include "document/CQuorvelDoc.h"
-#include "game_table/GameTable.h"
+#include "game_session/Game.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/MessageBox.h"
@@ -37,11 +37,12 @@ void CQuorvelView::OnSettingsPlayers() {
     if (RefuseDuringGame()) {
         return;
     }
-    GameTable& table = *GetDocument()->GetTable();
-    ViewConfig& config = *GetDocument()->GetConfig();
+    CQuorvelDoc& document = *GetDocument();
+    const Players& players = document.GetGame().GetPlayers();
+    const ViewConfig& config = document.GetConfig();
     CPlayersDlg dialog(this);
-    dialog.player1Name = QString::fromStdString(table.GetPlayer1Name());
-    dialog.player2Name = QString::fromStdString(table.GetPlayer2Name());
+    dialog.player1Name = QString::fromStdString(players.player1Name);
+    dialog.player2Name = QString::fromStdString(players.player2Name);
     dialog.player1Color = static_cast<framework::ColorRef>(config.GetPlayer1Color());
     dialog.player2Color = static_cast<framework::ColorRef>(config.GetPlayer2Color());
     dialog.computerColor = static_cast<framework::ColorRef>(config.GetComputerColor());
@@ -61,22 +62,17 @@ void CQuorvelView::OnSettingsPlayers() {
     if (dialog.DoModal() != QDialog::Accepted) {
         return;
     }
-    config.SetPlayer1Color(AsStored(dialog.player1Color));
-    config.SetPlayer2Color(AsStored(dialog.player2Color));
-    config.SetComputerColor(AsStored(dialog.computerColor));
-    config.SetSymbol1(dialog.symbol1Index + 1);
-    config.SetSymbol2(dialog.symbol2Index + 1);
-    config.SetMove(dialog.firstMover);
-    table.SetPlayer1Name(dialog.player1Name.toStdString());
-    table.SetPlayer2Name(dialog.player2Name.toStdString());
-    RepaintWholeView();
+    document.ApplyPlayers({dialog.player1Name.toStdString(), dialog.player2Name.toStdString(),
+                           AsStored(dialog.player1Color), AsStored(dialog.player2Color),
+                           AsStored(dialog.computerColor), dialog.symbol1Index + 1,
+                           dialog.symbol2Index + 1, dialog.firstMover});
 }
 
 void CQuorvelView::OnSettingsTable() {
     if (RefuseDuringGame()) {
         return;
     }
-    ViewConfig& config = *GetDocument()->GetConfig();
+    const ViewConfig& config = GetDocument()->GetConfig();
     CTableDlg dialog(this);
     dialog.columns = config.GetColumns();
     dialog.lines = config.GetLines();
@@ -86,13 +82,8 @@ void CQuorvelView::OnSettingsTable() {
     if (dialog.DoModal() != QDialog::Accepted) {
         return;
     }
-    config.SetColumns(dialog.columns);
-    config.SetLines(dialog.lines);
-    config.SetSize(dialog.size);
-    config.SetBackground(AsStored(dialog.background));
-    config.SetLineColor(AsStored(dialog.lineColor));
-    UpdateScrollSizes();
-    RepaintWholeView();
+    GetDocument()->ApplyTable({dialog.columns, dialog.lines, dialog.size,
+                               AsStored(dialog.background), AsStored(dialog.lineColor)});
 }
 
 void CQuorvelView::OnSettingsBehaviour() {
@@ -100,10 +91,9 @@ void CQuorvelView::OnSettingsBehaviour() {
         return;
     }
     CBehaviourDlg dialog(this);
-    dialog.behaviour = GetDocument()->GetConfig()->GetBehaviour();
+    dialog.behaviour = GetDocument()->GetConfig().GetBehaviour();
     if (dialog.DoModal() != QDialog::Accepted) {
         return;
     }
-    GetDocument()->GetConfig()->SetBehaviour(dialog.behaviour);
-    GetDocument()->GetTable()->SetBehaviour(dialog.behaviour);
+    GetDocument()->ApplyBehaviour(dialog.behaviour);
 }

@@ -1,5 +1,6 @@
-#include "computer_player/Behaviour.h"
+#include "computer_player/ComputerPlayer.h"
 #include "game_table/GameTable.h"
+#include "settings/Behaviour.h"
 
 #include <algorithm>
 #include <span>
@@ -60,13 +61,13 @@ private:
 
 } // namespace
 
-void GameTable::ClearCandidates() {
+void ComputerPlayer::ClearCandidates() {
     candidates.fill(MoveCandidate{});
     candidateCount = 0;
 }
 
-void GameTable::AddCandidate(std::int32_t symbol, std::int32_t column, std::int32_t line,
-                             std::int32_t stones, std::int32_t closed) {
+void ComputerPlayer::AddCandidate(std::int32_t symbol, std::int32_t column, std::int32_t line,
+                                  std::int32_t stones, std::int32_t closed) {
     if (candidateCount < 0 || candidateCount >= kMaxCandidates) {
         return;
     }
@@ -74,22 +75,22 @@ void GameTable::AddCandidate(std::int32_t symbol, std::int32_t column, std::int3
     ++candidateCount;
 }
 
-bool GameTable::ListFind(std::int32_t& flag, const MoveCandidate& find) {
+bool ComputerPlayer::ListFind(std::int32_t& flag, const MoveCandidate& find) {
     ProposeCell(flag, find.column, find.line);
     AddCandidate(find.symbol, find.column, find.line, find.stones, find.closed);
     if (listState == ListState::kFilling && candidateCount == kMaxCandidates) {
-        listState = ChooseCandidate() != -1 ? ListState::kChoiceMade : ListState::kNoChoice;
+        listState = ChooseCandidate(sides) != -1 ? ListState::kChoiceMade : ListState::kNoChoice;
     }
     return listState != ListState::kChoiceMade;
 }
 
-int GameTable::ChooseCandidate() const {
+int ComputerPlayer::ChooseCandidate(Sides choiceSides) const {
     const std::int32_t count = std::min(candidateCount, kMaxCandidates);
     if (count <= 0) {
         return -1;
     }
-    const CandidateList list({candidates.data(), static_cast<std::size_t>(count)}, symbol1,
-                             symbol2);
+    const CandidateList list({candidates.data(), static_cast<std::size_t>(count)},
+                             choiceSides.symbol1, choiceSides.symbol2);
     switch (BehaviourOf(behaviour)) {
     case Behaviour::Agressive:
     case Behaviour::Passive: // the same choice

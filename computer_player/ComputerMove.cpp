@@ -1,51 +1,72 @@
+#include "computer_player/ComputerPlayer.h"
 #include "computer_player/RowMasks.h"
 #include "game_table/GameTable.h"
 
 #include <cstdlib>
 #include <ctime>
 
-int GameTable::ComputerMove() {
+void ComputerPlayer::ResetWorkArea() {
+    lastMoveColumn = 0;
+    lastMoveLine = 0;
+    chosenColumn = 1;
+    chosenLine = 1;
+    oneFound = 0;
+    twoFound = 0;
+    threeFound = 0;
+    fourFound = 0;
+}
+
+TableCell ComputerPlayer::ChooseMove(const GameTable& board, Sides moveSides) {
+    sides = moveSides;
     ClearCandidates();
-    // FindAnyFive, but only where the stones placed since the last test can have made one.
-    RecallAnyFive();
-    if (fiveFound == 0) {
+    if (!board.GetFiveFound()) {
         // The cells do not change while the analyses run: one view of each side serves all.
-        const SymbolRows computer(*this, symbol2);
-        const SymbolRows human(*this, symbol1);
+        const SymbolRows computer(board, sides.symbol2);
+        const SymbolRows human(board, sides.symbol1);
         listState = ListState::kFilling;
         ScanFoursIn(computer, human);
         ScanThreesIn(computer, human);
         ScanTwosIn(computer, human);
         ScanSinglesIn(computer, human);
         listState = ListState::kNotInMove;
-        const int chosen = ChooseCandidate();
+        const int chosen = ChooseCandidate(sides);
         if (chosen != -1) {
             chosenColumn = candidates[static_cast<std::size_t>(chosen)].column;
             chosenLine = candidates[static_cast<std::size_t>(chosen)].line;
-        } else if (oneFound == 0 && HasEmptyCell() == 1) {
+        } else if (oneFound == 0 && board.HasEmptyCell()) {
             // Without an empty cell the draw could never end; the kept cell is then tried
-            // and refused below, as when a five stands.
-            RandomFallback();
+            // and refused by the board, as when a five stands.
+            RandomFallback(board);
         }
         // Otherwise the cell that the single-stone analysis proposed last is played.
     }
     CommitChosenMove();
-    return Place(lastMoveLine, lastMoveColumn, symbol2);
+    return {lastMoveLine, lastMoveColumn};
 }
 
-void GameTable::CommitChosenMove() {
+std::optional<TableCell> ComputerMove(GameTable& board, ComputerPlayer& player, Sides sides) {
+    // FindAnyFive, but only where the stones placed since the last test can have made one.
+    board.RecallAnyFive(sides);
+    const TableCell cell = player.ChooseMove(board, sides);
+    if (!board.Place(cell.line, cell.column, sides.symbol2)) {
+        return std::nullopt;
+    }
+    return cell;
+}
+
+void ComputerPlayer::CommitChosenMove() {
     lastMoveColumn = chosenColumn;
     lastMoveLine = chosenLine;
 }
 
 // Draws cells until an empty one comes up: the column first, then the line. The generator is
 // seeded from the clock in whole seconds, so two fallbacks within one second draw alike.
-void GameTable::RandomFallback() {
+void ComputerPlayer::RandomFallback(const GameTable& board) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     for (;;) {
-        const std::int32_t column = std::rand() % columns;
-        const std::int32_t line = std::rand() % lines;
-        if (cells[line][column] == 0) {
+        const std::int32_t column = std::rand() % board.GetColumns();
+        const std::int32_t line = std::rand() % board.GetLines();
+        if (board.GetCell(line, column) == 0) {
             chosenColumn = column;
             chosenLine = line;
             oneFound = 1;
@@ -54,31 +75,35 @@ void GameTable::RandomFallback() {
     }
 }
 
-void GameTable::ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_t line) {
+void ComputerPlayer::ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_t line) {
     flag = 1;
     chosenColumn = column;
     chosenLine = line;
 }
 
-void GameTable::ScanFours() {
-    ScanFoursIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
+void ComputerPlayer::ScanFours(const GameTable& board, Sides scanSides) {
+    sides = scanSides;
+    ScanFoursIn(SymbolRows(board, sides.symbol2), SymbolRows(board, sides.symbol1));
 }
 
-void GameTable::ScanThrees() {
-    ScanThreesIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
+void ComputerPlayer::ScanThrees(const GameTable& board, Sides scanSides) {
+    sides = scanSides;
+    ScanThreesIn(SymbolRows(board, sides.symbol2), SymbolRows(board, sides.symbol1));
 }
 
-void GameTable::ScanTwos() {
-    ScanTwosIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
+void ComputerPlayer::ScanTwos(const GameTable& board, Sides scanSides) {
+    sides = scanSides;
+    ScanTwosIn(SymbolRows(board, sides.symbol2), SymbolRows(board, sides.symbol1));
 }
 
-void GameTable::ScanSingles() {
-    ScanSinglesIn(SymbolRows(*this, symbol2), SymbolRows(*this, symbol1));
+void ComputerPlayer::ScanSingles(const GameTable& board, Sides scanSides) {
+    sides = scanSides;
+    ScanSinglesIn(SymbolRows(board, sides.symbol2), SymbolRows(board, sides.symbol1));
 }
 
 // Each scan clears its flag, then analyses the computer's symbol before the human's; once the
 // move's choice is made, a raised flag is all the human's analysis could add.
-void GameTable::ScanFoursIn(const SymbolRows& computer, const SymbolRows& human) {
+void ComputerPlayer::ScanFoursIn(const SymbolRows& computer, const SymbolRows& human) {
     fourFound = 0;
     FindFoursIn(computer);
     if (!ChoiceMadeAnd(fourFound)) {
@@ -86,7 +111,7 @@ void GameTable::ScanFoursIn(const SymbolRows& computer, const SymbolRows& human)
     }
 }
 
-void GameTable::ScanThreesIn(const SymbolRows& computer, const SymbolRows& human) {
+void ComputerPlayer::ScanThreesIn(const SymbolRows& computer, const SymbolRows& human) {
     threeFound = 0;
     FindThreesIn(computer);
     if (!ChoiceMadeAnd(threeFound)) {
@@ -94,7 +119,7 @@ void GameTable::ScanThreesIn(const SymbolRows& computer, const SymbolRows& human
     }
 }
 
-void GameTable::ScanTwosIn(const SymbolRows& computer, const SymbolRows& human) {
+void ComputerPlayer::ScanTwosIn(const SymbolRows& computer, const SymbolRows& human) {
     twoFound = 0;
     FindTwosIn(computer);
     if (!ChoiceMadeAnd(twoFound)) {
@@ -102,7 +127,7 @@ void GameTable::ScanTwosIn(const SymbolRows& computer, const SymbolRows& human) 
     }
 }
 
-void GameTable::ScanSinglesIn(const SymbolRows& computer, const SymbolRows& human) {
+void ComputerPlayer::ScanSinglesIn(const SymbolRows& computer, const SymbolRows& human) {
     oneFound = 0;
     FindSinglesIn(computer);
     if (!ChoiceMadeAnd(oneFound)) {

@@ -28,15 +28,18 @@ constexpr std::size_t DirectionIndex() {
 // columns out of play (and above the array) are set as they come, for no pattern looks at
 // them: every find is a window wholly in play, and all its masks are taken at its start
 // column. Only lines in play are looked at.
-class GameTable::SymbolRows {
+class SymbolRows {
 public:
     SymbolRows(const GameTable& table, std::int32_t symbol)
-        : symbol(symbol), stones(table.masks.StonesOf(symbol, table.cells, table.lines, scratch)),
-          occupied(table.masks.Occupied()), masks(table.masks) {}
+        : symbol(symbol), lines(table.GetLines()), columns(table.GetColumns()),
+          stones(table.Masks().StonesOf(symbol, table.Cells(), table.GetLines(), scratch)),
+          occupied(table.Masks().Occupied()), masks(table.Masks()) {}
     SymbolRows(const SymbolRows&) = delete;
     SymbolRows& operator=(const SymbolRows&) = delete;
 
     std::int32_t Symbol() const { return symbol; }
+    std::int32_t Lines() const { return lines; }
+    std::int32_t Columns() const { return columns; }
     RowBits Stones(std::int32_t line) const { return stones[static_cast<std::size_t>(line)]; }
     RowBits Empty(std::int32_t line) const { return ~occupied[static_cast<std::size_t>(line)]; }
     RowBits Other(std::int32_t line) const {
@@ -57,6 +60,8 @@ public:
 
 private:
     std::int32_t symbol;
+    std::int32_t lines;
+    std::int32_t columns;
     LineMasks scratch; // filled only for a symbol other than X and O
     const LineMasks& stones;
     const LineMasks& occupied;
@@ -67,8 +72,7 @@ private:
 template <ScanDirection D>
 class WindowRows {
 public:
-    WindowRows(const GameTable::SymbolRows& rows, std::int32_t startLine)
-        : rows(rows), startLine(startLine) {}
+    WindowRows(const SymbolRows& rows, std::int32_t startLine) : rows(rows), startLine(startLine) {}
 
     RowBits Stones(std::int32_t k) const { return rows.Stones(Line(k)) >> Shift(k); }
     RowBits Empty(std::int32_t k) const { return rows.Empty(Line(k)) >> Shift(k); }
@@ -82,7 +86,7 @@ public:
 private:
     static std::int32_t Shift(std::int32_t k) { return k * D.columnStep; }
 
-    const GameTable::SymbolRows& rows;
+    const SymbolRows& rows;
     std::int32_t startLine;
 };
 
@@ -91,7 +95,7 @@ private:
 // startColumns has a bit for each start column of the line. The result is false when visit
 // stopped the scan.
 template <ScanDirection D, class Visit>
-bool ForEachStartLine(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+bool ForEachStartLine(const SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                       std::int32_t width, RowBits wanted, Visit&& visit) {
     const std::int32_t firstLine = D.lineStep < 0 ? width - 1 : 0;
     const std::int32_t lastLine = D.lineStep > 0 ? lines - width : lines - 1;

@@ -1,3 +1,4 @@
+#include "computer_player/ComputerPlayer.h"
 #include "computer_player/RowMasks.h"
 #include "game_table/GameTable.h"
 
@@ -22,8 +23,7 @@ constexpr RunRules kTwos{2, false, 0};
 // result is false when the scan was ended, here also when `stopAtFarEndHeld` and a run held
 // at its far end was proposed.
 template <ScanDirection D, std::int32_t stones, bool stopAtFarEndHeld, class Propose>
-bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-              Propose& propose) {
+bool ScanRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns, Propose& propose) {
     constexpr std::int32_t farEnd = stones + 1;
     RowBits wanted = ~RowBits{0}; // a pair on cells k and k + 1 for every k from 1 to n - 1
     for (std::int32_t k = 1; k < stones; ++k) {
@@ -57,7 +57,7 @@ bool ScanRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_
 // Runs of three or four with one empty gap inside (never next to an end cell), reported only
 // when exactly one end cell is held by the other side and the other end cell is empty.
 template <ScanDirection D, std::int32_t stones, std::int32_t openGap, class Propose>
-bool ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+bool ScanBrokenRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                     Propose& propose) {
     constexpr std::int32_t lastStone = stones + 1;
     constexpr std::int32_t farEnd = stones + 2;
@@ -113,7 +113,7 @@ bool ScanBrokenRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::
 
 // Two stones with an empty cell between them; nothing around them is looked at.
 template <ScanDirection D, class Propose>
-bool ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+bool ScanBrokenTwos(const SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                     Propose& propose) {
     return ForEachStartLine<D>(rows, lines, columns, 3, rows.GapPairLines<D>(),
                                [&](const WindowRows<D>& windows, RowBits startColumns) {
@@ -128,7 +128,7 @@ bool ScanBrokenTwos(const GameTable::SymbolRows& rows, std::int32_t lines, std::
 // The run scan and then the broken-run scan of one direction. Returns false when the call
 // of the analysis ends here.
 template <ScanDirection D, RunRules rules, class Propose>
-bool ScanDirectionRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
+bool ScanDirectionRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                        Propose& propose) {
     constexpr bool rising = D.lineStep < 0;
     constexpr bool stopAtHeldRun = rising && rules.risingStopsAtHeldRun;
@@ -146,8 +146,7 @@ bool ScanDirectionRuns(const GameTable::SymbolRows& rows, std::int32_t lines, st
 // Hands every find to `list` as a candidate of the analysed symbol, until it answers false.
 // The rules are template arguments so that every window's cells are fixed at compile time.
 template <RunRules rules, class List>
-bool AnalyseRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int32_t columns,
-                 List&& list) {
+bool AnalyseRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns, List&& list) {
     const auto propose = [&rows, &list](const auto& windows, std::int32_t startColumn,
                                         std::int32_t k, std::int32_t closed) {
         return list(MoveCandidate{rows.Symbol(), windows.Column(startColumn, k), windows.Line(k),
@@ -161,29 +160,29 @@ bool AnalyseRuns(const GameTable::SymbolRows& rows, std::int32_t lines, std::int
 
 } // namespace
 
-void GameTable::FindFours(std::int32_t symbol) {
-    FindFoursIn(SymbolRows(*this, symbol));
+void ComputerPlayer::FindFours(const GameTable& board, std::int32_t symbol) {
+    FindFoursIn(SymbolRows(board, symbol));
 }
 
-void GameTable::FindThrees(std::int32_t symbol) {
-    FindThreesIn(SymbolRows(*this, symbol));
+void ComputerPlayer::FindThrees(const GameTable& board, std::int32_t symbol) {
+    FindThreesIn(SymbolRows(board, symbol));
 }
 
-void GameTable::FindTwos(std::int32_t symbol) {
-    FindTwosIn(SymbolRows(*this, symbol));
+void ComputerPlayer::FindTwos(const GameTable& board, std::int32_t symbol) {
+    FindTwosIn(SymbolRows(board, symbol));
 }
 
-void GameTable::FindFoursIn(const SymbolRows& rows) {
-    AnalyseRuns<kFours>(rows, lines, columns,
+void ComputerPlayer::FindFoursIn(const SymbolRows& rows) {
+    AnalyseRuns<kFours>(rows, rows.Lines(), rows.Columns(),
                         [this](const MoveCandidate& find) { return ListFind(fourFound, find); });
 }
 
-void GameTable::FindThreesIn(const SymbolRows& rows) {
-    AnalyseRuns<kThrees>(rows, lines, columns,
+void ComputerPlayer::FindThreesIn(const SymbolRows& rows) {
+    AnalyseRuns<kThrees>(rows, rows.Lines(), rows.Columns(),
                          [this](const MoveCandidate& find) { return ListFind(threeFound, find); });
 }
 
-void GameTable::FindTwosIn(const SymbolRows& rows) {
-    AnalyseRuns<kTwos>(rows, lines, columns,
+void ComputerPlayer::FindTwosIn(const SymbolRows& rows) {
+    AnalyseRuns<kTwos>(rows, rows.Lines(), rows.Columns(),
                        [this](const MoveCandidate& find) { return ListFind(twoFound, find); });
 }

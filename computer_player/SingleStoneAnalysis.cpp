@@ -1,3 +1,4 @@
+#include "computer_player/ComputerPlayer.h"
 #include "computer_player/RowMasks.h"
 #include "game_table/GameTable.h"
 
@@ -11,16 +12,17 @@ RowBits Singles(const WindowRows<D>& windows, RowBits startColumns) {
 
 } // namespace
 
-void GameTable::FindSingles(std::int32_t symbol) {
-    FindSinglesIn(SymbolRows(*this, symbol));
+void ComputerPlayer::FindSingles(const GameTable& board, std::int32_t symbol) {
+    FindSinglesIn(SymbolRows(board, symbol));
 }
 
-void GameTable::FindSinglesIn(const SymbolRows& rows) {
+void ComputerPlayer::FindSinglesIn(const SymbolRows& rows) {
     const std::int32_t symbol = rows.Symbol();
 
     // Horizontal singles become candidates; the empty cell left of the stone is proposed.
     const bool listedAll = ForEachStartLine<kHorizontal>(
-        rows, lines, columns, 3, rows.StoneLines(), [&](const auto& windows, RowBits startColumns) {
+        rows, rows.Lines(), rows.Columns(), 3, rows.StoneLines(),
+        [&](const auto& windows, RowBits startColumns) {
             return ForEachColumn(Singles(windows, startColumns), [&](std::int32_t column) {
                 return ListFind(oneFound, {symbol, column, windows.Line(0), 1, 0});
             });
@@ -40,8 +42,9 @@ void GameTable::FindSinglesIn(const SymbolRows& rows) {
         return false;
     };
     const RowBits stoneOnCell1 = StartLinesWithCell(rows.StoneLines(), kVertical, 1);
-    if (!ForEachStartLine<kVertical>(rows, lines, columns, 3, stoneOnCell1, proposeFirst)) {
+    if (!ForEachStartLine<kVertical>(rows, rows.Lines(), rows.Columns(), 3, stoneOnCell1,
+                                     proposeFirst)) {
         return;
     }
-    ForEachStartLine<kFalling>(rows, lines, columns, 3, stoneOnCell1, proposeFirst);
+    ForEachStartLine<kFalling>(rows, rows.Lines(), rows.Columns(), 3, stoneOnCell1, proposeFirst);
 }

@@ -1,8 +1,8 @@
 #include "dialogs/CBehaviourDlg.h"
 
-#include "computer_player/Behaviour.h"
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
+#include "settings/Behaviour.h"
 #include "shell/framework/DataExchange.h"
 
 #include <array>

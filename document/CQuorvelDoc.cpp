@@ -1,47 +1,12 @@
 #include "document/CQuorvelDoc.h"
 
-#include "game_play/SavedGameFormat.h"
-#include "game_session/GameSession.h"
-#include "game_table/GameTable.h"
+#include "game_session/Game.h"
+#include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/Archive.h"
 #include "shell/framework/GameClock.h"
 #include "shell/framework/LocalDate.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace {
-
-// The saved-game reader and writer over the framework's archive. The reader expects a read
-// of a few characters to count the line end it stopped after, which the archive consumes
-// without keeping: a read that met only a line end gives it back as one character.
-class ArchiveSavedGameStream : public SavedGameStream {
-public:
-    explicit ArchiveSavedGameStream(framework::Archive& archive) : archive(archive) {}
-
-    void WriteString(std::string_view text) override { archive.WriteString(text); }
-    bool ReadString(std::string& line) override { return archive.ReadString(line); }
-    int ReadAtMost(char* buffer, int count) override {
-        if (count <= 0) {
-            return 0;
-        }
-        std::string text;
-        if (!archive.ReadAtMost(text, static_cast<std::size_t>(count))) {
-            return 0;
-        }
-        if (text.empty()) {
-            buffer[0] = '\n';
-            return 1;
-        }
-        const std::size_t taken = std::min(text.size(), static_cast<std::size_t>(count));
-        std::memcpy(buffer, text.data(), taken);
-        return static_cast<int>(taken);
-    }
-
-private:
-    framework::Archive& archive;
-};
 
 CalendarDate Today() {
     const framework::LocalDate today = framework::Today();
@@ -50,41 +15,92 @@ CalendarDate Today() {
 
 } // namespace
 
-CQuorvelDoc::CQuorvelDoc()
-    : table(std::make_unique<GameTable>()), config(std::make_unique<ViewConfig>()),
-      session(std::make_unique<GameSession>(*table, *config, framework::GameClock, Today)) {
+CQuorvelDoc::CQuorvelDoc(GameHistory* history)
+    : config(std::make_unique<ViewConfig>()),
+      game(std::make_unique<Game>(*config, history, framework::GameClock, Today)) {
     // A configuration that cannot be read has been reported; the defaults stay.
     config->Load();
+    game->AddListener(this);
 }
 
 CQuorvelDoc::~CQuorvelDoc() {
+    game->RemoveListener(this);
     // A configuration that cannot be written has been reported; nothing else to do.
     config->Save();
 }
 
 bool CQuorvelDoc::IsGameInProgress() const {
-    return session->IsGameInProgress();
+    return game->IsGameInProgress();
 }
 
-void CQuorvelDoc::Serialize(framework::Archive& archive) {
-    ArchiveSavedGameStream stream(archive);
-    if (archive.IsStoring()) {
-        WriteSavedGame(stream, *table, session->State());
-    } else {
-        ReadSavedGame(stream, *table, session->State(), session->ClockNow());
-    }
+void CQuorvelDoc::ApplyPlayers(const PlayersChoice& choice) {
+    config->SetPlayer1Color(choice.player1Color);
+    config->SetPlayer2Color(choice.player2Color);
+    config->SetComputerColor(choice.computerColor);
+    config->SetSymbol1(choice.symbol1);
+    config->SetSymbol2(choice.symbol2);
+    config->SetMove(choice.move);
+    game->SetPlayerNames(choice.player1Name, choice.player2Name);
 }
 
-bool CQuorvelDoc::OnOpenDocument(const QString& path) {
-    if (!Document::OnOpenDocument(path)) {
-        return false;
-    }
-    session->ContinueOpenedGame();
-    UpdateAllViews();
+void CQuorvelDoc::ApplyTable(const TableChoice& choice) {
+    config->SetColumns(choice.columns);
+    config->SetLines(choice.lines);
+    config->SetSize(choice.size);
+    config->SetBackground(choice.background);
+    config->SetLineColor(choice.lineColor);
+    // Settings wait for the end of a game, so the table takes the new dimensions at once.
+    game->FitTableToConfig();
+    game->ConfigChanged();
+}
+
+void CQuorvelDoc::ApplyBehaviour(std::int32_t behaviour) {
+    config->SetBehaviour(behaviour);
+    game->SetBehaviour(behaviour);
+}
+
+std::string CQuorvelDoc::SaveContent() {
+    return game->Save();
+}
+
+bool CQuorvelDoc::LoadContent(std::string_view content) {
+    // A refused header has been reported; the document still opens, on an emptied table.
+    game->Load(content);
     return true;
 }
 
-bool CQuorvelDoc::OnSaveDocument(const QString& path) {
-    session->StopClockForSave();
-    return Document::OnSaveDocument(path);
+std::optional<bool> CQuorvelDoc::CommandEnabled(int id) const {
+    switch (id) {
+    case resources::ID_PLAY_SINGLE:
+    case resources::ID_PLAY_DOUBLE:
+    case resources::ID_PLAY_MULTIPLAYER:
+    case resources::ID_SETTINGS_PLAYERS:
+    case resources::ID_SETTINGS_TABLE:
+        return !IsGameInProgress();
+    case resources::ID_PLAY_ABORT:
+        return IsGameInProgress();
+    default:
+        return std::nullopt;
+    }
+}
+
+void CQuorvelDoc::OnStonePlaced(const Move& move) {
+    emit stonePlaced(move);
+}
+
+void CQuorvelDoc::OnStoneRemoved(const Move& move) {
+    emit stoneRemoved(move);
+}
+
+void CQuorvelDoc::OnBoardChanged() {
+    emit boardChanged();
+}
+
+void CQuorvelDoc::OnLayoutChanged() {
+    emit layoutChanged();
+}
+
+void CQuorvelDoc::OnStateChanged() {
+    emit gameStateChanged();
+    emit commandStatesChanged();
 }

@@ -1,38 +1,77 @@
 #pragma once
 
+#include "game_session/GameEvents.h"
 #include "shell/framework/Document.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
-class GameSession;
-class GameTable;
+class Game;
+class GameHistory;
 class ViewConfig;
 
-// The document: one table, the settings it is drawn and played with, and the session of
-// the game played on it. The settings are read from the configuration file when the
-// document is made and written back when it goes, so the document destroyed last decides
-// what the file holds. Saved games are read and written by Serialize. The document never
-// marks itself modified, so closing it never asks to save.
-class CQuorvelDoc : public framework::Document {
+// The document: the settings its table is drawn and played with, and the game played on
+// it, told to every window on it. The settings are read from the configuration file when the
+// document is made and written back when it goes, so the document destroyed last decides what
+// the file holds. Settings changed through it are shown by every window on the table. A saved
+// game is the game's own bytes. The document never marks itself modified, so closing it never
+// asks to save.
+class CQuorvelDoc : public framework::Document, private GameListener {
     Q_OBJECT
 
 public:
-    CQuorvelDoc();
+    // Finished games are counted in `history` (none: not counted).
+    explicit CQuorvelDoc(GameHistory* history = nullptr);
     ~CQuorvelDoc() override;
 
-    GameTable* GetTable() const { return table.get(); }
-    ViewConfig* GetConfig() const { return config.get(); }
-    GameSession* GetSession() const { return session.get(); }
+    Game& GetGame() const { return *game; }
+    ViewConfig& GetConfig() const { return *config; }
     bool IsGameInProgress() const;
 
-    void Serialize(framework::Archive& archive) override;
-    // Opens a saved game: the game goes on in the file's mode, not over, nobody having won.
-    bool OnOpenDocument(const QString& path) override;
-    // Saves the game with the time played up to now.
-    bool OnSaveDocument(const QString& path) override;
+    // What the settings dialogs chose, for every window on the table.
+    struct PlayersChoice {
+        std::string player1Name;
+        std::string player2Name;
+        std::int32_t player1Color = 0;
+        std::int32_t player2Color = 0;
+        std::int32_t computerColor = 0;
+        std::int32_t symbol1 = 1;
+        std::int32_t symbol2 = 2;
+        std::int32_t move = 0;
+    };
+    struct TableChoice {
+        std::int32_t columns = 0;
+        std::int32_t lines = 0;
+        std::int32_t size = 0;
+        std::int32_t background = 0;
+        std::int32_t lineColor = 0;
+    };
+    void ApplyPlayers(const PlayersChoice& choice);
+    void ApplyTable(const TableChoice& choice);
+    void ApplyBehaviour(std::int32_t behaviour);
+
+    std::string SaveContent() override;
+    bool LoadContent(std::string_view content) override;
+    // The Play and Settings items follow the game: while a game is in progress only Abort of
+    // them is enabled; otherwise all but Abort.
+    std::optional<bool> CommandEnabled(int id) const override;
+
+signals:
+    // What the game told the document, for every window on it (game_session/GameEvents.h).
+    void stonePlaced(const Move& move);
+    void stoneRemoved(const Move& move);
+    void boardChanged();
+    void gameStateChanged();
+    void layoutChanged();
 
 private:
-    std::unique_ptr<GameTable> table;
+    void OnStonePlaced(const Move& move) override;
+    void OnStoneRemoved(const Move& move) override;
+    void OnBoardChanged() override;
+    void OnStateChanged() override;
+    void OnLayoutChanged() override;
+
     std::unique_ptr<ViewConfig> config;
-    std::unique_ptr<GameSession> session;
+    std::unique_ptr<Game> game;
 };

@@ -1,8 +1,8 @@
 #include "engine/CommandLine.h"
 
 #include "command_line/OptionParser.h"
-#include "computer_player/Behaviour.h"
 #include "engine/ProtocolFields.h"
+#include "settings/Behaviour.h"
 
 #include <string>
 

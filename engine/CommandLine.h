@@ -1,6 +1,6 @@
 #pragma once
 
-#include "computer_player/Behaviour.h"
+#include "settings/Behaviour.h"
 
 #include <cstdint>
 #include <optional>

@@ -18,7 +18,7 @@ const char kNoTable[] = "ERROR no table yet: send START or RECTSTART first";
 } // namespace
 
 GomocupBrain::GomocupBrain(std::int32_t behaviour) {
-    table.SetBehaviour(behaviour);
+    player.SetBehaviour(behaviour);
 }
 
 std::optional<std::string> GomocupBrain::Handle(std::string_view line) {
@@ -125,6 +125,7 @@ std::string GomocupBrain::StartTable(std::int32_t columns, std::int32_t lines) {
     table.SetColumns(columns);
     table.SetLines(lines);
     table.Reset();
+    player.ResetWorkArea();
     started = true;
     return "OK";
 }
@@ -134,6 +135,7 @@ std::string GomocupBrain::Restart() {
         return kNoTable;
     }
     table.Reset();
+    player.ResetWorkArea();
     return "OK";
 }
 
@@ -158,7 +160,7 @@ std::string GomocupBrain::Turn(std::string_view arguments) {
     if (!IsEmptyCell(line, column)) {
         return "ERROR " + CellText(column, line) + " is outside the table or not empty";
     }
-    table.Place(line, column, table.GetSymbol1());
+    table.Place(line, column, sides.symbol1);
     if (const std::optional<std::string> answer = ComputerAnswer()) {
         return *answer;
     }
@@ -196,7 +198,7 @@ std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
     if (!code) {
         return "ERROR INFO behaviour needs an integer";
     }
-    table.SetBehaviour(*code);
+    player.SetBehaviour(*code);
     return std::nullopt;
 }
 
@@ -226,7 +228,7 @@ void GomocupBrain::BoardLine(std::string_view text) {
         return;
     }
     boardTaken[taken] = true;
-    boardStones.push_back({line, column, owner == 1 ? table.GetSymbol2() : table.GetSymbol1()});
+    boardStones.push_back({line, column, owner == 1 ? sides.symbol2 : sides.symbol1});
 }
 
 std::string GomocupBrain::BoardDone() {
@@ -248,14 +250,15 @@ std::string GomocupBrain::BoardDone() {
 }
 
 std::optional<std::string> GomocupBrain::ComputerAnswer() {
-    if (table.ComputerMove() == 0) {
+    const std::optional<TableCell> cell = ComputerMove(table, player, sides);
+    if (!cell) {
         return std::nullopt;
     }
-    return CellText(table.GetLastMoveColumn(), table.GetLastMoveLine());
+    return CellText(cell->column, cell->line);
 }
 
 std::string GomocupBrain::CannotMoveError() const {
-    if (table.HasEmptyCell() == 0) {
+    if (!table.HasEmptyCell()) {
         return "ERROR no move: the table is full";
     }
     return "ERROR no move: a five in a row stands on the table";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer_player/ComputerPlayer.h"
 #include "game_table/GameTable.h"
 
 #include <cstdint>
@@ -25,6 +26,7 @@ public:
     // True once END has been read: the brain takes no further command.
     bool Ended() const { return ended; }
     const GameTable& Table() const { return table; }
+    const ComputerPlayer& Player() const { return player; }
 
 private:
     struct Stone {
@@ -53,6 +55,9 @@ private:
     bool IsEmptyCell(std::int32_t line, std::int32_t column) const;
 
     GameTable table;
+    ComputerPlayer player;
+    // The engine plays symbol2 (O), its opponent symbol1 (X).
+    Sides sides;
     bool started = false;
     bool ended = false;
 

@@ -363,7 +363,7 @@ void Session::Info(std::string_view line, std::string_view arguments) {
             behaviour = *code;
         }
     }
-    FUZZ_CHECK(Table().GetBehaviour() == behaviour);
+    FUZZ_CHECK(brain.Player().GetBehaviour() == behaviour);
 }
 
 void Session::BoardLine(std::string_view line, bool tooLong) {

@@ -32,14 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream again(first);
     GameHistory copy;
     FUZZ_CHECK(copy.Read(again) == 1);
-    FUZZ_CHECK(copy.GetSingleGames() == history.GetSingleGames() &&
-               copy.GetSingleWins() == history.GetSingleWins() &&
-               copy.GetSingleLosses() == history.GetSingleLosses() &&
-               copy.GetSingleAborts() == history.GetSingleAborts() &&
-               copy.GetMultiGames() == history.GetMultiGames() &&
-               copy.GetMultiWins() == history.GetMultiWins() &&
-               copy.GetMultiLosses() == history.GetMultiLosses() &&
-               copy.GetMultiAborts() == history.GetMultiAborts());
+    FUZZ_CHECK(copy.Single().games == history.Single().games &&
+               copy.Single().wins == history.Single().wins &&
+               copy.Single().losses == history.Single().losses &&
+               copy.Single().aborts == history.Single().aborts &&
+               copy.Multi().games == history.Multi().games &&
+               copy.Multi().wins == history.Multi().wins &&
+               copy.Multi().losses == history.Multi().losses &&
+               copy.Multi().aborts == history.Multi().aborts);
     const std::string second = Written(copy);
     std::istringstream third(second);
     GameHistory stable;

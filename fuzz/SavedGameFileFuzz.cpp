@@ -1,10 +1,10 @@
 // Fuzzes a saved game as the program meets it on the disk: the input is a real file, opened
-// with the readers' checks (ReadRegularFile), read into a table, written as a saved game and
+// with the readers' checks (ReadRegularFile), read into a game, written as a saved game and
 // put back over the same file with WriteFileAtomically, which must then hold exactly that.
 #include "fuzz/FuzzDataFolder.h"
-#include "game_play/SavedGameFormat.h"
-#include "game_table/GameTable.h"
+#include "game_session/Game.h"
 #include "settings/AtomicFileWriter.h"
+#include "settings/ViewConfig.h"
 
 #include <string_view>
 
@@ -17,15 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(content == std::string_view(reinterpret_cast<const char*>(data), size));
 
     CountingMessageSink messages;
-    StringSavedGameStream in(content);
-    GameTable table;
-    GameState state;
-    ReadSavedGame(in, table, state, kClockNow);
+    const ViewConfig config;
+    Game game(
+        config, nullptr, [] { return kClockNow; }, [] { return CalendarDate{}; });
+    game.Load(content);
     FUZZ_CHECK(messages.count <= 1);
 
-    StringSavedGameStream out;
-    WriteSavedGame(out, table, state);
-    FUZZ_CHECK(!WriteFileAtomically(DataFilePath(kFileName), out.Text()));
-    FUZZ_CHECK(folder.Read(kFileName) == out.Text());
+    const std::string written = game.Save();
+    FUZZ_CHECK(!WriteFileAtomically(DataFilePath(kFileName), written));
+    FUZZ_CHECK(folder.Read(kFileName) == written);
     return 0;
 }

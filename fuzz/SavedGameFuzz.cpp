@@ -2,8 +2,8 @@
 // rules, and a game read with a mode and one-digit cell codes must be written and read back
 // to the same file.
 #include "fuzz/FuzzCheck.h"
-#include "game_play/SavedGameFormat.h"
-#include "game_table/GameTable.h"
+#include "game_session/Game.h"
+#include "settings/ViewConfig.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,37 +25,32 @@ bool CellsAreSingleDigits(const GameTable& table) {
     return true;
 }
 
-std::string Written(const GameTable& table, GameState state) {
-    state.stopTicks = kClockNow; // as the document does before it saves
-    StringSavedGameStream out;
-    WriteSavedGame(out, table, state);
-    return out.Text();
-}
+// A game as a document holds one, on a clock that stands still.
+struct FuzzedGame {
+    ViewConfig config;
+    Game game{config, nullptr, [] { return kClockNow; }, [] { return CalendarDate{}; }};
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CountingMessageSink messages;
-    StringSavedGameStream in(std::string(reinterpret_cast<const char*>(data), size));
-    GameTable table;
-    GameState state;
-    ReadSavedGame(in, table, state, kClockNow);
+    FuzzedGame read;
+    read.game.Load(std::string_view(reinterpret_cast<const char*>(data), size));
+    const GameTable& table = read.game.Board();
+    const GameState& state = read.game.State();
 
     FUZZ_CHECK(messages.count <= 1);
     FUZZ_CHECK(table.GetLines() >= 1 && table.GetLines() <= GameTable::kMaxDimension);
     FUZZ_CHECK(table.GetColumns() >= 1 && table.GetColumns() <= GameTable::kMaxDimension);
-    FUZZ_CHECK(table.GetSymbol1() + table.GetSymbol2() == 3);
-    FUZZ_CHECK(table.GetComputerTurn() == 0 || table.GetComputerTurn() == 1);
-    FUZZ_CHECK(state.singleActive + state.doubleActive + state.multiActive <= 1);
+    const Sides sides = read.game.GetPlayers().sides;
+    FUZZ_CHECK(sides.symbol1 + sides.symbol2 == 3);
 
-    if (state.singleActive + state.doubleActive + state.multiActive == 1 &&
-        CellsAreSingleDigits(table)) {
-        const std::string first = Written(table, state);
-        StringSavedGameStream again(first);
-        GameTable copy;
-        GameState copyState;
-        ReadSavedGame(again, copy, copyState, kClockNow);
-        FUZZ_CHECK(Written(copy, copyState) == first);
+    if (state.IsGameInProgress() && CellsAreSingleDigits(table)) {
+        const std::string first = read.game.Save();
+        FuzzedGame again;
+        again.game.Load(first);
+        FUZZ_CHECK(again.game.Save() == first);
     }
     return 0;
 }

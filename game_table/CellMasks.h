@@ -97,6 +97,22 @@ public:
         }
     }
 
+    // The cell (line, column), holding `code` before, is empty now. The pair sets keep their
+    // lines: they may hold more lines than matter, never fewer.
+    void Unset(std::int32_t line, std::int32_t column, std::int32_t code) {
+        const auto index = static_cast<std::size_t>(line);
+        const RowBits bit = RowBits{1} << column;
+        occupied[index] &= ~bit;
+        if (code != 1 && code != 2) {
+            return;
+        }
+        LineMasks& stones = code == 1 ? x : o;
+        stones[index] &= ~bit;
+        if (stones[index] == 0) {
+            stoneLines[static_cast<std::size_t>(code - 1)] &= ~(RowBits{1} << line);
+        }
+    }
+
     const LineMasks& Occupied() const { return occupied; }
 
     // The masks of the cells holding `symbol`: the kept ones for X and O; for any other code

@@ -49,33 +49,33 @@ FiveSpot GameTable::FirstFiveOf(std::int32_t symbol) const {
     return {};
 }
 
-int GameTable::FindFive(std::int32_t symbol) {
+bool GameTable::FindFive(std::int32_t symbol) {
     const FiveSpot five = FirstFiveOf(symbol);
     if (!five.found) {
-        return 0;
+        return false;
     }
     RecordFive(five, symbol);
-    return 1;
+    return true;
 }
 
-int GameTable::HasFive(std::int32_t symbol) {
-    fiveFound = 0;
+bool GameTable::HasFive(std::int32_t symbol) {
+    fiveFound = false;
     FindFive(symbol);
     return fiveFound;
 }
 
-void GameTable::FindAnyFive() {
+void GameTable::FindAnyFive(Sides sides) {
     winSegment.reset();
-    fiveFound = 0;
-    if (FindFive(symbol2) == 0) {
-        FindFive(symbol1);
+    fiveFound = false;
+    if (!FindFive(sides.symbol2)) {
+        FindFive(sides.symbol1);
     }
 }
 
-int GameTable::IsGameOver() {
-    const int hasEmpty = HasEmptyCell();
-    FindAnyFive();
-    return (hasEmpty == 0 || fiveFound == 1) ? 1 : 0;
+bool GameTable::IsGameOver(Sides sides) {
+    const bool hasEmpty = HasEmptyCell();
+    FindAnyFive(sides);
+    return !hasEmpty || fiveFound;
 }
 
 void GameTable::NotePlaced(std::int32_t line, std::int32_t column) {
@@ -91,7 +91,7 @@ void GameTable::NotePlaced(std::int32_t line, std::int32_t column) {
 
 void GameTable::LearnWholeTable() {
     firstFive = {};
-    for (const std::int32_t symbol : {symbol1, symbol2}) {
+    for (const std::int32_t symbol : {1, 2}) {
         firstFive[static_cast<std::size_t>(symbol)] = FirstFiveOf(symbol);
     }
     const RowBits inPlay = (RowBits{1} << columns) - 1;
@@ -107,7 +107,7 @@ void GameTable::LearnWholeTable() {
 
 void GameTable::RecordFive(const FiveSpot& five, std::int32_t symbol) {
     const FivePass& pass = kPasses[five.pass];
-    fiveFound = 1;
+    fiveFound = true;
     if (!winSegment) {
         winSegment = std::make_unique<WinSegment>();
     }
@@ -154,29 +154,29 @@ void GameTable::UpdateFirstFives() {
 }
 
 // What FindAnyFive leaves: symbol2's first five recorded before symbol1's.
-void GameTable::RecordAnyFive() {
+void GameTable::RecordAnyFive(Sides sides) {
     winSegment.reset();
-    fiveFound = 0;
-    const FiveSpot& five1 = firstFive[static_cast<std::size_t>(symbol1)];
-    const FiveSpot& five2 = firstFive[static_cast<std::size_t>(symbol2)];
+    fiveFound = false;
+    const FiveSpot& five1 = firstFive[static_cast<std::size_t>(sides.symbol1)];
+    const FiveSpot& five2 = firstFive[static_cast<std::size_t>(sides.symbol2)];
     if (five2.found) {
-        RecordFive(five2, symbol2);
+        RecordFive(five2, sides.symbol2);
     } else if (five1.found) {
-        RecordFive(five1, symbol1);
+        RecordFive(five1, sides.symbol1);
     }
 }
 
-void GameTable::RecallAnyFive() {
+void GameTable::RecallAnyFive(Sides sides) {
     UpdateFirstFives();
-    RecordAnyFive();
+    RecordAnyFive(sides);
 }
 
 // HasFive(symbol1) and HasFive(symbol2) leave what the IsGameOver after them replaces.
-TableTest GameTable::TestForEnd() {
-    RecallAnyFive();
+TableTest GameTable::TestForEnd(Sides sides) {
+    RecallAnyFive(sides);
     TableTest test;
-    test.five1 = firstFive[static_cast<std::size_t>(symbol1)].found ? 1 : 0;
-    test.five2 = firstFive[static_cast<std::size_t>(symbol2)].found ? 1 : 0;
-    test.over = (emptyCells == 0 || fiveFound == 1) ? 1 : 0;
+    test.five1 = firstFive[static_cast<std::size_t>(sides.symbol1)].found;
+    test.five2 = firstFive[static_cast<std::size_t>(sides.symbol2)].found;
+    test.over = emptyCells == 0 || fiveFound;
     return test;
 }

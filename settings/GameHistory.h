@@ -29,27 +29,11 @@ public:
     int Read(std::istream& in);
     bool Write(std::ostream& out) const;
 
-    std::int32_t GetSingleGames() const { return singleplayer.games; }
-    std::int32_t GetSingleWins() const { return singleplayer.wins; }
-    std::int32_t GetSingleLosses() const { return singleplayer.losses; }
-    std::int32_t GetSingleAborts() const { return singleplayer.aborts; }
-    std::string GetSingleLastGame() const { return singleplayer.lastGame; }
-    void SetSingleGames(std::int32_t value) { singleplayer.games = value; }
-    void SetSingleWins(std::int32_t value) { singleplayer.wins = value; }
-    void SetSingleLosses(std::int32_t value) { singleplayer.losses = value; }
-    void SetSingleAborts(std::int32_t value) { singleplayer.aborts = value; }
-    void SetSingleLastGame(const std::string& text) { singleplayer.lastGame = text; }
-
-    std::int32_t GetMultiGames() const { return multiplayer.games; }
-    std::int32_t GetMultiWins() const { return multiplayer.wins; }
-    std::int32_t GetMultiLosses() const { return multiplayer.losses; }
-    std::int32_t GetMultiAborts() const { return multiplayer.aborts; }
-    std::string GetMultiLastGame() const { return multiplayer.lastGame; }
-    void SetMultiGames(std::int32_t value) { multiplayer.games = value; }
-    void SetMultiWins(std::int32_t value) { multiplayer.wins = value; }
-    void SetMultiLosses(std::int32_t value) { multiplayer.losses = value; }
-    void SetMultiAborts(std::int32_t value) { multiplayer.aborts = value; }
-    void SetMultiLastGame(const std::string& text) { multiplayer.lastGame = text; }
+    // Games against the computer, and network games.
+    ModeStats& Single() { return singleplayer; }
+    const ModeStats& Single() const { return singleplayer; }
+    ModeStats& Multi() { return multiplayer; }
+    const ModeStats& Multi() const { return multiplayer; }
 
 private:
     ModeStats singleplayer;

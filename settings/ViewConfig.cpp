@@ -1,6 +1,6 @@
 #include "settings/ViewConfig.h"
 
-#include "computer_player/Behaviour.h"
+#include "settings/Behaviour.h"
 #include "settings/DataPath.h"
 #include "settings/KeyValueReader.h"
 #include "settings/MessageSink.h"

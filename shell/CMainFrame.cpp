@@ -1,6 +1,5 @@
 #include "shell/CMainFrame.h"
 
-#include "board_view/CQuorvelView.h"
 #include "dialogs/CStatisticsDlg.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
@@ -64,13 +63,6 @@ bool CMainFrame::Create() {
         return false;
     }
     setAcceptDrops(true);
-    // The menu bar is shared by every document window: its game items follow the game of the
-    // window that becomes active, a file just opened included.
-    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] {
-        if (auto* view = dynamic_cast<CQuorvelView*>(ActiveView())) {
-            view->UpdateGameMenus();
-        }
-    });
 
     AddPlatformKeys();
 
@@ -96,26 +88,25 @@ void CMainFrame::AddPlatformKeys() {
 
 void CMainFrame::OnStatistics() {
     CStatisticsDlg dialog(this);
-    dialog.singleplayer = {history->GetSingleGames(), history->GetSingleWins(),
-                           history->GetSingleLosses(), history->GetSingleAborts(),
-                           history->GetSingleLastGame()};
-    dialog.multiplayer = {history->GetMultiGames(), history->GetMultiWins(),
-                          history->GetMultiLosses(), history->GetMultiAborts(),
-                          history->GetMultiLastGame()};
+    dialog.singleplayer = {history->Single().games, history->Single().wins,
+                           history->Single().losses, history->Single().aborts,
+                           history->Single().lastGame};
+    dialog.multiplayer = {history->Multi().games, history->Multi().wins, history->Multi().losses,
+                          history->Multi().aborts, history->Multi().lastGame};
     // However the dialog was closed, a confirmed reset takes effect; the last-game dates
     // stay as they were.
     dialog.DoModal();
     if (dialog.resetDone == 0) {
         return;
     }
-    history->SetSingleGames(dialog.singleplayer.games);
-    history->SetSingleWins(dialog.singleplayer.wins);
-    history->SetSingleLosses(dialog.singleplayer.losses);
-    history->SetSingleAborts(dialog.singleplayer.aborts);
-    history->SetMultiGames(dialog.multiplayer.games);
-    history->SetMultiWins(dialog.multiplayer.wins);
-    history->SetMultiLosses(dialog.multiplayer.losses);
-    history->SetMultiAborts(dialog.multiplayer.aborts);
+    history->Single().games = dialog.singleplayer.games;
+    history->Single().wins = dialog.singleplayer.wins;
+    history->Single().losses = dialog.singleplayer.losses;
+    history->Single().aborts = dialog.singleplayer.aborts;
+    history->Multi().games = dialog.multiplayer.games;
+    history->Multi().wins = dialog.multiplayer.wins;
+    history->Multi().losses = dialog.multiplayer.losses;
+    history->Multi().aborts = dialog.multiplayer.aborts;
 }
 
 void CMainFrame::ShowHelp(const QString& page) {

@@ -24,17 +24,11 @@ CQuorvelApp::CQuorvelApp() {
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     QApplication::setWindowIcon(resources::LoadIcon(resources::IDR_MAINFRAME));
     MapCommand(resources::ID_APP_ABOUT, [this] { OnAppAbout(); });
-    instance = this;
 }
 
 CQuorvelApp::~CQuorvelApp() {
     mainFrame.reset();
     InstallMessageSink(nullptr);
-    instance = nullptr;
-}
-
-GameHistory* CQuorvelApp::GetHistory() const {
-    return mainFrame != nullptr ? mainFrame->GetHistory() : nullptr;
 }
 
 bool CQuorvelApp::InitInstance(const QStringList& arguments) {
@@ -46,8 +40,14 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
     }
     mainFrame->SetApplicationTarget(this);
     framework::DocManager& documents = mainFrame->Documents();
-    documents.SetDocTemplate(framework::DocTemplate::Make<CQuorvelDoc, CChildFrame, CQuorvelView>(
-        resources::ProgramResources(), resources::IDR_QUORVTYPE));
+    // Every document counts its finished games in the main window's statistics.
+    framework::DocTemplate::Factories factories =
+        framework::DocTemplate::FactoriesOf<CQuorvelDoc, CChildFrame, CQuorvelView>();
+    factories.document = [history = mainFrame->GetHistory()]() -> framework::Document* {
+        return new CQuorvelDoc(history);
+    };
+    documents.SetDocTemplate(std::make_unique<framework::DocTemplate>(
+        resources::ProgramResources(), resources::IDR_QUORVTYPE, std::move(factories)));
 
     // Only a convenience for the desktop: whatever fails here, the game starts.
     DesktopRegistration(QCoreApplication::applicationFilePath()).RegisterForUser();

@@ -8,7 +8,6 @@
 #include <memory>
 
 class CMainFrame;
-class GameHistory;
 
 // The application: starts the program, owns the main window and handles the About command.
 class CQuorvelApp : public QObject, public framework::CommandTarget {
@@ -28,10 +27,6 @@ public:
     bool InitInstance(const QStringList& arguments);
 
     CMainFrame* MainFrame() const { return mainFrame.get(); }
-    // The application of this run, while it exists.
-    static CQuorvelApp* Instance() { return instance; }
-    // The program's statistics, kept by the main window; none before it is made.
-    GameHistory* GetHistory() const;
 
     // Help > About Quorvel.
     void OnAppAbout();
@@ -39,5 +34,4 @@ public:
 private:
     QtMessageSink messageSink;
     std::unique_ptr<CMainFrame> mainFrame;
-    static inline CQuorvelApp* instance = nullptr;
 };

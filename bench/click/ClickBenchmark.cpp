@@ -6,14 +6,16 @@
 // image of the view's size.
 #include "bench/BenchPositions.h"
 #include "bench/SilentMessageSink.h"
+#include "board_view/BoardGeometry.h"
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
-#include "game_session/BoardGeometry.h"
-#include "game_session/GameSession.h"
+#include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/ColorRef.h"
+#include "tests/support/GamePosition.h"
 #include "tests/support/RepaintRecorder.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,22 +35,22 @@ namespace {
 class ClickBench {
 public:
     ClickBench(std::int32_t columns, std::int32_t lines)
-        : position(RandomPosition(lines, columns, 12, static_cast<unsigned>(columns))) {
-        document.GetConfig()->SetColumns(columns);
-        document.GetConfig()->SetLines(lines);
+        : position(RandomPosition(lines, columns, 12, static_cast<unsigned>(columns))),
+          savedGame(SavedGame(position)) {
+        document.GetConfig().SetColumns(columns);
+        document.GetConfig().SetLines(lines);
         document.AddView(&view);
         view.OnInitialUpdate();
         view.resize(1000, 700);
         view.show();
-        document.GetSession()->OnSingle(view);
         cell = QuietCell();
     }
 
-    // The position again, its end test learnt (as after the previous click), and no paint
-    // left waiting from the last round.
+    // The position again as a single game opened from a file, and no paint left waiting
+    // from the last round. The click then tests the whole table once, as the first click
+    // after File > Open does.
     void Restore() {
-        LoadPosition(Table(), position);
-        Table().TestForEnd();
+        document.GetGame().Load(savedGame);
         QApplication::processEvents();
         recorder.areas.clear();
     }
@@ -66,24 +69,37 @@ public:
     }
     bool Ready() const { return cell.has_value(); }
     QSize ViewportSize() const { return view.viewport()->size(); }
-    GameTable& Table() { return *document.GetTable(); }
-    const ViewConfig& Config() { return *document.GetConfig(); }
+    const GameTable& Board() { return document.GetGame().Board(); }
+    const ViewConfig& Config() { return document.GetConfig(); }
     // The repaint areas asked for since the last Restore.
     const std::vector<QRect>& Areas() const { return recorder.areas; }
 
 private:
-    // The first visible free cell, in reading order, that no side can win the game with.
-    std::optional<QPoint> QuietCell() {
-        for (std::int32_t line = 0; line < std::min(Table().GetLines(), 30); ++line) {
-            for (std::int32_t column = 0; column < std::min(Table().GetColumns(), 45); ++column) {
-                LoadPosition(Table(), position);
-                if (Table().GetCell(line, column) != 0) {
+    static std::string SavedGame(const BenchPosition& position) {
+        GamePosition game;
+        game.columns = position.columns;
+        game.lines = position.lines;
+        for (const BenchStone& stone : position.stones) {
+            game.stones.push_back({stone.line, stone.column, stone.code});
+        }
+        return game.Text();
+    }
+
+    // The first visible free cell, in reading order, that no side can win the game with,
+    // tried on a copy of the position with a computer player as a game opened leaves it.
+    std::optional<QPoint> QuietCell() const {
+        TableWithPlayer trial;
+        for (std::int32_t line = 0; line < std::min(position.lines, 30); ++line) {
+            for (std::int32_t column = 0; column < std::min(position.columns, 45); ++column) {
+                trial.Reset();
+                LoadPosition(trial, position);
+                if (trial.GetCell(line, column) != 0) {
                     continue;
                 }
-                Table().Place(line, column, Table().GetSymbol1());
-                if (Table().TestForEnd().over == 0) {
-                    Table().ComputerMove();
-                    if (Table().TestForEnd().over == 0) {
+                trial.Place(line, column, trial.GetSymbol1());
+                if (!trial.TestForEnd().over) {
+                    trial.ComputerMove();
+                    if (!trial.TestForEnd().over) {
                         return QPoint(column, line);
                     }
                 }
@@ -93,6 +109,7 @@ private:
     }
 
     BenchPosition position;
+    std::string savedGame;
     CQuorvelView view; // before the document, so that the document goes first
     CQuorvelDoc document;
     std::optional<QPoint> cell;
@@ -202,7 +219,7 @@ void BM_QImageFloor(benchmark::State& state) {
         QPainter painter(&image);
         painter.setFont(font);
         for (const QRect& area : clicked) {
-            PlainPaint(painter, bench.Table(), bench.Config(), area);
+            PlainPaint(painter, bench.Board(), bench.Config(), area);
         }
         painter.end();
         benchmark::DoNotOptimize(image.constBits());

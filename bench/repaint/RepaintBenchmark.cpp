@@ -48,7 +48,7 @@ void BM_FullRepaint(benchmark::State& state) {
     config.SetPlayer1Color(0x000000C0);
     config.SetComputerColor(0x00C00000);
     BoardGameState game;
-    game.singleActive = 1;
+    game.mode = GameMode::Single;
 
     QImage image = BoardImage();
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace framework {
@@ -23,6 +24,9 @@ public:
 
     // Runs the handler of the command; false when this target does not map it.
     virtual bool HandleCommand(int id);
+    // Whether the command can be chosen now, as this target sees it; none when the target has
+    // no say. The frame asks the active view, its document and its child frame, in this order.
+    virtual std::optional<bool> CommandEnabled(int /*id*/) const { return std::nullopt; }
 
 private:
     std::unordered_map<int, Handler> handlers;

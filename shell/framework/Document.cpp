@@ -2,7 +2,6 @@
 
 #include "settings/AtomicFileWriter.h"
 #include "settings/RegularFileReader.h"
-#include "shell/framework/Archive.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocManager.h"
 #include "shell/framework/MessageBox.h"
@@ -10,7 +9,6 @@
 #include "shell/framework/StandardIds.h"
 #include "shell/framework/View.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <string>
@@ -65,7 +63,13 @@ Document::~Document() {
     }
 }
 
-void Document::Serialize(Archive& /*archive*/) {}
+std::string Document::SaveContent() {
+    return {};
+}
+
+bool Document::LoadContent(std::string_view /*content*/) {
+    return true;
+}
 
 bool Document::OnNewDocument() {
     SetModifiedFlag(false);
@@ -80,13 +84,7 @@ bool Document::OnOpenDocument(const QString& path) {
         AppMessageBox(QString("Cannot open \"%1\".\n%2").arg(Shown(path), Reason(error)));
         return false;
     }
-    QByteArray bytes = QByteArray::fromStdString(content);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    Archive archive(buffer, Archive::Mode::Load);
-    Serialize(archive);
-    if (archive.Failed()) {
-        AppMessageBox(QString("Cannot read \"%1\".\n%2").arg(Shown(path), archive.ErrorString()));
+    if (!LoadContent(content)) {
         return false;
     }
     SetModifiedFlag(false);
@@ -94,19 +92,9 @@ bool Document::OnOpenDocument(const QString& path) {
 }
 
 bool Document::OnSaveDocument(const QString& path) {
-    // Serialized into memory, then written through a temporary file that replaces the old
-    // one only when it is complete on the disk, so a failed save loses nothing.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    Archive archive(buffer, Archive::Mode::Store);
-    Serialize(archive);
-    if (archive.Failed()) {
-        AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), archive.ErrorString()));
-        return false;
-    }
-    const QByteArray& bytes = buffer.data();
-    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (const std::error_code error = WriteFileAtomically(FileSystemPath(path), content)) {
+    // Written through a temporary file that replaces the old one only when it is complete on
+    // the disk, so a failed save loses nothing.
+    if (const std::error_code error = WriteFileAtomically(FileSystemPath(path), SaveContent())) {
         AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), Reason(error)));
         return false;
     }

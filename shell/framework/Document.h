@@ -5,10 +5,11 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <string>
+#include <string_view>
 
 namespace framework {
 
-class Archive;
 class ChildFrame;
 class DocManager;
 class DocTemplate;
@@ -25,15 +26,18 @@ public:
     Document();
     ~Document() override;
 
-    // Reads or writes the document's data; the default does nothing.
-    virtual void Serialize(Archive& archive);
+    // The document's data as its file holds them, and the reading of a file's content: false
+    // when the content was refused (after telling the user why). The defaults write nothing
+    // and take any content.
+    virtual std::string SaveContent();
+    virtual bool LoadContent(std::string_view content);
 
     // New document: clears the modified flag. True on success.
     virtual bool OnNewDocument();
-    // Opens the file and reads it through Serialize. On failure the user has been told why
+    // Opens the file and reads it through LoadContent. On failure the user has been told why
     // and false is returned; the caller then discards the document.
     virtual bool OnOpenDocument(const QString& path);
-    // Writes the file through Serialize (to a temporary file that replaces the old one only
+    // Writes SaveContent to the file (through a temporary file that replaces the old one only
     // when everything was written). On failure the user has been told why and false returned.
     virtual bool OnSaveDocument(const QString& path);
     // Destroys every window on the document, then the document itself: do not use the
@@ -65,6 +69,8 @@ public:
 
 signals:
     void titleChanged();
+    // What CommandEnabled answers may have changed.
+    void commandStatesChanged();
     void viewsChanged();
 
 private:

@@ -24,9 +24,4 @@ std::int32_t GameClock() {
     return Wrap(elapsed.count());
 }
 
-std::int32_t ClockDifference(std::int32_t from, std::int32_t to) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(to) -
-                                     static_cast<std::uint32_t>(from));
-}
-
 } // namespace framework

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ClockDifference.h"
+
 #include <cstdint>
 
 namespace framework {
@@ -8,7 +10,6 @@ namespace framework {
 // 2^32 ms (about 49.7 days) instead of overflowing.
 std::int32_t GameClock();
 
-// to - from in milliseconds, computed around the wrap: right for spans under 2^31 ms.
-std::int32_t ClockDifference(std::int32_t from, std::int32_t to);
+using ::ClockDifference;
 
 } // namespace framework

@@ -56,6 +56,11 @@ MdiFrame::MdiFrame(const ResourceSource& resources, QWidget* parent)
     connect(area, &QMdiArea::subWindowActivated, this, &MdiFrame::OnSubWindowActivated);
     connect(&docManager, &DocManager::documentAdded, this, [this](Document* document) {
         connect(document, &Document::viewsChanged, this, &MdiFrame::UpdateFrameState);
+        connect(document, &Document::commandStatesChanged, this, [this, document] {
+            if (ActiveDocument() == document) {
+                UpdateCommandStates();
+            }
+        });
         UpdateFrameState();
     });
     connect(&docManager, &DocManager::documentRemoved, this, &MdiFrame::ScheduleFrameState);
@@ -282,6 +287,7 @@ QMenu* MdiFrame::BuildPopup(const QString& title, const std::vector<MenuItemTemp
             QAction* action = MakeCommandAction(item.text, item.id, menu);
             action->setEnabled(!item.grayed);
             menu->addAction(action);
+            built.commands.insert(item.id, action);
             if (item.id == ID_FILE_MRU_FILE1) {
                 built.fileMenu = menu;
                 built.recentPlaceholder = action;
@@ -422,6 +428,27 @@ void MdiFrame::MapStandardCommands() {
 
 void MdiFrame::OnSubWindowActivated(QMdiSubWindow* /*window*/) {
     UpdateFrameState();
+    UpdateCommandStates();
+}
+
+void MdiFrame::UpdateCommandStates() {
+    BuiltMenu* built = Current();
+    View* view = ActiveView();
+    if (built == nullptr || view == nullptr) {
+        return;
+    }
+    const CommandTarget* targets[] = {view, view->GetDocument(), ActiveFrame()};
+    for (auto item = built->commands.cbegin(); item != built->commands.cend(); ++item) {
+        for (const CommandTarget* target : targets) {
+            if (target == nullptr) {
+                continue;
+            }
+            if (const std::optional<bool> enabled = target->CommandEnabled(item.key())) {
+                item.value()->setEnabled(*enabled);
+                break;
+            }
+        }
+    }
 }
 
 MdiFrame::BuiltMenu* MdiFrame::Current() {

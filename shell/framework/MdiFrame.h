@@ -4,6 +4,7 @@
 #include "shell/framework/DocManager.h"
 #include "shell/framework/MenuTemplate.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
@@ -58,6 +59,10 @@ public:
 
     // Menu items of the menu bar shown now, by command identifier.
     QAction* FindMenuItem(int id) const;
+    // Every command item of the menu bar shown now takes the enabled state that the active
+    // view, its document or its child frame gives it (CommandEnabled); items none of them
+    // has a say on stay as they are.
+    void UpdateCommandStates();
     bool EnableMenuItem(int id, bool enabled);
     bool IsMenuItemEnabled(int id) const;
     // The pop-up at the position (from 0) of the menu bar shown now.
@@ -92,6 +97,7 @@ private:
         QMenu* fileMenu = nullptr;
         QAction* recentPlaceholder = nullptr;
         QList<QAction*> recentEntries;
+        QHash<int, QAction*> commands; // the command items of the template, by identifier
     };
 
     void BuildMenu(const MenuTemplate& menuTemplate, BuiltMenu& built);

@@ -164,8 +164,8 @@ TEST(BoardDrawing, NoSymbolsAreDrawnWhileNoGameIsInProgress) {
 
 struct SymbolCase {
     const char* name;
-    int symbol1; // player 1's code in the table
-    BoardGameState game;
+    int symbol1; // player 1's code
+    GameMode mode;
     unsigned xColour; // expected colour of X, as 0x00RRGGBB
     unsigned oColour;
 };
@@ -208,8 +208,8 @@ TEST_P(BoardDrawingSymbols, DrawsEachSymbolInTheColourOfItsSide) {
     board.config.SetPlayer1Color(kPlayer1);
     board.config.SetPlayer2Color(kPlayer2);
     board.config.SetComputerColor(kComputer);
-    board.table.SetSymbolsByPlayer1(param.symbol1);
-    board.game = param.game;
+    board.game.mode = param.mode;
+    ASSERT_EQ(board.game.sides.SetSymbolsByPlayer1(param.symbol1), 1);
     board.table.Place(2, 3, 1);
     board.table.Place(5, 7, 2);
     const QImage image = board.Draw();
@@ -219,25 +219,26 @@ TEST_P(BoardDrawingSymbols, DrawsEachSymbolInTheColourOfItsSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, BoardDrawingSymbols,
-    ::testing::Values(SymbolCase{"SinglePlayer1OnX", 1, {1, 0, 0}, Rgb(kPlayer1), Rgb(kComputer)},
-                      SymbolCase{"SinglePlayer1OnO", 2, {1, 0, 0}, Rgb(kComputer), Rgb(kPlayer1)},
-                      SymbolCase{"DoublePlayer1OnX", 1, {0, 1, 0}, Rgb(kPlayer1), Rgb(kPlayer2)},
-                      SymbolCase{"DoublePlayer1OnO", 2, {0, 1, 0}, Rgb(kPlayer2), Rgb(kPlayer1)},
-                      SymbolCase{"NetworkPlayer1OnX", 1, {0, 0, 1}, Rgb(kPlayer1), Rgb(kPlayer1)},
-                      SymbolCase{"NetworkPlayer1OnO", 2, {0, 0, 1}, Rgb(kPlayer2), Rgb(kPlayer1)}),
+    ::testing::Values(
+        SymbolCase{"SinglePlayer1OnX", 1, GameMode::Single, Rgb(kPlayer1), Rgb(kComputer)},
+        SymbolCase{"SinglePlayer1OnO", 2, GameMode::Single, Rgb(kComputer), Rgb(kPlayer1)},
+        SymbolCase{"DoublePlayer1OnX", 1, GameMode::Double, Rgb(kPlayer1), Rgb(kPlayer2)},
+        SymbolCase{"DoublePlayer1OnO", 2, GameMode::Double, Rgb(kPlayer2), Rgb(kPlayer1)},
+        SymbolCase{"NetworkPlayer1OnX", 1, GameMode::Multi, Rgb(kPlayer1), Rgb(kPlayer1)},
+        SymbolCase{"NetworkPlayer1OnO", 2, GameMode::Multi, Rgb(kPlayer2), Rgb(kPlayer1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoardDrawing, SymbolsMoveInWithTheCellSizeAndAreDrawnOverTheHighlight) {
     for (const int size : {24, 50}) {
         Board board;
         board.config.SetSize(size);
-        board.game.doubleActive = 1;
+        board.game.mode = GameMode::Double;
         board.table.Place(1, 2, 1);
         const QImage image = board.Draw({1200, 700});
         ExpectSymbolInCell(image, 1, 2, size, 0u);
     }
     Board board;
-    board.game.singleActive = 1;
+    board.game.mode = GameMode::Single;
     for (int c = 0; c < 5; ++c) {
         board.table.Place(0, c, 1);
     }
@@ -261,7 +262,7 @@ TEST(BoardDrawing, ReportsCellsBeyondTheTableOnlyWhileDrawingSymbols) {
     board.config.SetColumns(120);
     board.Draw({2500, 600});
     EXPECT_FALSE(board.outOfTable);
-    board.game.singleActive = 1;
+    board.game.mode = GameMode::Single;
     board.table.Place(0, 38, 2);
     const QImage image = board.Draw({2500, 600});
     EXPECT_TRUE(board.outOfTable);
@@ -291,7 +292,7 @@ class BoardDrawingHostile : public ::testing::TestWithParam<HostileCase> {};
 // overflowing, and the scroll size must stay in range.
 TEST_P(BoardDrawingHostile, PaintsPromptlyWithoutOverflow) {
     Board board;
-    board.game.singleActive = 1;
+    board.game.mode = GameMode::Single;
     board.table.Place(0, 0, 1);
     std::istringstream file("[view_config]\ncolumn = " + std::to_string(GetParam().columns) +
                             "\nlines = " + std::to_string(GetParam().lines) +

@@ -4,14 +4,17 @@
 #include "board_view/BoardDrawing.h"
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
-#include "game_session/GameSession.h"
+#include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/ColorRef.h"
+#include "tests/support/GamePosition.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -24,6 +27,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+
+using testsupport::ModalAnswerer;
 
 namespace {
 
@@ -44,16 +49,16 @@ bool OnFive(const WinSegment& five, int l, int c) {
                    : ll <= l && l <= fl && l - ll == lc - c;
 }
 
-QColor SymbolColour(int cell, const GameTable& table, const ViewConfig& config,
-                    const BoardGameState& game) {
+QColor SymbolColour(int cell, const ViewConfig& config, const BoardGameState& game) {
     std::int32_t colour = config.GetPlayer1Color();
-    if (cell == 1 && table.GetSymbol1() != 1) {
-        colour = game.singleActive != 0 && table.GetSymbol2() == 1 ? config.GetComputerColor()
-                                                                   : config.GetPlayer2Color();
-    } else if (cell == 2 && table.GetSymbol2() == 2) {
-        if (game.singleActive != 0) {
+    if (cell == 1 && game.sides.symbol1 != 1) {
+        colour = game.mode == GameMode::Single && game.sides.symbol2 == 1
+                     ? config.GetComputerColor()
+                     : config.GetPlayer2Color();
+    } else if (cell == 2 && game.sides.symbol2 == 2) {
+        if (game.mode == GameMode::Single) {
             colour = config.GetComputerColor();
-        } else if (game.doubleActive != 0) {
+        } else if (game.mode == GameMode::Double) {
             colour = config.GetPlayer2Color();
         }
     }
@@ -88,7 +93,7 @@ void PaintReference(QPainter& painter, const GameTable& table, const ViewConfig&
             }
         }
     }
-    if (game.singleActive == 0 && game.doubleActive == 0 && game.multiActive == 0) {
+    if (game.mode == GameMode::None) {
         return;
     }
     QFont font = painter.font();
@@ -99,7 +104,7 @@ void PaintReference(QPainter& painter, const GameTable& table, const ViewConfig&
         for (int c = 0; c < columns; ++c) {
             const int cell = table.GetCell(l, c);
             if (cell == 1 || cell == 2) {
-                painter.setPen(SymbolColour(cell, table, config, game));
+                painter.setPen(SymbolColour(cell, config, game));
                 painter.drawText(QPoint(8 + c * s + s / 5, 10 + l * s + s / 5 + ascent),
                                  cell == 1 ? "X" : "O");
             }
@@ -140,11 +145,15 @@ int Count(const QImage& image, const QColor& colour) {
 
 // Fills the table's cells with X, O, empty cells and a code that is not drawn, in a pattern
 // that sets different symbols side by side.
+int PatternCode(int l, int c) {
+    const int code = (l * 7 + c * 3 + l * c) % 5;
+    return code == 4 ? 1 : code;
+}
+
 void FillTable(GameTable& table) {
     for (int l = 0; l < table.GetLines(); ++l) {
         for (int c = 0; c < table.GetColumns(); ++c) {
-            const int code = (l * 7 + c * 3 + l * c) % 5;
-            table.Place(l, c, code == 4 ? 1 : code);
+            table.Place(l, c, PatternCode(l, c));
         }
     }
 }
@@ -178,8 +187,9 @@ TEST_P(BoardRepaint, GivesThePixelsOfPaintingEveryLayerOverEverything) {
     GameTable table;
     ASSERT_EQ(table.SetColumns(param.tableColumns), 1);
     ASSERT_EQ(table.SetLines(param.tableLines), 1);
-    table.SetSymbolsByPlayer1(param.symbol1);
     FillTable(table);
+    BoardGameState game = param.game;
+    ASSERT_EQ(game.sides.SetSymbolsByPlayer1(param.symbol1), 1);
     if (param.five) {
         table.SetWinSegment(std::make_unique<WinSegment>(*param.five));
     }
@@ -210,15 +220,14 @@ TEST_P(BoardRepaint, GivesThePixelsOfPaintingEveryLayerOverEverything) {
     bool outOfTable = !param.outOfTable;
     const QImage drawn = paint([&](QPainter& painter) {
         framework::DrawingContext dc(painter);
-        outOfTable = DrawBoard(dc, table, config, param.game, param.maximized);
+        outOfTable = DrawBoard(dc, table, config, game, param.maximized);
     });
-    const QImage expected = paint([&](QPainter& painter) {
-        PaintReference(painter, table, config, param.game, param.maximized);
-    });
+    const QImage expected = paint(
+        [&](QPainter& painter) { PaintReference(painter, table, config, game, param.maximized); });
     EXPECT_EQ(Difference(drawn, expected), "");
     EXPECT_EQ(outOfTable, param.outOfTable);
     // Not two empty pictures: the reference shows grid lines and, during a game, symbols.
-    const bool inProgress = param.game.singleActive != 0 || param.game.doubleActive != 0;
+    const bool inProgress = game.mode != GameMode::None;
     EXPECT_GT(Count(expected, framework::ToQColor(0x00203040)), 0);
     EXPECT_EQ(Count(expected, framework::ToQColor(0x000000C0)) +
                       Count(expected, framework::ToQColor(0x0000A000)) +
@@ -227,9 +236,9 @@ TEST_P(BoardRepaint, GivesThePixelsOfPaintingEveryLayerOverEverything) {
               inProgress);
 }
 
-constexpr BoardGameState kSingle{1, 0, 0};
-constexpr BoardGameState kDouble{0, 1, 0};
-constexpr BoardGameState kNoGame{0, 0, 0};
+constexpr BoardGameState kSingle{GameMode::Single, {}};
+constexpr BoardGameState kDouble{GameMode::Double, {}};
+constexpr BoardGameState kNoGame{GameMode::None, {}};
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, BoardRepaint,
@@ -266,18 +275,27 @@ TEST(BoardRepaintView, PaintsScrolledViewsAndPartsOfThemAsTheReference) {
     // Made before the document, so that the document goes first and lets the view go.
     CQuorvelView view;
     CQuorvelDoc document;
-    ViewConfig& config = *document.GetConfig();
+    ViewConfig& config = document.GetConfig();
     config.SetColumns(99);
     config.SetLines(99);
     config.SetPlayer1Color(0x000000C0);
     config.SetComputerColor(0x00B00000);
     document.AddView(&view);
     view.OnInitialUpdate();
-    GameTable& table = *document.GetTable();
+    // A single game opened on a 99 x 99 table filled with the pattern.
+    GamePosition position;
+    position.columns = 99;
+    position.lines = 99;
+    for (int l = 0; l < position.lines; ++l) {
+        for (int c = 0; c < position.columns; ++c) {
+            position.stones.push_back({l, c, PatternCode(l, c)});
+        }
+    }
+    ASSERT_TRUE(document.GetGame().Load(position.Text()));
+    const GameTable& table = document.GetGame().Board();
     ASSERT_EQ(table.GetColumns(), 99);
-    FillTable(table);
-    table.SetWinSegment(std::make_unique<WinSegment>(WinSegment{60, 60, 64, 64, 1}));
-    document.GetSession()->State().singleActive = 1;
+    ASSERT_EQ(table.GetCell(98, 97), PatternCode(98, 97));
+    ASSERT_EQ(document.GetGame().State().mode, GameMode::Single);
     view.resize(700, 500);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -289,32 +307,48 @@ TEST(BoardRepaintView, PaintsScrolledViewsAndPartsOfThemAsTheReference) {
         QRegion region; // of the viewport to paint
     };
     // The whole view; a part of it scrolled past the maximized area; two separate parts.
-    for (const Look& look :
-         {Look{QPoint(0, 0), QRegion(viewport.rect())},
-          Look{QPoint(1234, 911), QRegion(40, 30, 333, 222)},
-          Look{QPoint(517, 2), QRegion(0, 0, 100, 400) + QRegion(300, 100, 250, 90)}}) {
-        view.horizontalScrollBar()->setValue(look.scroll.x());
-        view.verticalScrollBar()->setValue(look.scroll.y());
-        ASSERT_EQ(view.GetScrollPosition(), look.scroll);
-        QImage drawn(viewport.size(), QImage::Format_RGB32);
-        drawn.fill(kUntouched);
-        // Rendering puts the region's corner at the offset given.
-        viewport.render(&drawn, look.region.boundingRect().topLeft(), look.region);
+    const auto compareLooks = [&] {
+        for (const Look& look :
+             {Look{QPoint(0, 0), QRegion(viewport.rect())},
+              Look{QPoint(1234, 911), QRegion(40, 30, 333, 222)},
+              Look{QPoint(517, 2), QRegion(0, 0, 100, 400) + QRegion(300, 100, 250, 90)}}) {
+            view.horizontalScrollBar()->setValue(look.scroll.x());
+            view.verticalScrollBar()->setValue(look.scroll.y());
+            ASSERT_EQ(view.GetScrollPosition(), look.scroll);
+            QImage drawn(viewport.size(), QImage::Format_RGB32);
+            drawn.fill(kUntouched);
+            // Rendering puts the region's corner at the offset given.
+            viewport.render(&drawn, look.region.boundingRect().topLeft(), look.region);
 
-        QImage expected(viewport.size(), QImage::Format_RGB32);
-        expected.fill(kUntouched);
-        QPainter painter(&expected);
-        painter.setClipRegion(look.region);
-        painter.fillRect(expected.rect(), viewport.palette().color(viewport.backgroundRole()));
-        painter.translate(-look.scroll);
-        painter.setFont(viewport.font());
-        BoardGameState game;
-        game.singleActive = 1;
-        PaintReference(painter, table, config, game, maximized);
-        painter.end();
-        EXPECT_EQ(Difference(drawn, expected), "") << look.scroll.x() << "," << look.scroll.y();
-        EXPECT_GT(Count(expected, QColor(0xC0, 0, 0)), 0);
-    }
+            QImage expected(viewport.size(), QImage::Format_RGB32);
+            expected.fill(kUntouched);
+            QPainter painter(&expected);
+            painter.setClipRegion(look.region);
+            painter.fillRect(expected.rect(), viewport.palette().color(viewport.backgroundRole()));
+            painter.translate(-look.scroll);
+            painter.setFont(viewport.font());
+            const BoardGameState game{GameMode::Single, document.GetGame().GetPlayers().sides};
+            PaintReference(painter, table, config, game, maximized);
+            painter.end();
+            EXPECT_EQ(Difference(drawn, expected), "") << look.scroll.x() << "," << look.scroll.y();
+            EXPECT_GT(Count(expected, QColor(0xC0, 0, 0)), 0);
+        }
+    };
+    compareLooks();
+
+    // The table holds fives, so a click ends the game: the five found is highlighted behind
+    // the results, and the looks are compared again while they are shown.
+    view.horizontalScrollBar()->setValue(0);
+    view.verticalScrollBar()->setValue(0);
+    ModalAnswerer answerer;
+    answerer.ExpectAction([&](QWidget* modal) {
+        EXPECT_NE(table.GetWinSegment(), nullptr);
+        EXPECT_EQ(document.GetGame().State().mode, GameMode::Single);
+        compareLooks();
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    QTest::mouseClick(&viewport, Qt::LeftButton, {}, QPoint(100, 100));
+    ASSERT_TRUE(answerer.WaitDone());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
-#include "game_session/GameSession.h"
+#include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
@@ -87,17 +87,18 @@ struct History {
 };
 
 History Counts(const GameHistory& history) {
-    return {history.GetSingleGames(),  history.GetSingleWins(), history.GetSingleLosses(),
-            history.GetSingleAborts(), history.GetMultiGames(), history.GetMultiWins(),
-            history.GetMultiLosses(),  history.GetMultiAborts()};
+    return {history.Single().games,  history.Single().wins, history.Single().losses,
+            history.Single().aborts, history.Multi().games, history.Multi().wins,
+            history.Multi().losses,  history.Multi().aborts};
 }
 
 class GamePlay : public AppFixture {
 protected:
     CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
     CQuorvelDoc* Doc() const { return View()->GetDocument(); }
-    GameTable* Table() const { return Doc()->GetTable(); }
-    const GameState& State() const { return Doc()->GetSession()->State(); }
+    const GameTable* Table() const { return &Doc()->GetGame().Board(); }
+    const ComputerPlayer& Computer() const { return Doc()->GetGame().Computer(); }
+    const GameState& State() const { return Doc()->GetGame().State(); }
     // A real click in the middle of the cell, where the view shows it now.
     void ClickCell(int line, int column) const {
         const QPoint inDocument(8 + column * 20 + 10, 10 + line * 20 + 10);
@@ -187,9 +188,9 @@ TEST_P(GameEnd, ShowsTheResultsCountsTheGameAndReturnsToIdle) {
         after.multiLosses - before.multiLosses,   after.multiAborts - before.multiAborts};
     EXPECT_EQ(added, c.counted);
     const QString today = QDate::currentDate().toString("d.M.yyyy");
-    EXPECT_EQ(QString::fromStdString(Frame()->GetHistory()->GetSingleLastGame()),
+    EXPECT_EQ(QString::fromStdString(Frame()->GetHistory()->Single().lastGame),
               c.counted.singleGames != 0 ? today : QString("4.5.2026"));
-    EXPECT_EQ(QString::fromStdString(Frame()->GetHistory()->GetMultiLastGame()),
+    EXPECT_EQ(QString::fromStdString(Frame()->GetHistory()->Multi().lastGame),
               c.counted.multiGames != 0 ? today : QString());
 
     EXPECT_FALSE(Doc()->IsGameInProgress());
@@ -283,12 +284,12 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
     ASSERT_TRUE(StartOnTable(39, 24, 1));
     EXPECT_EQ(GameItems(), kIdleItems);
     Press(Qt::Key_F2);
-    EXPECT_EQ(State().singleActive, 1);
+    EXPECT_EQ(State().mode, GameMode::Single);
     EXPECT_EQ(GameItems(), kPlayingItems);
     EXPECT_EQ(State().player1Moves, 0);
     EXPECT_EQ(State().player2Moves, 1);
-    const int line = Table()->GetLastMoveLine();
-    const int column = Table()->GetLastMoveColumn();
+    const int line = Computer().GetLastMoveLine();
+    const int column = Computer().GetLastMoveColumn();
     EXPECT_EQ(Table()->GetCell(line, column), 2);
 
     ClickCell(line, column);
@@ -304,14 +305,14 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
     EXPECT_EQ(Table()->GetCell(freeLine, freeColumn), 1);
     EXPECT_EQ(State().player1Moves, 1);
     EXPECT_EQ(State().player2Moves, 2);
-    EXPECT_EQ(Table()->GetCell(Table()->GetLastMoveLine(), Table()->GetLastMoveColumn()), 2);
+    EXPECT_EQ(Table()->GetCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn()), 2);
 }
 
 TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
     // 60 columns of 20 pixels are wider than the window, so the view scrolls.
     ASSERT_TRUE(StartOnTable(60, 24, 0));
     Press(Qt::Key_F3);
-    EXPECT_EQ(State().doubleActive, 1);
+    EXPECT_EQ(State().mode, GameMode::Double);
     EXPECT_EQ(State().player1Next, 1);
     View()->horizontalScrollBar()->setValue(100);
     ASSERT_EQ(View()->GetScrollPosition(), QPoint(100, 0));
@@ -336,8 +337,8 @@ TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
     EXPECT_EQ(answerer.seen()[0].text,
               "You cannot play another game until you finish the current one\nor start a new "
               "game from the File menu, option New.");
-    EXPECT_EQ(State().doubleActive, 1);
-    EXPECT_EQ(State().singleActive, 0);
+    EXPECT_EQ(State().mode, GameMode::Double);
+    EXPECT_NE(State().mode, GameMode::Single);
     EXPECT_EQ(Table()->GetCell(0, 5), 1);
 
     // Player 2's turn now; a click right of the last column, scrolled into view, places
@@ -384,7 +385,7 @@ TEST_F(GamePlay, AbortIsSilentWhileIdleAndAnsweredNoLeavesTheGame) {
     Press(Qt::Key_F5);
     ASSERT_TRUE(answerer.WaitDone());
     EXPECT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(State().singleActive, 1);
+    EXPECT_EQ(State().mode, GameMode::Single);
     EXPECT_EQ(State().player1Moves, 1);
     EXPECT_EQ(Table()->GetCell(4, 4), 1);
     EXPECT_EQ(GameItems(), kPlayingItems);
@@ -405,8 +406,8 @@ TEST_F(GamePlay, CountersAtTheirLargestValueStayThere) {
     ASSERT_TRUE(StartOnTable(
         39, 24, 0,
         SavedGame(0, 2147483647, 2147483647, Joined(Row(3, 4, 4, 1), Row(10, 4, 3, 2)))));
-    Frame()->GetHistory()->SetSingleGames(2147483647);
-    Frame()->GetHistory()->SetSingleWins(2147483647);
+    Frame()->GetHistory()->Single().games = 2147483647;
+    Frame()->GetHistory()->Single().wins = 2147483647;
     QStringList rows;
     ModalAnswerer answerer;
     answerer.ExpectAction(ReadResults(rows));
@@ -414,8 +415,8 @@ TEST_F(GamePlay, CountersAtTheirLargestValueStayThere) {
     ASSERT_TRUE(answerer.WaitDone());
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows[4], "2147483647 + 2147483647");
-    EXPECT_EQ(Frame()->GetHistory()->GetSingleGames(), 2147483647);
-    EXPECT_EQ(Frame()->GetHistory()->GetSingleWins(), 2147483647);
+    EXPECT_EQ(Frame()->GetHistory()->Single().games, 2147483647);
+    EXPECT_EQ(Frame()->GetHistory()->Single().wins, 2147483647);
 }
 
 TEST_F(GamePlay, TheFiveShowsBehindTheResultsThenAnEmptyGridRemains) {

@@ -2,7 +2,7 @@
 // releases of the left button make a move; on the real program with real clicks.
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
-#include "game_session/GameSession.h"
+#include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
@@ -33,8 +33,9 @@ QByteArray FourInARow() {
 class ViewRequests : public AppFixture {
 protected:
     CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
-    GameTable* Table() const { return View()->GetDocument()->GetTable(); }
-    const GameState& State() const { return View()->GetDocument()->GetSession()->State(); }
+    const GameTable* Table() const { return &View()->GetDocument()->GetGame().Board(); }
+    const ComputerPlayer& Computer() const { return View()->GetDocument()->GetGame().Computer(); }
+    const GameState& State() const { return View()->GetDocument()->GetGame().State(); }
     void Press(const QKeySequence& key) const { testsupport::PressInDocument(Frame(), key[0]); }
     QPoint CellCentre(int line, int column) const {
         return QPoint(8 + column * 20 + 10, 10 + line * 20 + 10) - View()->GetScrollPosition();
@@ -54,8 +55,9 @@ TEST_F(ViewRequests, ASingleMoveRepaintsTheHumansCellThenTheComputers) {
     RepaintRecorder recorder(*View());
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(4, 6));
     ASSERT_EQ(Table()->GetCell(4, 6), 1);
-    EXPECT_EQ(recorder.areas, (Areas{AroundCell(4, 6), AroundCell(Table()->GetLastMoveLine(),
-                                                                  Table()->GetLastMoveColumn())}));
+    EXPECT_EQ(recorder.areas,
+              (Areas{AroundCell(4, 6),
+                     AroundCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn())}));
 }
 
 TEST_F(ViewRequests, TheComputersOpeningMoveIsRepainted) {
@@ -63,7 +65,7 @@ TEST_F(ViewRequests, TheComputersOpeningMoveIsRepainted) {
     RepaintRecorder recorder(*View());
     Press(QKeySequence(Qt::Key_F2));
     EXPECT_EQ(recorder.areas,
-              (Areas{AroundCell(Table()->GetLastMoveLine(), Table()->GetLastMoveColumn())}));
+              (Areas{AroundCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn())}));
 }
 
 TEST_F(ViewRequests, TheWholeViewIsRepaintedBeforeTheResultsAndAfterThem) {

@@ -2,7 +2,7 @@
 // the cell proposed last.
 
 #include "TablePicture.h"
-#include "game_table/GameTable.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -30,7 +30,7 @@ void PrintTo(const AnalysisCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-std::int32_t Flag(const GameTable& table, Analysis analysis) {
+std::int32_t Flag(const TableWithPlayer& table, Analysis analysis) {
     switch (analysis) {
     case Analysis::kFours:
     case Analysis::kScanFours:
@@ -49,7 +49,7 @@ class Analyses : public ::testing::TestWithParam<AnalysisCase> {};
 
 TEST_P(Analyses, ListTheExpectedCandidates) {
     const AnalysisCase& c = GetParam();
-    GameTable table;
+    TableWithPlayer table;
     LoadPicture(table, c.picture);
     table.ClearCandidates();
     switch (c.analysis) {

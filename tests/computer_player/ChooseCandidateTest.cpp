@@ -2,8 +2,8 @@
 // positions that tell the behaviours apart.
 
 #include "TablePicture.h"
-#include "computer_player/Behaviour.h"
-#include "game_table/GameTable.h"
+#include "settings/Behaviour.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -47,7 +47,7 @@ class Choice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(Choice, PicksTheEntryOfEachBehaviour) {
     const ChoiceCase& c = GetParam();
-    GameTable table;
+    TableWithPlayer table;
     table.ClearCandidates();
     for (const MoveCandidate& entry : c.list) {
         table.AddCandidate(entry.symbol, entry.column, entry.line, entry.stones, entry.closed);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Choice, FullListKeepsTheFirstHundredEntries) {
-    GameTable table;
+    TableWithPlayer table;
     table.ClearCandidates();
     for (std::int32_t i = 0; i < 100; ++i) {
         table.AddCandidate(1, i, 0, 1, 0);
@@ -152,7 +152,7 @@ TEST_P(ChoiceOnPositions, PlayTheCellOfEachBehaviour) {
                 {7, c.classic},
                 {-1, c.classic}};
     for (const auto& row : rows) {
-        GameTable table;
+        TableWithPlayer table;
         LoadPicture(table, c.picture);
         table.SetBehaviour(row.behaviour);
         EXPECT_EQ(table.ComputerMove(), 1) << "behaviour " << row.behaviour;

@@ -2,7 +2,7 @@
 // a hundred finds.
 
 #include "TablePicture.h"
-#include "game_table/GameTable.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -14,7 +14,7 @@ namespace {
 
 // Runs ComputerMove until it falls within one second of the clock, so that the seed of the
 // random fallback is known; returns that second.
-std::time_t MoveWithinOneSecond(const std::vector<std::string>& picture, GameTable& table) {
+std::time_t MoveWithinOneSecond(const std::vector<std::string>& picture, TableWithPlayer& table) {
     for (;;) {
         LoadPicture(table, picture);
         const std::time_t before = std::time(nullptr);
@@ -52,7 +52,7 @@ TEST(ComputerMove, WithoutFindsDrawsARandomEmptyCellColumnFirst) {
         {"."},
     };
     for (const auto& picture : pictures) {
-        GameTable table;
+        TableWithPlayer table;
         const std::time_t seed = MoveWithinOneSecond(picture, table);
         const Drawn expected = Draw(seed, picture);
         EXPECT_EQ(table.GetCandidateCount(), 0);
@@ -66,7 +66,7 @@ TEST(ComputerMove, WithoutFindsDrawsARandomEmptyCellColumnFirst) {
 TEST(ComputerMove, AFullTableEndsWithoutAMove) {
     for (const std::vector<std::string>& picture :
          {std::vector<std::string>{"X"}, {"XOX", "OXO", "OXO"}, {"XXOOXX", "OOXXOO"}}) {
-        GameTable table;
+        TableWithPlayer table;
         LoadPicture(table, picture);
         EXPECT_EQ(table.ComputerMove(), 0);
         EXPECT_EQ(Picture(table), picture);
@@ -82,7 +82,7 @@ TEST(ComputerMove, AStandingFiveIsNotAnalysed) {
     const std::vector<std::string> picture = {"..........", "..XXXXX...", "..........",
                                               "....O.....", "..........", ".........."};
     // The kept cell of a fresh table, (1, 1), is free: the stone goes there unanalysed.
-    GameTable table;
+    TableWithPlayer table;
     LoadPicture(table, picture);
     EXPECT_EQ(table.ComputerMove(), 1);
     EXPECT_EQ(table.GetCell(1, 1), table.GetSymbol2());
@@ -99,7 +99,7 @@ TEST(ComputerMove, AStandingFiveIsNotAnalysed) {
 }
 
 TEST(ComputerMove, TheFlagsOfTheLastMoveStayWhileAFiveStands) {
-    GameTable table;
+    TableWithPlayer table;
     LoadPicture(table, {".......", "..X....", ".......", ".......", "......."});
     table.SetBehaviour(2);
     ASSERT_EQ(table.ComputerMove(), 1); // singles only: plays above the X
@@ -123,7 +123,7 @@ TEST(ComputerMove, FindsPastTheHundredthStillSetTheFlagAndTheCell) {
     }
     std::string other = stones;
     std::replace(other.begin(), other.end(), 'X', 'O');
-    GameTable table;
+    TableWithPlayer table;
     LoadPicture(table, {stones, other});
 
     table.ClearCandidates();
@@ -170,7 +170,7 @@ TEST(ComputerMove, ACarelessMoveOnAListOfSinglesPlaysTheLastProposal) {
             picture[line][column] = 'X';
         }
     }
-    GameTable table;
+    TableWithPlayer table;
     LoadPicture(table, picture);
     table.SetBehaviour(2);
     EXPECT_EQ(table.ComputerMove(), 1);
@@ -190,7 +190,7 @@ TEST(ComputerMove, AFullListStillRaisesTheFlagOfTheHumansTwos) {
         }
     }
     picture[28].replace(10, 2, "XX");
-    GameTable table;
+    TableWithPlayer table;
     LoadPicture(table, picture);
     EXPECT_EQ(table.ComputerMove(), 1);
     EXPECT_EQ(table.GetCandidateCount(), 100);

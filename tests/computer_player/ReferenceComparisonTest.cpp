@@ -3,7 +3,7 @@
 // candidate list with its order, the flags, the cell proposed last, the choice and the move.
 
 #include "ReferenceComputerPlayer.h"
-#include "game_table/GameTable.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::int32_t kBehaviours[] = {0, 1, 2, 3, 4, 5, 7, -1, INT32_MIN, INT32_MAX};
 
-ReferencePosition Capture(const GameTable& table) {
+ReferencePosition Capture(const TableWithPlayer& table) {
     ReferencePosition p;
     p.lines = table.GetLines();
     p.columns = table.GetColumns();
@@ -60,7 +60,7 @@ std::string Describe(const ReferencePosition& p) {
 
 // Runs the scans alone on `twin`, a table in the same position, and ComputerMove on `table`,
 // and compares both with the model. Returns ComputerMove's result.
-int CheckMove(GameTable& table, GameTable& twin) {
+int CheckMove(TableWithPlayer& table, TableWithPlayer& twin) {
     const ReferencePosition position = Capture(table);
     const ReferenceMove expected = ReferenceComputerMove(position);
     SCOPED_TRACE(Describe(position));
@@ -172,7 +172,7 @@ std::int32_t Dimension(std::mt19937& random) {
 
 // A generated position: any size, density, symbols and behaviour; now and then other codes
 // than 1 and 2, and stones left outside the cells in play by a shrink of the table.
-void LoadGenerated(GameTable& table, std::uint32_t seed) {
+void LoadGenerated(TableWithPlayer& table, std::uint32_t seed) {
     std::mt19937 random(seed);
     const std::int32_t lines = Dimension(random);
     const std::int32_t columns = Dimension(random);
@@ -210,8 +210,8 @@ TEST_P(GeneratedPositions, MoveAsTheModel) {
     const std::uint32_t first = GetParam() * kPositionsPerShard + 1;
     for (std::uint32_t seed = first; seed < first + kPositionsPerShard; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        GameTable table;
-        GameTable twin;
+        TableWithPlayer table;
+        TableWithPlayer twin;
         LoadGenerated(table, seed);
         LoadGenerated(twin, seed);
         CheckMove(table, twin);
@@ -224,7 +224,7 @@ TEST_P(GeneratedPositions, MoveAsTheModel) {
 INSTANTIATE_TEST_SUITE_P(ReferenceComparison, GeneratedPositions, ::testing::Range(0u, 8u));
 
 // Copies the in-play cells, the size and the symbols of `from`.
-void Mirror(const GameTable& from, GameTable& to) {
+void Mirror(const TableWithPlayer& from, TableWithPlayer& to) {
     to.SetLines(from.GetLines());
     to.SetColumns(from.GetColumns());
     to.ClearCells();
@@ -238,7 +238,7 @@ void Mirror(const GameTable& from, GameTable& to) {
 }
 
 // A human that plays next to the stones already standing, now and then anywhere.
-bool HumanMove(GameTable& table, std::mt19937& random) {
+bool HumanMove(TableWithPlayer& table, std::mt19937& random) {
     const std::int32_t lines = table.GetLines();
     const std::int32_t columns = table.GetColumns();
     for (int attempt = 0; attempt < 200; ++attempt) {
@@ -278,8 +278,8 @@ TEST_P(WholeGames, EveryMoveAsTheModel) {
     for (std::uint32_t game = first; game < first + 60; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
         std::mt19937 random(game * 7919u);
-        GameTable table;
-        GameTable twin;
+        TableWithPlayer table;
+        TableWithPlayer twin;
         table.SetLines(game % 3 == 0 ? Dimension(random) : 5 + game % 16);
         table.SetColumns(game % 3 == 0 ? Dimension(random) : 5 + game % 13);
         table.SetSymbolsByPlayer2(1 + static_cast<std::int32_t>(game % 2));
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(ReferenceComparison, WholeGames, ::testing::Range(0u, 4
 
 // Any in-play or out-of-play cell, or one just off the array, gets a stone: mostly X or O,
 // now and then another code or the empty code.
-void PlaceAnywhere(GameTable& table, std::mt19937& random) {
+void PlaceAnywhere(TableWithPlayer& table, std::mt19937& random) {
     const std::int32_t line = std::uniform_int_distribution<std::int32_t>(-2, 101)(random);
     const std::int32_t column = std::uniform_int_distribution<std::int32_t>(-2, 101)(random);
     constexpr std::int32_t kCodes[] = {1, 2, 1, 2, 1, 2, 3, -7, 0};
@@ -315,7 +315,7 @@ void PlaceAnywhere(GameTable& table, std::mt19937& random) {
 }
 
 // One change of the cells, the dimensions or the symbols, as the program's commands make them.
-void ChangeAtRandom(GameTable& table, std::mt19937& random) {
+void ChangeAtRandom(TableWithPlayer& table, std::mt19937& random) {
     const auto dimension = [&random] {
         return std::uniform_int_distribution<int>(0, 9)(random) == 0
                    ? std::uniform_int_distribution<std::int32_t>(-1, 100)(random)
@@ -356,7 +356,7 @@ void ChangeAtRandom(GameTable& table, std::mt19937& random) {
 
 // The five-in-a-row search and the end test of `table` answer as those of a fresh table that
 // holds the same cells in play.
-void CheckFiveSearch(GameTable& table, GameTable& fresh) {
+void CheckFiveSearch(TableWithPlayer& table, TableWithPlayer& fresh) {
     const TableTest test = table.TestForEnd();
     const TableTest freshTest = fresh.TestForEnd();
     EXPECT_EQ(test.five1, freshTest.five1);
@@ -384,8 +384,8 @@ TEST_P(MixedChanges, EveryMoveAsTheModel) {
     for (std::uint32_t run = first; run < first + 40; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         std::mt19937 random(run * 104729u);
-        GameTable table;
-        GameTable twin;
+        TableWithPlayer table;
+        TableWithPlayer twin;
         for (int step = 0; step < 20; ++step) {
             for (int change = std::uniform_int_distribution<int>(1, 3)(random); change > 0;
                  --change) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-void LoadPicture(GameTable& table, const std::vector<std::string>& rows) {
+void LoadPicture(TableWithPlayer& table, const std::vector<std::string>& rows) {
     ASSERT_FALSE(rows.empty());
     ASSERT_EQ(table.SetLines(static_cast<std::int32_t>(rows.size())), 1);
     ASSERT_EQ(table.SetColumns(static_cast<std::int32_t>(rows[0].size())), 1);
@@ -26,7 +26,7 @@ void LoadPicture(GameTable& table, const std::vector<std::string>& rows) {
     }
 }
 
-std::vector<std::string> Picture(const GameTable& table) {
+std::vector<std::string> Picture(const TableWithPlayer& table) {
     std::vector<std::string> rows;
     for (std::int32_t line = 0; line < table.GetLines(); ++line) {
         std::string row;

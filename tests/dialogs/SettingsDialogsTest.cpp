@@ -4,13 +4,13 @@
 #include "dialogs/CPlayersDlg.h"
 #include "dialogs/CTableDlg.h"
 #include "document/CQuorvelDoc.h"
-#include "game_session/GameSession.h"
-#include "game_table/GameTable.h"
+#include "game_session/Game.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/TemplateDialog.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"
+#include "tests/support/GamePosition.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/WidgetImage.h"
 #include "tests/support/WindowActivation.h"
@@ -77,8 +77,8 @@ protected:
         EXPECT_TRUE(answerer.WaitDone());
     }
 
-    ViewConfig& Config() const { return *document->GetConfig(); }
-    GameTable& Table() const { return *document->GetTable(); }
+    ViewConfig& Config() const { return document->GetConfig(); }
+    const Game& TheGame() const { return document->GetGame(); }
 
     CQuorvelDoc* document = nullptr;
 };
@@ -147,8 +147,8 @@ TEST_F(SettingsDialogs, PlayersSymbolClicksGiveTheOtherSideTheOtherSymbolAndKeep
     EXPECT_EQ(Config().GetSymbol1(), 2);
     EXPECT_EQ(Config().GetSymbol2(), 1);
     EXPECT_EQ(Config().GetMove(), 1);
-    EXPECT_EQ(Table().GetPlayer1Name(), "Ann");
-    EXPECT_EQ(Table().GetPlayer2Name(), "Bob");
+    EXPECT_EQ(TheGame().GetPlayers().player1Name, "Ann");
+    EXPECT_EQ(TheGame().GetPlayers().player2Name, "Bob");
 }
 
 TEST_F(SettingsDialogs, PlayersCancelStoresNothing) {
@@ -165,7 +165,7 @@ TEST_F(SettingsDialogs, PlayersCancelStoresNothing) {
     EXPECT_EQ(Config().GetSymbol1(), 1);
     EXPECT_EQ(Config().GetSymbol2(), 2);
     EXPECT_EQ(Config().GetMove(), 0);
-    EXPECT_EQ(Table().GetPlayer1Name(), "Player 1");
+    EXPECT_EQ(TheGame().GetPlayers().player1Name, "Player 1");
 }
 
 TEST_F(SettingsDialogs, PlayersWithOneSymbolForBothOpensWithPlayer1Unchosen) {
@@ -213,7 +213,7 @@ TEST_F(SettingsDialogs, PlayersChangedColourShowsOnTheBoardAtOnce) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                               QPoint(8 + cell.x() * 20 + 10, 10 + cell.y() * 20 + 10));
         }
-        ASSERT_EQ(Table().GetCell(2, 3) * Table().GetCell(5, 7), 2);
+        ASSERT_EQ(TheGame().Board().GetCell(2, 3) * TheGame().Board().GetCell(5, 7), 2);
     };
     ASSERT_EQ(Config().GetSymbol1(), 1);
     playTwoStones();
@@ -302,7 +302,7 @@ TEST_F(SettingsDialogs, TableArrowsStepWithinTheirRanges) {
     EXPECT_EQ(Config().GetColumns(), 39);
 }
 
-TEST_F(SettingsDialogs, TableStoresTypedNumbersBeyondTheArrowsRangesAndResizesTheView) {
+TEST_F(SettingsDialogs, TableStoresTypedNumbersBeyondTheArrowsRangesAndSizesTheViewToTheTable) {
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
@@ -317,7 +317,8 @@ TEST_F(SettingsDialogs, TableStoresTypedNumbersBeyondTheArrowsRangesAndResizesTh
     EXPECT_EQ(Config().GetSize(), 5);
     auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetTotalSize(), QSize(150 * 5 + 16, 24 * 5 + 20));
+    // What is drawn is what can be played: the table takes at most 99 columns, so it keeps 39.
+    EXPECT_EQ(view->GetTotalSize(), QSize(39 * 5 + 16, 24 * 5 + 20));
 }
 
 TEST_F(SettingsDialogs, TableEmptyNumberIsRefusedAndTheDialogStaysOpen) {
@@ -396,7 +397,7 @@ TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
         });
         Press(answerer, QKeySequence("Ctrl+B"));
         EXPECT_EQ(Config().GetBehaviour(), step.stored);
-        EXPECT_EQ(Table().GetBehaviour(), step.stored);
+        EXPECT_EQ(TheGame().Computer().GetBehaviour(), step.stored);
     }
 }
 
@@ -409,7 +410,7 @@ struct Edit {
     const char* key;
     std::function<void(framework::TemplateDialog*)> change;
     // What the document holds afterwards: the changed values or the old ones.
-    std::function<void(ViewConfig&, GameTable&, bool changed)> expect;
+    std::function<void(ViewConfig&, const Game&, bool changed)> expect;
 };
 
 const Edit kEdits[] = {
@@ -420,9 +421,9 @@ const Edit kEdits[] = {
          ClickItem(dialog, IDC_FIRST_PLAYER2);
          TypeInto(dialog, IDC_PLAYER2_NAME, "Bob");
      },
-     [](ViewConfig& config, GameTable& table, bool changed) {
-         EXPECT_EQ(table.GetPlayer1Name(), changed ? "Ann" : "Player 1");
-         EXPECT_EQ(table.GetPlayer2Name(), changed ? "Bob" : "Player 2");
+     [](ViewConfig& config, const Game& game, bool changed) {
+         EXPECT_EQ(game.GetPlayers().player1Name, changed ? "Ann" : "Player 1");
+         EXPECT_EQ(game.GetPlayers().player2Name, changed ? "Bob" : "Player 2");
          EXPECT_EQ(config.GetSymbol1(), changed ? 2 : 1);
          EXPECT_EQ(config.GetSymbol2(), changed ? 1 : 2);
          EXPECT_EQ(config.GetMove(), changed ? 1 : 0);
@@ -432,15 +433,15 @@ const Edit kEdits[] = {
          TypeInto(dialog, IDC_SIZE, "31");
          TypeInto(dialog, IDC_COLUMNS, "50");
      },
-     [](ViewConfig& config, GameTable&, bool changed) {
+     [](ViewConfig& config, const Game&, bool changed) {
          EXPECT_EQ(config.GetColumns(), changed ? 50 : 39);
          EXPECT_EQ(config.GetSize(), changed ? 31 : 20);
          EXPECT_EQ(config.GetLines(), 24);
      }},
     {"Behaviour", "Ctrl+B", [](framework::TemplateDialog* dialog) { ClickItem(dialog, IDC_CRAZY); },
-     [](ViewConfig& config, GameTable& table, bool changed) {
+     [](ViewConfig& config, const Game& game, bool changed) {
          EXPECT_EQ(config.GetBehaviour(), changed ? 3 : 0);
-         EXPECT_EQ(table.GetBehaviour(), changed ? 3 : 0);
+         EXPECT_EQ(game.Computer().GetBehaviour(), changed ? 3 : 0);
      }},
 };
 
@@ -458,7 +459,7 @@ TEST_P(SettingsClosing, StoresTheChangesOnOkAndEnterOnly) {
     });
     Press(answerer, QKeySequence(edit.key));
     ASSERT_EQ(answerer.seen().size(), 1u);
-    edit.expect(Config(), Table(), closing == Closing::OkButton || closing == Closing::EnterKey);
+    edit.expect(Config(), TheGame(), closing == Closing::OkButton || closing == Closing::EnterKey);
 }
 
 std::string ClosingTestName(const ::testing::TestParamInfo<std::tuple<Edit, Closing>>& info) {
@@ -482,7 +483,7 @@ TEST_F(SettingsDialogs, BehaviourOutsideTheCodesOpensUncheckedAndOkStoresMinusOn
     document = qobject_cast<CQuorvelDoc*>(Frame()->ActiveDocument());
     ASSERT_NE(document, nullptr);
     ASSERT_EQ(Config().GetBehaviour(), 7);
-    Table().SetBehaviour(2);
+    document->GetGame().SetBehaviour(2);
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
@@ -493,7 +494,7 @@ TEST_F(SettingsDialogs, BehaviourOutsideTheCodesOpensUncheckedAndOkStoresMinusOn
     });
     Press(answerer, QKeySequence("Ctrl+B"));
     EXPECT_EQ(Config().GetBehaviour(), 7);
-    EXPECT_EQ(Table().GetBehaviour(), -1);
+    EXPECT_EQ(TheGame().Computer().GetBehaviour(), -1);
 }
 
 using Timers = std::map<unsigned, int>;
@@ -601,15 +602,16 @@ TEST_F(SettingsDialogs, PlayersTimerRestartsAt10MsAfterUseColorsAndChange) {
     EXPECT_EQ(afterChange, (Timers{{1, 10}}));
 }
 
-// A settings key, and the game-in-progress flag that is set.
+// A settings key, and the kind of game in progress: single, double or network.
 class SettingsDuringAGame : public SettingsDialogs,
                             public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(SettingsDuringAGame, AreRefusedWithoutOpeningTheDialog) {
-    std::int32_t* flags[] = {&document->GetSession()->State().singleActive,
-                             &document->GetSession()->State().doubleActive,
-                             &document->GetSession()->State().multiActive};
-    *flags[std::get<1>(GetParam())] = 1;
+    const GameMode modes[] = {GameMode::Single, GameMode::Double, GameMode::Multi};
+    GamePosition position;
+    position.mode = modes[std::get<1>(GetParam())];
+    ASSERT_TRUE(document->GetGame().Load(position.Text()));
+    ASSERT_EQ(document->GetGame().State().mode, position.mode);
     ModalAnswerer answerer;
     answerer.Expect("OK");
     Press(answerer, QKeySequence(std::get<0>(GetParam())));
@@ -618,7 +620,6 @@ TEST_P(SettingsDuringAGame, AreRefusedWithoutOpeningTheDialog) {
     EXPECT_EQ(answerer.seen()[0].text,
               "This option is not available during a game.\nYou have to abort this game first.");
     EXPECT_EQ(answerer.seen()[0].buttons, QStringList{"OK"});
-    *flags[std::get<1>(GetParam())] = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SettingsDuringAGame,

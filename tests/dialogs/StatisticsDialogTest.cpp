@@ -52,11 +52,11 @@ protected:
         WriteDataFiles();
         ASSERT_TRUE(Start());
         history = Frame()->GetHistory();
-        history->SetMultiGames(7);
-        history->SetMultiWins(7);
-        history->SetMultiLosses(0);
-        history->SetMultiAborts(2);
-        history->SetMultiLastGame("1.2.2026");
+        history->Multi().games = 7;
+        history->Multi().wins = 7;
+        history->Multi().losses = 0;
+        history->Multi().aborts = 2;
+        history->Multi().lastGame = "1.2.2026";
     }
 
     void PressCtrlH(ModalAnswerer& answerer) {
@@ -83,8 +83,8 @@ TEST_F(StatisticsDialog, ShowsEachTabsFiguresWithTheWinRate) {
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     PressCtrlH(answerer);
-    EXPECT_EQ(history->GetSingleGames(), 3);
-    EXPECT_EQ(history->GetMultiGames(), 7);
+    EXPECT_EQ(history->Single().games, 3);
+    EXPECT_EQ(history->Multi().games, 7);
 }
 
 TEST_F(StatisticsDialog, ConfirmedResetZeroesTheHistoryHoweverTheDialogCloses) {
@@ -102,15 +102,15 @@ TEST_F(StatisticsDialog, ConfirmedResetZeroesTheHistoryHoweverTheDialogCloses) {
     EXPECT_EQ(answerer.seen()[1].text, "Are you sure you want to delete current statistics?");
     EXPECT_EQ(answerer.seen()[1].caption, "Quorvel");
     EXPECT_EQ(answerer.seen()[1].buttons, (QStringList{"Yes", "No"}));
-    const std::int32_t counts[] = {history->GetSingleGames(),  history->GetSingleWins(),
-                                   history->GetSingleLosses(), history->GetSingleAborts(),
-                                   history->GetMultiGames(),   history->GetMultiWins(),
-                                   history->GetMultiLosses(),  history->GetMultiAborts()};
+    const std::int32_t counts[] = {history->Single().games,  history->Single().wins,
+                                   history->Single().losses, history->Single().aborts,
+                                   history->Multi().games,   history->Multi().wins,
+                                   history->Multi().losses,  history->Multi().aborts};
     for (std::int32_t count : counts) {
         EXPECT_EQ(count, 0);
     }
-    EXPECT_EQ(history->GetSingleLastGame(), "4.5.2026");
-    EXPECT_EQ(history->GetMultiLastGame(), "1.2.2026");
+    EXPECT_EQ(history->Single().lastGame, "4.5.2026");
+    EXPECT_EQ(history->Multi().lastGame, "1.2.2026");
 }
 
 TEST_F(StatisticsDialog, ResetAnsweredNoChangesNothing) {
@@ -122,16 +122,16 @@ TEST_F(StatisticsDialog, ResetAnsweredNoChangesNothing) {
             ClickLaterOn(modal, IDC_OK);
         });
     PressCtrlH(answerer);
-    EXPECT_EQ(history->GetSingleGames(), 3);
-    EXPECT_EQ(history->GetSingleWins(), 2);
-    EXPECT_EQ(history->GetMultiAborts(), 2);
+    EXPECT_EQ(history->Single().games, 3);
+    EXPECT_EQ(history->Single().wins, 2);
+    EXPECT_EQ(history->Multi().aborts, 2);
 }
 
 TEST_F(StatisticsDialog, OpensWithoutADocumentOnEmptyFigures) {
-    history->SetMultiGames(0);
-    history->SetMultiWins(0);
-    history->SetMultiAborts(0);
-    history->SetMultiLastGame("");
+    history->Multi().games = 0;
+    history->Multi().wins = 0;
+    history->Multi().aborts = 0;
+    history->Multi().lastGame = "";
     Frame()->Documents().CloseAllDocuments();
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
@@ -169,13 +169,13 @@ TEST_P(StatisticsClosing, KeepsAConfirmedResetHoweverItClosesAndNothingElse) {
     });
     PressCtrlH(answerer);
     EXPECT_EQ(answerer.seen().size(), reset ? 3u : 1u);
-    EXPECT_EQ(history->GetSingleGames(), reset ? 0 : 3);
-    EXPECT_EQ(history->GetSingleWins(), reset ? 0 : 2);
-    EXPECT_EQ(history->GetSingleLosses(), reset ? 0 : 1);
-    EXPECT_EQ(history->GetMultiGames(), reset ? 0 : 7);
-    EXPECT_EQ(history->GetMultiAborts(), reset ? 0 : 2);
-    EXPECT_EQ(history->GetSingleLastGame(), "4.5.2026");
-    EXPECT_EQ(history->GetMultiLastGame(), "1.2.2026");
+    EXPECT_EQ(history->Single().games, reset ? 0 : 3);
+    EXPECT_EQ(history->Single().wins, reset ? 0 : 2);
+    EXPECT_EQ(history->Single().losses, reset ? 0 : 1);
+    EXPECT_EQ(history->Multi().games, reset ? 0 : 7);
+    EXPECT_EQ(history->Multi().aborts, reset ? 0 : 2);
+    EXPECT_EQ(history->Single().lastGame, "4.5.2026");
+    EXPECT_EQ(history->Multi().lastGame, "1.2.2026");
 }
 
 std::string ClosingTestName(const ::testing::TestParamInfo<std::tuple<bool, Closing>>& info) {

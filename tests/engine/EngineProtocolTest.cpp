@@ -3,7 +3,7 @@
 // computer player running in this test on the same position.
 
 #include "EngineProcess.h"
-#include "game_table/GameTable.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ struct Board {
     bool Inside(Cell c) const { return c.x >= 0 && c.x < columns && c.y >= 0 && c.y < lines; }
 };
 
-void Load(GameTable& table, const Board& board, std::int32_t behaviour) {
+void Load(TableWithPlayer& table, const Board& board, std::int32_t behaviour) {
     table.SetColumns(board.columns);
     table.SetLines(board.lines);
     table.SetBehaviour(behaviour);
@@ -61,7 +61,7 @@ void Load(GameTable& table, const Board& board, std::int32_t behaviour) {
 }
 
 bool HasFive(const Board& board, std::int32_t symbol) {
-    GameTable table;
+    TableWithPlayer table;
     Load(table, board, 0);
     return table.HasFive(symbol) == 1;
 }
@@ -69,7 +69,7 @@ bool HasFive(const Board& board, std::int32_t symbol) {
 // The engine's move on `board` as the computer player makes it, or none when the move is
 // the random fallback, which depends on the clock.
 std::optional<Cell> ExpectedMove(const Board& board, std::int32_t behaviour) {
-    GameTable probe;
+    TableWithPlayer probe;
     Load(probe, board, behaviour);
     probe.ClearCandidates();
     probe.ScanFours();
@@ -79,7 +79,7 @@ std::optional<Cell> ExpectedMove(const Board& board, std::int32_t behaviour) {
     if (probe.ChooseCandidate() == -1 && probe.GetOneFound() == 0) {
         return std::nullopt;
     }
-    GameTable table;
+    TableWithPlayer table;
     Load(table, board, behaviour);
     EXPECT_EQ(table.ComputerMove(), 1);
     return Cell{table.GetLastMoveColumn(), table.GetLastMoveLine()};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/framework/Archive.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocTemplate.h"
 #include "shell/framework/Document.h"
@@ -11,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
 namespace frameworktest {
 
@@ -20,15 +20,13 @@ public:
     LineDocument() { ++alive; }
     ~LineDocument() override { --alive; }
 
-    void Serialize(framework::Archive& archive) override {
-        if (archive.IsStoring()) {
-            archive.WriteString(line + "\n");
-        } else {
-            std::string read;
-            if (archive.ReadString(read)) {
-                line = read;
-            }
+    std::string SaveContent() override { return line + "\n"; }
+    bool LoadContent(std::string_view content) override {
+        if (!content.empty()) {
+            // The first line, without its line end: LF, CR LF or a lone CR.
+            line = std::string(content.substr(0, content.find_first_of("\r\n")));
         }
+        return true;
     }
 
     bool OnNewDocument() override { return refuseNew ? false : Document::OnNewDocument(); }

@@ -2,10 +2,14 @@
 // time and the order in which the state is cleared.
 #include "tests/game_session/SessionRecorder.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
+using sessiontest::SavedPosition;
+using sessiontest::SavedText;
 using sessiontest::SessionTest;
+using sessiontest::Stone;
 using Effects = std::vector<std::string>;
 
 namespace {
@@ -17,26 +21,20 @@ struct Counts {
 };
 
 Counts CountsOf(const GameHistory& h) {
-    return {h.GetSingleGames(), h.GetSingleWins(), h.GetSingleLosses(), h.GetSingleAborts(),
-            h.GetMultiGames(),  h.GetMultiWins(),  h.GetMultiLosses(),  h.GetMultiAborts()};
+    return {h.Single().games, h.Single().wins, h.Single().losses, h.Single().aborts,
+            h.Multi().games,  h.Multi().wins,  h.Multi().losses,  h.Multi().aborts};
 }
-
-struct Stone {
-    std::int32_t line, firstColumn, count, code;
-};
-
-enum class Mode { Single, Double, Network };
 
 // A game as a saved file leaves it (mode, counters, stones, elapsed time), then ended by one
 // click on `click` or by an abort answered Yes.
 struct EndCase {
     const char* name;
-    Mode mode;
+    GameMode mode;
     std::int32_t columns, lines;
     std::int32_t moves1, moves2;
     std::vector<Stone> stones;
     bool abort;
-    BoardCell click;
+    TableCell click;
     std::int32_t elapsed; // milliseconds played
     std::string results;
     Counts counted;
@@ -47,57 +45,57 @@ class GameEnds : public SessionTest, public ::testing::WithParamInterface<EndCas
 
 TEST_P(GameEnds, ShowTheResultsThenCountClearAndRepaint) {
     const EndCase& c = GetParam();
-    table.SetColumns(c.columns);
-    table.SetLines(c.lines);
     config.SetColumns(c.columns);
     config.SetLines(c.lines);
-    table.SetPlayer1Name("Ann");
-    table.SetPlayer2Name("Bob");
-    for (const Stone& s : c.stones) {
-        Put(s.line, s.firstColumn, s.count, s.code);
-    }
-    State().singleActive = c.mode == Mode::Single ? 1 : 0;
-    State().doubleActive = c.mode == Mode::Double ? 1 : 0;
-    State().multiActive = c.mode == Mode::Network ? 1 : 0;
-    State().player1Moves = c.moves1;
-    State().player2Moves = c.moves2;
-    State().startTicks = now - c.elapsed;
+    Open({.mode = c.mode,
+          .columns = c.columns,
+          .lines = c.lines,
+          .moves1 = c.moves1,
+          .moves2 = c.moves2,
+          .elapsed = c.elapsed,
+          .stones = c.stones,
+          .player1 = "Ann",
+          .player2 = "Bob"});
+    ASSERT_EQ(State().mode, c.mode);
+    ASSERT_EQ(State().startTicks, now - c.elapsed);
     const std::int32_t stonesBefore = Stones(1) + Stones(2);
 
     std::int32_t stonesShown = -1;
-    port.whileResultsShow = [&](const ResultRows&) {
+    recorder.whileResultsShow = [&](const ResultRows&) {
         stonesShown = Stones(1) + Stones(2);
-        EXPECT_EQ(CountsOf(port.history), Counts{});
+        EXPECT_EQ(CountsOf(history), Counts{});
     };
     if (c.abort) {
-        session.OnAbort(port);
+        game.OnAbort(recorder);
     } else {
         Click(c.click.line, c.click.column);
     }
     const Effects ending =
         c.abort ? Effects{"confirm abort", "results " + c.results, "menus", "all views"}
                 : Effects{"all views", "results " + c.results, "menus", "all views"};
-    ASSERT_GE(port.effects.size(), ending.size());
-    EXPECT_EQ(Effects(port.effects.end() - static_cast<long>(ending.size()), port.effects.end()),
-              ending);
+    ASSERT_GE(recorder.effects.size(), ending.size());
+    EXPECT_EQ(
+        Effects(recorder.effects.end() - static_cast<long>(ending.size()), recorder.effects.end()),
+        ending);
     EXPECT_EQ(stonesShown, stonesBefore + c.stonesPlaced);
-    EXPECT_EQ(CountsOf(port.history), c.counted);
-    EXPECT_EQ(port.history.GetSingleLastGame(), c.counted.singleGames != 0 ? "5.3.2027" : "");
-    EXPECT_EQ(port.history.GetMultiLastGame(), c.counted.multiGames != 0 ? "5.3.2027" : "");
-    EXPECT_FALSE(session.IsGameInProgress());
-    EXPECT_EQ(State().gameOver + State().gameAborted + State().player1Won + State().player2Won +
-                  State().player1Moves + State().player2Moves,
-              0);
+    EXPECT_EQ(CountsOf(history), c.counted);
+    EXPECT_EQ(history.Single().lastGame, c.counted.singleGames != 0 ? "5.3.2027" : "");
+    EXPECT_EQ(history.Multi().lastGame, c.counted.multiGames != 0 ? "5.3.2027" : "");
+    EXPECT_FALSE(game.IsGameInProgress());
+    EXPECT_FALSE(State().gameOver || State().gameAborted || State().player1Won ||
+                 State().player2Won);
+    EXPECT_EQ(State().player1Moves + State().player2Moves, 0);
     EXPECT_EQ(State().stopTicks, now);
     EXPECT_EQ(Stones(1) + Stones(2), 0);
-    EXPECT_EQ(table.GetWinSegment(), nullptr);
-    EXPECT_EQ(table.GetSymbol1(), 1);
-    EXPECT_EQ(table.GetSymbol2(), 2);
+    EXPECT_EQ(game.Board().GetWinSegment(), nullptr);
+    EXPECT_EQ(game.GetPlayers().sides.symbol1, 1);
+    EXPECT_EQ(game.GetPlayers().sides.symbol2, 2);
+    EXPECT_TRUE(game.Moves().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                          ::testing::Values(EndCase{"HumanCompletesFive",
-                                                   Mode::Single,
+                                                   GameMode::Single,
                                                    39,
                                                    24,
                                                    8,
@@ -110,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    {1, 1, 0, 0, 0, 0, 0, 0},
                                                    1},
                                            EndCase{"ComputerCompletesFive",
-                                                   Mode::Single,
+                                                   GameMode::Single,
                                                    39,
                                                    24,
                                                    4,
@@ -123,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    {1, 0, 1, 0, 0, 0, 0, 0},
                                                    2},
                                            EndCase{"SavedFiveEndsAtTheFirstClickWithoutAMove",
-                                                   Mode::Single,
+                                                   GameMode::Single,
                                                    39,
                                                    24,
                                                    5,
@@ -136,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    {1, 1, 0, 0, 0, 0, 0, 0},
                                                    0},
                                            EndCase{"SavedFullTableEndsAtTheFirstClick",
-                                                   Mode::Single,
+                                                   GameMode::Single,
                                                    2,
                                                    1,
                                                    1,
@@ -149,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    {1, 1, 0, 0, 0, 0, 0, 0},
                                                    0},
                                            EndCase{"DoubleWonByPlayer2IsNotCounted",
-                                                   Mode::Double,
+                                                   GameMode::Double,
                                                    39,
                                                    24,
                                                    4,
@@ -163,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    1},
                                            EndCase{
                                                "AbortedSingleGame",
-                                               Mode::Single,
+                                               GameMode::Single,
                                                39,
                                                24,
                                                0,
@@ -176,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                {1, 0, 0, 1, 0, 0, 0, 0},
                                                0},
                                            EndCase{"AbortedDoubleGameIsNotCounted",
-                                                   Mode::Double,
+                                                   GameMode::Double,
                                                    39,
                                                    24,
                                                    2,
@@ -189,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
                                                    {0, 0, 0, 0, 0, 0, 0, 0},
                                                    0},
                                            EndCase{"AbortedNetworkGame",
-                                                   Mode::Network,
+                                                   GameMode::Multi,
                                                    39,
                                                    24,
                                                    3,
@@ -206,18 +204,24 @@ INSTANTIATE_TEST_SUITE_P(Games, GameEnds,
 TEST_F(SessionTest, AFullTableWithoutAFiveCountsAsAWinAndTheComputerDoesNotMove) {
     config.SetColumns(3);
     config.SetLines(3);
-    session.OnSingle(port);
     // X O X / O X O / O X . : the last cell ends the game without a five.
-    const std::int32_t codes[] = {1, 2, 1, 2, 1, 2, 2, 1};
-    for (std::int32_t cell = 0; cell < 8; ++cell) {
-        table.Place(cell / 3, cell % 3, codes[cell]);
-    }
-    port.effects.clear();
+    Open({.mode = GameMode::Single,
+          .columns = 3,
+          .lines = 3,
+          .stones = {{0, 0, 1, 1},
+                     {0, 1, 1, 2},
+                     {0, 2, 1, 1},
+                     {1, 0, 1, 2},
+                     {1, 1, 1, 1},
+                     {1, 2, 1, 2},
+                     {2, 0, 1, 2},
+                     {2, 1, 1, 1}}});
+    recorder.effects.clear();
     Click(2, 2);
-    ASSERT_EQ(port.effects.size(), 5u);
-    EXPECT_EQ(port.effects[0], "rect 28,30,68,70");
-    EXPECT_EQ(port.effects[2], "results Player 1|Computer|nobody|1 + 0|0 seconds");
-    EXPECT_EQ(port.history.GetSingleWins(), 1);
+    ASSERT_EQ(recorder.effects.size(), 5u);
+    EXPECT_EQ(recorder.effects[0], "stone 2,2 1");
+    EXPECT_EQ(recorder.effects[2], "results Player 1|Computer|nobody|1 + 0|0 seconds");
+    EXPECT_EQ(history.Single().wins, 1);
 }
 
 TEST_F(SessionTest, TheDateIsWrittenWithoutLeadingZeros) {
@@ -225,61 +229,94 @@ TEST_F(SessionTest, TheDateIsWrittenWithoutLeadingZeros) {
         {{1, 1, 2027}, "1.1.2027"}, {{5, 3, 2027}, "5.3.2027"}, {{31, 12, 2026}, "31.12.2026"}};
     for (const auto& [day, text] : cases) {
         date = day;
-        State().singleActive = 1;
-        State().gameAborted = 1;
-        session.RecordStatistics(&port.history);
-        EXPECT_EQ(port.history.GetSingleLastGame(), text);
-        State().singleActive = 0;
-        State().multiActive = 1;
-        session.RecordStatistics(&port.history);
-        EXPECT_EQ(port.history.GetMultiLastGame(), text);
-        State().multiActive = 0;
+        game.OnSingle(recorder);
+        game.OnAbort(recorder);
+        EXPECT_EQ(history.Single().lastGame, text);
+        Open({.mode = GameMode::Multi});
+        game.OnAbort(recorder);
+        EXPECT_EQ(history.Multi().lastGame, text);
     }
 }
 
+// Each kind of end, from a saved game: the clicks played in turn, then an abort if asked.
+// A network game takes no clicks, so it can only end by Abort.
 TEST_F(SessionTest, StatisticsByHowTheGameEnded) {
     struct Case {
-        std::int32_t single, multi, aborted, won1, won2;
+        const char* name;
+        SavedPosition position;
+        std::vector<TableCell> clicks;
+        bool abort;
         Counts counted;
     };
+    const std::vector<Stone> four1{{0, 0, 4, 1}};
+    const std::vector<Stone> four2{{5, 10, 4, 2}};
     const Case cases[] = {
-        {1, 0, 0, 1, 0, {1, 1, 0, 0, 0, 0, 0, 0}}, {1, 0, 0, 0, 1, {1, 0, 1, 0, 0, 0, 0, 0}},
-        {1, 0, 0, 0, 0, {1, 1, 0, 0, 0, 0, 0, 0}}, {1, 0, 1, 0, 0, {1, 0, 0, 1, 0, 0, 0, 0}},
-        {0, 1, 0, 1, 0, {0, 0, 0, 0, 1, 1, 0, 0}}, {0, 1, 0, 0, 0, {0, 0, 0, 0, 1, 0, 1, 0}},
-        {0, 1, 1, 0, 0, {0, 0, 0, 0, 1, 0, 0, 1}}, {0, 0, 0, 1, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"single won by player 1",
+         {.mode = GameMode::Single, .stones = four1},
+         {{0, 4}},
+         false,
+         {1, 1, 0, 0, 0, 0, 0, 0}},
+        {"single won by the computer",
+         {.mode = GameMode::Single, .stones = four2},
+         {{20, 30}},
+         false,
+         {1, 0, 1, 0, 0, 0, 0, 0}},
+        {"single without a winner",
+         {.mode = GameMode::Single, .columns = 2, .lines = 1, .stones = {{0, 0, 1, 1}}},
+         {{0, 1}},
+         false,
+         {1, 1, 0, 0, 0, 0, 0, 0}},
+        {"single aborted",
+         {.mode = GameMode::Single, .stones = four1},
+         {},
+         true,
+         {1, 0, 0, 1, 0, 0, 0, 0}},
+        {"network aborted",
+         {.mode = GameMode::Multi, .stones = four1},
+         {{0, 4}},
+         true,
+         {0, 0, 0, 0, 1, 0, 0, 1}},
+        // Player 2 moves first after opening; player 1 then completes the five.
+        {"double won by player 1",
+         {.mode = GameMode::Double, .stones = four1},
+         {{9, 9}, {0, 4}},
+         false,
+         {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        GameHistory history;
-        State() = {};
-        State().singleActive = c.single;
-        State().multiActive = c.multi;
-        State().doubleActive = c.single + c.multi == 0 ? 1 : 0;
-        State().gameAborted = c.aborted;
-        State().player1Won = c.won1;
-        State().player2Won = c.won2;
-        session.RecordStatistics(&history);
-        EXPECT_EQ(CountsOf(history), c.counted)
-            << c.single << c.multi << c.aborted << c.won1 << c.won2;
+        GameHistory counted;
+        Game fresh(
+            config, &counted, [this] { return now; }, [this] { return date; });
+        ASSERT_TRUE(fresh.Load(SavedText(c.position)));
+        for (const TableCell click : c.clicks) {
+            fresh.PlayCell(recorder, click);
+        }
+        if (c.abort) {
+            fresh.OnAbort(recorder);
+        }
+        EXPECT_FALSE(fresh.IsGameInProgress()) << c.name;
+        EXPECT_EQ(CountsOf(counted), c.counted) << c.name;
     }
-    session.RecordStatistics(nullptr); // a window without statistics counts nothing
+    // A game without statistics counts nothing and still ends.
+    Game unrecorded(
+        config, nullptr, [this] { return now; }, [this] { return date; });
+    ASSERT_TRUE(unrecorded.Load(SavedText({.mode = GameMode::Single, .stones = four1})));
+    unrecorded.PlayCell(recorder, {0, 4});
+    EXPECT_FALSE(unrecorded.IsGameInProgress());
 }
 
 TEST_F(SessionTest, CountsStopAtTheirLargestValue) {
-    port.history.SetSingleGames(2147483647);
-    port.history.SetSingleWins(2147483647);
-    State().singleActive = 1;
-    State().player1Moves = 2147483647;
-    State().startTicks = now;
-    table.Place(0, 0, 1);
-    table.Place(0, 1, 1);
-    table.Place(0, 2, 1);
-    table.Place(0, 3, 1);
+    history.Single().games = std::numeric_limits<std::int32_t>::max();
+    history.Single().wins = std::numeric_limits<std::int32_t>::max();
+    Open({.mode = GameMode::Single,
+          .moves1 = std::numeric_limits<std::int32_t>::max(),
+          .stones = {{0, 0, 4, 1}}});
     Click(0, 4);
-    EXPECT_EQ(port.effects.back(), "all views");
-    EXPECT_EQ(port.effects[port.effects.size() - 3],
+    EXPECT_EQ(recorder.effects.back(), "all views");
+    EXPECT_EQ(recorder.effects[recorder.effects.size() - 3],
               "results Player 1|Computer|Player 1|2147483647 + 0|0 seconds");
-    EXPECT_EQ(port.history.GetSingleGames(), 2147483647);
-    EXPECT_EQ(port.history.GetSingleWins(), 2147483647);
+    EXPECT_EQ(history.Single().games, 2147483647);
+    EXPECT_EQ(history.Single().wins, 2147483647);
 }
 
 } // namespace

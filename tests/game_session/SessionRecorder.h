@@ -1,26 +1,34 @@
 #pragma once
 
-#include "game_session/GameSession.h"
+#include "game_session/Game.h"
+#include "game_session/SavedGameFormat.h"
 #include "settings/GameHistory.h"
 #include "settings/ViewConfig.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
+// Moves as the recorder writes them, in failure messages.
+inline void PrintTo(const Move& move, std::ostream* out);
+
 namespace sessiontest {
 
-// A port that writes down what the session asks for, in order, as short texts:
-// "rect l,t,r,b", "all views", "message in progress", "message not available",
-// "confirm abort", "results p1|p2|winner|moves|time", "menus".
-class SessionRecorder : public SessionPort {
+// A window on the game that writes down, in order, what the game tells it and asks of it,
+// as short texts: "stone line,column symbol" (with " by computer" for the computer's),
+// "all views", "menus", "layout", "message in progress", "message not available",
+// "confirm abort", "results p1|p2|winner|moves|time".
+class SessionRecorder : public GameListener, public GameDialogs {
 public:
-    void RepaintDocumentRect(const DocumentRect& r) override {
-        effects.push_back("rect " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-                          std::to_string(r.right) + "," + std::to_string(r.bottom));
+    void OnStonePlaced(const Move& move) override { effects.push_back(StoneText(move)); }
+    void OnStoneRemoved(const Move& move) override {
+        effects.push_back("removed" + StoneText(move).substr(5));
     }
-    void RepaintAllViews() override { effects.emplace_back("all views"); }
+    void OnBoardChanged() override { effects.emplace_back("all views"); }
+    void OnStateChanged() override { effects.emplace_back("menus"); }
+    void OnLayoutChanged() override { effects.emplace_back("layout"); }
     void ShowMessage(SessionMessage message) override {
         effects.emplace_back(message == SessionMessage::GameInProgress ? "message in progress"
                                                                        : "message not available");
@@ -36,46 +44,93 @@ public:
             whileResultsShow(rows);
         }
     }
-    void UpdateGameMenus() override { effects.emplace_back("menus"); }
-    GameHistory* History() override { return &history; }
+
+    static std::string StoneText(const Move& move) {
+        return "stone " + std::to_string(move.cell.line) + "," + std::to_string(move.cell.column) +
+               " " + std::to_string(move.symbol) + (move.byComputer ? " by computer" : "");
+    }
 
     std::vector<std::string> effects;
     bool abortAnswer = true;
-    GameHistory history;
     std::function<void(const ResultRows&)> whileResultsShow;
 };
 
-// One table with its configuration and session, a clock and a date the test sets.
+// A run of stones of one symbol code along a line.
+struct Stone {
+    std::int32_t line, firstColumn, count, code;
+};
+
+// A game as a saved file leaves it: what opening it puts on the table and in the state.
+struct SavedPosition {
+    GameMode mode = GameMode::Single;
+    std::int32_t columns = 39;
+    std::int32_t lines = 24;
+    std::int32_t moves1 = 0;
+    std::int32_t moves2 = 0;
+    std::int32_t elapsed = 0; // milliseconds played
+    std::vector<Stone> stones{};
+    std::string player1 = "Player 1";
+    std::string player2 = "Player 2";
+};
+
+inline std::int32_t Stones(const GameTable& table, std::int32_t code) {
+    std::int32_t count = 0;
+    for (std::int32_t line = 0; line < table.GetLines(); ++line) {
+        for (std::int32_t column = 0; column < table.GetColumns(); ++column) {
+            count += table.GetCell(line, column) == code ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The position as the saved game file holds it.
+inline std::string SavedText(const SavedPosition& position) {
+    GameTable table;
+    EXPECT_EQ(table.SetColumns(position.columns), 1);
+    EXPECT_EQ(table.SetLines(position.lines), 1);
+    for (const Stone& s : position.stones) {
+        for (std::int32_t column = s.firstColumn; column < s.firstColumn + s.count; ++column) {
+            EXPECT_EQ(table.Place(s.line, column, s.code), 1);
+        }
+    }
+    GameState state;
+    state.mode = position.mode;
+    state.player1Moves = position.moves1;
+    state.player2Moves = position.moves2;
+    state.stopTicks = position.elapsed;
+    const Players players{position.player1, position.player2, Sides{}};
+    return WriteSavedGame(table, players, state, 0);
+}
+
+// One game with its configuration and statistics, a clock and a date the test sets, and a
+// recorder that listens to it and answers its dialogs.
 class SessionTest : public ::testing::Test {
 protected:
-    // A release over the middle of the cell, cells of the configured size.
-    void Click(std::int32_t line, std::int32_t column) {
-        const std::int64_t s = config.GetSize();
-        session.OnLButtonUp(port, {line, column},
-                            {kBoardLeft + column * s + s / 2, kBoardTop + line * s + s / 2});
-    }
-    void Put(std::int32_t line, std::int32_t firstColumn, std::int32_t count, std::int32_t code) {
-        for (std::int32_t column = firstColumn; column < firstColumn + count; ++column) {
-            ASSERT_EQ(table.Place(line, column, code), 1);
-        }
-    }
-    std::int32_t Stones(std::int32_t code) const {
-        std::int32_t count = 0;
-        for (std::int32_t line = 0; line < table.GetLines(); ++line) {
-            for (std::int32_t column = 0; column < table.GetColumns(); ++column) {
-                count += table.GetCell(line, column) == code ? 1 : 0;
-            }
-        }
-        return count;
-    }
-    GameState& State() { return session.State(); }
+    SessionTest() { game.AddListener(&recorder); }
 
-    GameTable table;
+    void Click(std::int32_t line, std::int32_t column) { game.PlayCell(recorder, {line, column}); }
+    // Opens the position as a saved game; the game goes on from it at the clock's reading.
+    void Open(const SavedPosition& position) {
+        ASSERT_TRUE(game.Load(SavedText(position)));
+        std::int32_t stones = 0;
+        for (const Stone& s : position.stones) {
+            stones += s.count;
+        }
+        ASSERT_EQ(Stones(1) + Stones(2), stones);
+    }
+    std::int32_t Stones(std::int32_t code) const { return sessiontest::Stones(game.Board(), code); }
+    const GameState& State() const { return game.State(); }
+
     ViewConfig config;
+    GameHistory history;
     std::int32_t now = 100000;
     CalendarDate date{5, 3, 2027};
-    GameSession session{table, config, [this] { return now; }, [this] { return date; }};
-    SessionRecorder port;
+    Game game{config, &history, [this] { return now; }, [this] { return date; }};
+    SessionRecorder recorder;
 };
 
 } // namespace sessiontest
+
+inline void PrintTo(const Move& move, std::ostream* out) {
+    *out << sessiontest::SessionRecorder::StoneText(move);
+}

@@ -1,6 +1,6 @@
 // The end test after moves against the three whole-table searches it stands for, over
 // random games on every size: the answers, fiveFound and the recorded five must be the same.
-#include "game_table/GameTable.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Described(const GameTable& table, const TableTest& test) {
+std::string Described(const TableWithPlayer& table, const TableTest& test) {
     std::ostringstream out;
     out << test.five1 << test.five2 << test.over << " found " << table.GetFiveFound();
     if (const WinSegment* s = table.GetWinSegment()) {
@@ -22,7 +22,7 @@ std::string Described(const GameTable& table, const TableTest& test) {
     return out.str();
 }
 
-TableTest WholeTableTest(GameTable& table) {
+TableTest WholeTableTest(TableWithPlayer& table) {
     TableTest test;
     test.five1 = table.HasFive(table.GetSymbol1());
     test.five2 = table.HasFive(table.GetSymbol2());
@@ -49,8 +49,8 @@ public:
         const TableTest wholeTest = WholeTableTest(whole);
         ASSERT_EQ(Described(fast, fastTest), Described(whole, wholeTest)) << where;
     }
-    GameTable fast;
-    GameTable whole;
+    TableWithPlayer fast;
+    TableWithPlayer whole;
 };
 
 TEST(EndTest, AnswersAsTheWholeTableSearchOverRandomGames) {
@@ -60,7 +60,7 @@ TEST(EndTest, AnswersAsTheWholeTableSearchOverRandomGames) {
         Twins twins;
         const int columns = game < 99 ? game + 1 : 1 + below(99);
         const int lines = game < 99 ? 1 + below(99) : (game < 198 ? game - 98 : 1 + below(99));
-        twins.Apply([&](GameTable& t) {
+        twins.Apply([&](TableWithPlayer& t) {
             t.SetColumns(columns);
             t.SetLines(lines);
         });
@@ -72,23 +72,24 @@ TEST(EndTest, AnswersAsTheWholeTableSearchOverRandomGames) {
                                       std::to_string(columns) + "x" + std::to_string(lines) +
                                       " move " + std::to_string(move);
             if (what == 0) {
-                twins.Apply([](GameTable& t) { t.Reset(); });
+                twins.Apply([](TableWithPlayer& t) { t.Reset(); });
             } else if (what == 1) {
                 // A dimension changes between tests: cells out of play are ignored.
                 const bool across = below(2) == 0;
                 const int size = 1 + below(99);
-                twins.Apply([&](GameTable& t) { across ? t.SetColumns(size) : t.SetLines(size); });
+                twins.Apply(
+                    [&](TableWithPlayer& t) { across ? t.SetColumns(size) : t.SetLines(size); });
             } else if (what == 2) {
                 const int choice = 1 + below(2);
-                twins.Apply([&](GameTable& t) { t.SetSymbolsByPlayer1(choice); });
+                twins.Apply([&](TableWithPlayer& t) { t.SetSymbolsByPlayer1(choice); });
             } else if (what == 3) {
                 // A file read: emptied, then cells placed in bulk, fives and all.
-                twins.Apply([](GameTable& t) { t.ClearCells(); });
+                twins.Apply([](TableWithPlayer& t) { t.ClearCells(); });
                 for (int cell = below(400); cell > 0; --cell) {
                     const int l = below(lines);
                     const int c = below(columns);
                     const int code = below(10) == 0 ? 7 : 1 + below(2);
-                    twins.Apply([&](GameTable& t) { t.Place(l, c, code); });
+                    twins.Apply([&](TableWithPlayer& t) { t.Place(l, c, code); });
                 }
             }
             // One move, now and then several (or one of code 0 or another code) before a test.
@@ -97,7 +98,7 @@ TEST(EndTest, AnswersAsTheWholeTableSearchOverRandomGames) {
                 const int l = below(lines + 1);
                 const int c = below(columns + 1);
                 const int code = below(30) == 0 ? below(4) * 3 : 1 + below(2);
-                twins.Apply([&](GameTable& t) { t.Place(l, c, code); });
+                twins.Apply([&](TableWithPlayer& t) { t.Place(l, c, code); });
             }
             twins.ExpectSame(where);
             if (HasFatalFailure()) {
@@ -111,19 +112,19 @@ TEST(EndTest, AnswersAsTheWholeTableSearchOverRandomGames) {
 // once; after the five is cleared away, the next test sees the empty table.
 TEST(EndTest, KnowsATableReadWithAFiveOrFull) {
     Twins twins;
-    twins.Apply([](GameTable& t) {
+    twins.Apply([](TableWithPlayer& t) {
         for (int column = 3; column < 9; ++column) {
             t.Place(2, column, 2);
         }
     });
     twins.ExpectSame("six O read");
     EXPECT_EQ(twins.fast.GetWinSegment()->firstColumn, 3);
-    twins.Apply([](GameTable& t) {
+    twins.Apply([](TableWithPlayer& t) {
         t.SetWinSegment(nullptr);
         t.Reset();
     });
     twins.ExpectSame("after reset");
-    twins.Apply([](GameTable& t) {
+    twins.Apply([](TableWithPlayer& t) {
         t.SetColumns(2);
         t.SetLines(1);
         t.Place(0, 0, 1);

@@ -1,4 +1,4 @@
-#include "game_table/GameTable.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -18,7 +18,7 @@ struct StoneRun {
     std::int32_t symbol;
 };
 
-void PlaceRun(GameTable& table, const StoneRun& run) {
+void PlaceRun(TableWithPlayer& table, const StoneRun& run) {
     for (std::int32_t k = 0; k < run.length; ++k) {
         ASSERT_EQ(
             table.Place(run.line + k * run.lineStep, run.column + k * run.columnStep, run.symbol),
@@ -40,7 +40,7 @@ class FindFiveCases : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindFiveCases, RecordsTheFirstFiveInScanOrder) {
     const FindCase& c = GetParam();
-    GameTable table;
+    TableWithPlayer table;
     table.SetLines(c.lines);
     table.SetColumns(c.columns);
     for (const StoneRun& run : c.runs) {
@@ -113,13 +113,13 @@ const FindCase kFindCases[] = {
     {"LargestTableRisingCorner", 99, 99, {{98, 0, -1, 1, 5, 1}}, 1, 1, {98, 0, 94, 4, 1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(GameTable, FindFiveCases, ::testing::ValuesIn(kFindCases),
+INSTANTIATE_TEST_SUITE_P(TableWithPlayer, FindFiveCases, ::testing::ValuesIn(kFindCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindFive, TinyTablesNeverReadOutside) {
     for (std::int32_t lines = 1; lines <= 6; ++lines) {
         for (std::int32_t columns = 1; columns <= 6; ++columns) {
-            GameTable table;
+            TableWithPlayer table;
             table.SetLines(lines);
             table.SetColumns(columns);
             for (std::int32_t i = 0; i < lines; ++i) {
@@ -134,7 +134,7 @@ TEST(FindFive, TinyTablesNeverReadOutside) {
 }
 
 TEST(FindFive, AFivePartlyOutOfPlayIsFoundAgainWhenTheColumnsGrow) {
-    GameTable table;
+    TableWithPlayer table;
     PlaceRun(table, {0, 30, 0, 1, 5, 1});
     table.SetColumns(33);
     EXPECT_EQ(table.HasFive(1), 0);
@@ -143,7 +143,7 @@ TEST(FindFive, AFivePartlyOutOfPlayIsFoundAgainWhenTheColumnsGrow) {
 }
 
 TEST(FindFive, NeverClearsFiveFoundAndReusesTheSegment) {
-    GameTable table;
+    TableWithPlayer table;
     PlaceRun(table, {0, 0, 0, 1, 5, 1});
     ASSERT_EQ(table.FindFive(1), 1);
     const WinSegment* first = table.GetWinSegment();
@@ -158,7 +158,7 @@ TEST(FindFive, NeverClearsFiveFoundAndReusesTheSegment) {
 }
 
 TEST(HasFive, LeavesAnEarlierSegmentInPlaceWhenNothingIsFound) {
-    GameTable table;
+    TableWithPlayer table;
     PlaceRun(table, {3, 3, 1, 0, 5, 2});
     ASSERT_EQ(table.HasFive(2), 1);
     EXPECT_EQ(table.HasFive(1), 0);
@@ -169,7 +169,7 @@ TEST(HasFive, LeavesAnEarlierSegmentInPlaceWhenNothingIsFound) {
 }
 
 TEST(FindAnyFive, PrefersSymbol2AndReleasesTheOldSegment) {
-    GameTable table;
+    TableWithPlayer table;
     table.SetSymbolsByPlayer1(2); // symbol1 = O, symbol2 = X
     PlaceRun(table, {0, 0, 0, 1, 5, 2});
     PlaceRun(table, {10, 0, 0, 1, 5, 1});
@@ -179,7 +179,7 @@ TEST(FindAnyFive, PrefersSymbol2AndReleasesTheOldSegment) {
     EXPECT_EQ(table.GetWinSegment()->symbol, 1);
     EXPECT_EQ(table.GetWinSegment()->firstLine, 10);
 
-    GameTable other;
+    TableWithPlayer other;
     PlaceRun(other, {0, 0, 0, 1, 5, 1});
     other.FindAnyFive();
     ASSERT_NE(other.GetWinSegment(), nullptr);
@@ -202,7 +202,7 @@ class GameOverCases : public ::testing::TestWithParam<OverCase> {};
 
 TEST_P(GameOverCases, FullTableOrFive) {
     const OverCase& c = GetParam();
-    GameTable table;
+    TableWithPlayer table;
     table.SetLines(6);
     table.SetColumns(6);
     if (c.fill) {
@@ -228,7 +228,7 @@ const OverCase kOverCases[] = {
     {"EmptyCellsAndAFive", false, true, 1, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(GameTable, GameOverCases, ::testing::ValuesIn(kOverCases),
+INSTANTIATE_TEST_SUITE_P(TableWithPlayer, GameOverCases, ::testing::ValuesIn(kOverCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(GameTable, GameOverCases, ::testing::ValuesIn(kOverCase
 namespace {
 
 // The search written the plain way: every start cell of every pass in order, five reads each.
-std::optional<WinSegment> PlainFindFive(const GameTable& table, std::int32_t symbol) {
+std::optional<WinSegment> PlainFindFive(const TableWithPlayer& table, std::int32_t symbol) {
     const std::int32_t steps[4][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
     for (const auto& step : steps) {
         for (std::int32_t i = 0; i < table.GetLines(); ++i) {
@@ -264,7 +264,7 @@ TEST(FindFive, AgreesWithThePlainSearchOnRandomTables) {
         // The whole array is filled, cells beyond the table included; the symbol's share of
         // the cells varies from round to round, so that fives turn up in every pass.
         std::bernoulli_distribution isSymbol(0.05 + 0.7 * (round % 100) / 100.0);
-        GameTable table;
+        TableWithPlayer table;
         table.SetLines(GameTable::kMaxDimension);
         table.SetColumns(GameTable::kMaxDimension);
         for (std::int32_t i = 0; i < GameTable::kMaxDimension; ++i) {

@@ -1,4 +1,6 @@
-#include "game_table/GameTable.h"
+#include "game_session/Game.h"
+#include "settings/ViewConfig.h"
+#include "tests/support/TableWithPlayer.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -6,7 +8,7 @@
 namespace {
 
 TEST(GameTable, ConstructionGivesTheStartingValues) {
-    GameTable table;
+    TableWithPlayer table;
     EXPECT_EQ(table.GetLines(), 24);
     EXPECT_EQ(table.GetColumns(), 39);
     EXPECT_EQ(table.GetSymbol1(), 1);
@@ -15,13 +17,10 @@ TEST(GameTable, ConstructionGivesTheStartingValues) {
     EXPECT_EQ(table.GetLastMoveLine(), 0);
     EXPECT_EQ(table.GetChosenColumn(), 1);
     EXPECT_EQ(table.GetChosenLine(), 1);
-    EXPECT_EQ(table.GetComputerTurn(), 0);
     EXPECT_EQ(table.GetBehaviour(), 0);
     EXPECT_EQ(table.GetFiveFound(), 0);
     EXPECT_EQ(table.GetCandidateCount(), 0);
     EXPECT_EQ(table.GetWinSegment(), nullptr);
-    EXPECT_EQ(table.GetPlayer1Name(), "Player 1");
-    EXPECT_EQ(table.GetPlayer2Name(), "Player 2");
     for (int i = 0; i < 24; ++i) {
         for (int j = 0; j < 39; ++j) {
             ASSERT_EQ(table.GetCell(i, j), 0);
@@ -41,14 +40,14 @@ class Dimensions : public ::testing::TestWithParam<DimensionCase> {};
 
 TEST_P(Dimensions, AcceptOneToNinetyNineOnly) {
     const auto [value, accepted] = GetParam();
-    GameTable table;
+    TableWithPlayer table;
     EXPECT_EQ(table.SetColumns(value), accepted);
     EXPECT_EQ(table.GetColumns(), accepted ? value : 39);
     EXPECT_EQ(table.SetLines(value), accepted);
     EXPECT_EQ(table.GetLines(), accepted ? value : 24);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameTable, Dimensions,
+INSTANTIATE_TEST_SUITE_P(TableWithPlayer, Dimensions,
                          ::testing::Values(DimensionCase{1, 1}, DimensionCase{99, 1},
                                            DimensionCase{50, 1}, DimensionCase{0, 0},
                                            DimensionCase{100, 0}, DimensionCase{-5, 0},
@@ -56,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(GameTable, Dimensions,
                                            DimensionCase{INT32_MAX, 0}));
 
 TEST(GameTable, PlaceRefusesOccupiedAndOutsideCells) {
-    GameTable table;
+    TableWithPlayer table;
     EXPECT_EQ(table.Place(3, 4, 1), 1);
     EXPECT_EQ(table.Place(3, 4, 2), 0);
     EXPECT_EQ(table.GetCell(3, 4), 1);
@@ -74,7 +73,7 @@ TEST(GameTable, PlaceRefusesOccupiedAndOutsideCells) {
 }
 
 TEST(GameTable, GetCellAnswersMinusOneOutsideThePlayArea) {
-    GameTable table;
+    TableWithPlayer table;
     EXPECT_EQ(table.GetCell(-1, 0), -1);
     EXPECT_EQ(table.GetCell(0, -1), -1);
     EXPECT_EQ(table.GetCell(0, 39), -1);
@@ -85,7 +84,7 @@ TEST(GameTable, GetCellAnswersMinusOneOutsideThePlayArea) {
 }
 
 TEST(GameTable, CellsOutOfPlayAreKeptUntilCleared) {
-    GameTable table;
+    TableWithPlayer table;
     ASSERT_EQ(table.Place(2, 30, 1), 1);
     ASSERT_EQ(table.SetColumns(10), 1);
     EXPECT_EQ(table.GetCell(2, 30), -1);
@@ -106,7 +105,7 @@ TEST(GameTable, CellsOutOfPlayAreKeptUntilCleared) {
 }
 
 TEST(GameTable, HasEmptyCellOnTheSmallestTable) {
-    GameTable table;
+    TableWithPlayer table;
     table.SetColumns(1);
     table.SetLines(1);
     EXPECT_EQ(table.HasEmptyCell(), 1);
@@ -128,7 +127,7 @@ class Symbols : public ::testing::TestWithParam<SymbolCase> {};
 
 TEST_P(Symbols, PlayerTwoDecidesWhenBothChoseTheSame) {
     const SymbolCase c = GetParam();
-    GameTable table;
+    TableWithPlayer table;
     if (c.byPlayer1 != 0) {
         table.SetSymbolsByPlayer1(c.byPlayer1);
     }
@@ -139,7 +138,7 @@ TEST_P(Symbols, PlayerTwoDecidesWhenBothChoseTheSame) {
     EXPECT_EQ(table.GetSymbol2(), c.symbol2);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameTable, Symbols,
+INSTANTIATE_TEST_SUITE_P(TableWithPlayer, Symbols,
                          ::testing::Values(SymbolCase{1, 0, 1, 2}, SymbolCase{2, 0, 2, 1},
                                            SymbolCase{0, 1, 2, 1}, SymbolCase{0, 2, 1, 2},
                                            SymbolCase{1, 1, 2, 1}, SymbolCase{2, 2, 1, 2},
@@ -147,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(GameTable, Symbols,
                                            SymbolCase{3, 0, 1, 2}, SymbolCase{2, -1, 2, 1}));
 
 TEST(GameTable, SymbolRefusalsReturnZeroAndChangeNothing) {
-    GameTable table;
+    TableWithPlayer table;
     table.SetSymbolsByPlayer1(2);
     EXPECT_EQ(table.SetSymbolsByPlayer1(3), 0);
     EXPECT_EQ(table.SetSymbolsByPlayer2(0), 0);
@@ -157,14 +156,21 @@ TEST(GameTable, SymbolRefusalsReturnZeroAndChangeNothing) {
     EXPECT_EQ(table.SetSymbolsByPlayer2(2), 1);
 }
 
-TEST(GameTable, TurnFlagTakesZeroOrOneAndBehaviourAnything) {
-    GameTable table;
-    EXPECT_EQ(table.SetComputerTurn(1), 1);
-    EXPECT_EQ(table.SetComputerTurn(2), 0);
-    EXPECT_EQ(table.SetComputerTurn(-1), 0);
-    EXPECT_EQ(table.GetComputerTurn(), 1);
-    EXPECT_EQ(table.SetComputerTurn(0), 1);
-    EXPECT_EQ(table.GetComputerTurn(), 0);
+// A game as a document starts it, on a clock that stands still.
+struct NewGame {
+    ViewConfig config;
+    Game game{config, nullptr, [] { return 0; }, [] { return CalendarDate{}; }};
+};
+
+TEST(GameTable, AGameStartsWithTheDefaultNamesAndNoTurnFlag) {
+    NewGame fresh;
+    EXPECT_EQ(fresh.game.GetPlayers().player1Name, "Player 1");
+    EXPECT_EQ(fresh.game.GetPlayers().player2Name, "Player 2");
+    EXPECT_FALSE(fresh.game.State().computerTurn);
+}
+
+TEST(GameTable, BehaviourTakesAnything) {
+    TableWithPlayer table;
     table.SetBehaviour(7);
     EXPECT_EQ(table.GetBehaviour(), 7);
     table.SetBehaviour(-1);
@@ -172,21 +178,18 @@ TEST(GameTable, TurnFlagTakesZeroOrOneAndBehaviourAnything) {
 }
 
 TEST(GameTable, NamesAreStoredUnchangedAndMayBeEmpty) {
-    GameTable table;
-    table.SetPlayer1Name("");
-    table.SetPlayer2Name("  Zoë  ");
-    EXPECT_EQ(table.GetPlayer1Name(), "");
-    EXPECT_EQ(table.GetPlayer2Name(), "  Zoë  ");
+    NewGame named;
+    named.game.SetPlayerNames("", "  Zoë  ");
+    EXPECT_EQ(named.game.GetPlayers().player1Name, "");
+    EXPECT_EQ(named.game.GetPlayers().player2Name, "  Zoë  ");
 }
 
 TEST(GameTable, ResetEmptiesTheGameAndKeepsTheSettings) {
-    GameTable table;
+    TableWithPlayer table;
     table.SetColumns(15);
     table.SetLines(12);
-    table.SetPlayer1Name("Ann");
     table.SetBehaviour(3);
     table.SetSymbolsByPlayer1(2);
-    table.SetComputerTurn(1);
     for (int j = 0; j < 5; ++j) {
         table.Place(0, j, 1);
     }
@@ -198,17 +201,15 @@ TEST(GameTable, ResetEmptiesTheGameAndKeepsTheSettings) {
     EXPECT_EQ(table.GetCell(11, 14), 0);
     EXPECT_EQ(table.GetCell(0, 0), 0);
     EXPECT_EQ(table.GetLines(), 12);
-    EXPECT_EQ(table.GetPlayer1Name(), "Ann");
     EXPECT_EQ(table.GetBehaviour(), 3);
     EXPECT_EQ(table.GetSymbol1(), 1);
     EXPECT_EQ(table.GetSymbol2(), 2);
-    EXPECT_EQ(table.GetComputerTurn(), 0);
     EXPECT_EQ(table.GetFiveFound(), 0);
     EXPECT_NE(table.GetWinSegment(), nullptr); // the segment is the game play's to clear
 }
 
 TEST(GameTable, SetWinSegmentReplacesAndReleases) {
-    GameTable table;
+    TableWithPlayer table;
     auto segment = std::make_unique<WinSegment>();
     segment->symbol = 2;
     table.SetWinSegment(std::move(segment));

@@ -169,7 +169,7 @@ TEST(DataFileSize, AHugeFileIsRefusedAndReplacedOnSave) {
     RecordingMessageSink messages;
     GameHistory history;
     EXPECT_EQ(history.Load(), 0);
-    EXPECT_EQ(history.GetSingleGames(), 0);
+    EXPECT_EQ(history.Single().games, 0);
     EXPECT_EQ(history.Save(), 1);
     EXPECT_EQ(messages.texts,
               std::vector<std::string>{"History file cannot be opened for reading"});
@@ -188,8 +188,8 @@ TEST(DataFileSize, ALongLastGameLineIsCutToItsLimit) {
     RecordingMessageSink messages;
     GameHistory history;
     EXPECT_EQ(history.Load(), 1);
-    EXPECT_EQ(history.GetSingleLastGame(), line.substr(0, 64));
-    EXPECT_EQ(history.GetMultiLastGame(), "");
+    EXPECT_EQ(history.Single().lastGame, line.substr(0, 64));
+    EXPECT_EQ(history.Multi().lastGame, "");
     ASSERT_EQ(history.Save(), 1);
     EXPECT_NE(TemporaryWorkingDirectory::ReadFile(file).find("last = " + line.substr(0, 64) + "\n"),
               std::string::npos);

@@ -26,12 +26,12 @@ TEST(DefaultDataFiles, AreWhatTheGameWritesOnItsDefaults) {
     ViewConfig view;
     view.SetColumns(7);
     GameHistory games;
-    games.SetSingleGames(5);
+    games.Single().games = 5;
     EXPECT_EQ(view.Load(), 1);
     EXPECT_EQ(games.Load(), 1);
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(view.GetColumns(), 39);
-    EXPECT_EQ(games.GetSingleGames(), 0);
+    EXPECT_EQ(games.Single().games, 0);
 
     std::filesystem::remove(data / "quorvel.ini");
     std::filesystem::remove(data / "history.nfo");

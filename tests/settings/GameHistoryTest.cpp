@@ -26,26 +26,26 @@ void PrintTo(const Section& s, std::ostream* out) {
 }
 
 Section SingleOf(const GameHistory& h) {
-    return {h.GetSingleGames(), h.GetSingleWins(), h.GetSingleLosses(), h.GetSingleAborts(),
-            h.GetSingleLastGame()};
+    return {h.Single().games, h.Single().wins, h.Single().losses, h.Single().aborts,
+            h.Single().lastGame};
 }
 
 Section MultiOf(const GameHistory& h) {
-    return {h.GetMultiGames(), h.GetMultiWins(), h.GetMultiLosses(), h.GetMultiAborts(),
-            h.GetMultiLastGame()};
+    return {h.Multi().games, h.Multi().wins, h.Multi().losses, h.Multi().aborts,
+            h.Multi().lastGame};
 }
 
 void SetSections(GameHistory& h, const Section& single, const Section& multi) {
-    h.SetSingleGames(single.games);
-    h.SetSingleWins(single.wins);
-    h.SetSingleLosses(single.losses);
-    h.SetSingleAborts(single.aborts);
-    h.SetSingleLastGame(single.last);
-    h.SetMultiGames(multi.games);
-    h.SetMultiWins(multi.wins);
-    h.SetMultiLosses(multi.losses);
-    h.SetMultiAborts(multi.aborts);
-    h.SetMultiLastGame(multi.last);
+    h.Single().games = single.games;
+    h.Single().wins = single.wins;
+    h.Single().losses = single.losses;
+    h.Single().aborts = single.aborts;
+    h.Single().lastGame = single.last;
+    h.Multi().games = multi.games;
+    h.Multi().wins = multi.wins;
+    h.Multi().losses = multi.losses;
+    h.Multi().aborts = multi.aborts;
+    h.Multi().lastGame = multi.last;
 }
 
 const Section kEmpty{};
@@ -99,13 +99,13 @@ TEST(GameHistory, SavesBothSectionsAndLoadsThemBack) {
 
 TEST(GameHistory, LineBreaksInALastGameTextCannotSplitItsLine) {
     GameHistory saved;
-    saved.SetSingleLastGame("1.2.\r\n2003");
+    saved.Single().lastGame = "1.2.\r\n2003";
     std::stringstream file;
     ASSERT_TRUE(saved.Write(file));
     GameHistory loaded;
     RecordingMessageSink messages;
     EXPECT_EQ(loaded.Read(file), 1);
-    EXPECT_EQ(loaded.GetSingleLastGame(), "1.2.  2003");
+    EXPECT_EQ(loaded.Single().lastGame, "1.2.  2003");
     EXPECT_EQ(MultiOf(loaded), kEmpty);
 }
 

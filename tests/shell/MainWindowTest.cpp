@@ -1,5 +1,9 @@
 #include "board_view/CQuorvelView.h"
+#include "document/CQuorvelDoc.h"
+#include "game_session/Game.h"
+#include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"
+#include "settings/ViewConfig.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
 #include "shell/framework/ChildFrame.h"
@@ -365,23 +369,47 @@ TEST_F(MainWindow, AFileThatCannotBeOpenedEndsTheStartWithAMessage) {
     EXPECT_FALSE(Frame()->isVisible());
 }
 
-TEST_F(MainWindow, ReportsCellsOutsideTheTableOnceNotAtEveryPaint) {
-    WriteDataFiles(QByteArray(DefaultConfiguration()).replace("column = 39", "column = 120"));
-    const QString file = WriteSavedGame("wide.qvg");
-    ModalAnswerer answerer;
-    answerer.Expect("OK");
+// A game saved on a larger table than the one configured opens with every one of its cells,
+// and saving it again keeps them; the configuration stays as it was.
+TEST_F(MainWindow, AnOpenedGameKeepsTheTableItWasSavedWith) {
+    WriteDataFiles(QByteArray(DefaultConfiguration())
+                       .replace("column = 39", "column = 19")
+                       .replace("lines = 24", "lines = 19"));
+    std::string text = "[quorvel]\n1\nAnn\n1\nBob\n2\n39 24\n1\n1 1\n3000\n0\n";
+    for (int line = 0; line < 24; ++line) {
+        for (int column = 0; column < 39; ++column) {
+            text += line == 2 && column == 30 ? "1 " : (line == 20 && column == 31 ? "2 " : "0 ");
+        }
+        text += "\n";
+    }
+    const QString file = root.path() + "/wide.qvg";
+    {
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+        saved.write(text.c_str());
+    }
     ASSERT_TRUE(Start({"quorvel", file}));
     auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
     ASSERT_NE(view, nullptr);
-    view->viewport()->repaint();
-    ASSERT_TRUE(answerer.WaitDone());
-    for (int i = 0; i < 3; ++i) {
-        view->viewport()->repaint();
-        QTest::qWait(20);
-    }
-    ASSERT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(answerer.seen()[0].text, "Pointed cell is out of the table");
-    EXPECT_EQ(answerer.seen()[0].caption, "Quorvel");
+    CQuorvelDoc* document = view->GetDocument();
+    const GameTable& table = document->GetGame().Board();
+    EXPECT_EQ(table.GetColumns(), 39);
+    EXPECT_EQ(table.GetLines(), 24);
+    EXPECT_EQ(table.GetCell(2, 30), 1);
+    EXPECT_EQ(table.GetCell(20, 31), 2);
+    EXPECT_EQ(view->GetTotalSize(), QSize(39 * 20 + 16, 24 * 20 + 20));
+    EXPECT_EQ(document->GetConfig().GetColumns(), 19);
+
+    const QString again = root.path() + "/again.qvg";
+    ASSERT_TRUE(document->OnSaveDocument(again));
+    QFile written(again);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    ASSERT_GE(lines.size(), 35);
+    EXPECT_EQ(lines[6], "39 24");
+    EXPECT_EQ(lines[11 + 2].mid(60, 2), "1 ");
+    EXPECT_EQ(lines[11 + 20].mid(62, 2), "2 ");
+    EXPECT_EQ(lines[11 + 23].size(), 78);
 }
 
 TEST_F(MainWindow, ExitClosesTheDocumentsWhichSaveTheSettingsThenTheHistoryIsSaved) {

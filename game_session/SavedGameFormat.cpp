@@ -1,4 +1,4 @@
-#include "game_play/SavedGameFormat.h"
+#include "game_session/SavedGameFormat.h"
 
 #include "game_table/GameTable.h"
 #include "settings/DecimalNumber.h"
@@ -67,111 +67,120 @@ std::int32_t StartOfClock(std::int32_t clockNow, std::int64_t elapsed) {
         start, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+// The saved game's text read from the start: whole lines, or a few characters at a time.
+class SavedGameText {
+public:
+    explicit SavedGameText(std::string_view content) : text(content) {}
+
+    // One line without its LF or CR LF; false at the end of the text.
+    bool ReadString(std::string& line) {
+        if (readPosition >= text.size()) {
+            return false;
+        }
+        const std::size_t end = text.find('\n', readPosition);
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        line.assign(text, readPosition, stop - readPosition);
+        readPosition = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        return true;
+    }
+
+    // At most `count` characters, stopping after a line feed; returns how many.
+    int ReadAtMost(char* buffer, int count) {
+        int taken = 0;
+        while (taken < count && readPosition < text.size()) {
+            const char c = text[readPosition++];
+            buffer[taken++] = c;
+            if (c == '\n') {
+                break;
+            }
+        }
+        return taken;
+    }
+
+private:
+    std::string_view text;
+    std::size_t readPosition = 0;
+};
+
 } // namespace
 
-bool StringSavedGameStream::ReadString(std::string& line) {
-    if (readPosition >= text.size()) {
-        return false;
-    }
-    const std::size_t end = text.find('\n', readPosition);
-    const std::size_t stop = end == std::string::npos ? text.size() : end;
-    line.assign(text, readPosition, stop - readPosition);
-    readPosition = end == std::string::npos ? text.size() : end + 1;
-    if (end != std::string::npos && !line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return true;
-}
-
-int StringSavedGameStream::ReadAtMost(char* buffer, int count) {
-    int taken = 0;
-    while (taken < count && readPosition < text.size()) {
-        const char c = text[readPosition++];
-        buffer[taken++] = c;
-        if (c == '\n') {
-            break;
-        }
-    }
-    return taken;
-}
-
-void WriteSavedGame(SavedGameStream& out, const GameTable& table, const GameState& state) {
+std::string WriteSavedGame(const GameTable& table, const Players& players, const GameState& state,
+                           std::int32_t behaviour) {
     std::string text(kHeader);
     text += '\n';
-    if (state.singleActive == 1) {
+    if (state.mode == GameMode::Single) {
         text += '0';
-    } else if (state.doubleActive == 1) {
+    } else if (state.mode == GameMode::Double) {
         text += '1';
-    } else if (state.multiActive == 1) {
+    } else if (state.mode == GameMode::Multi) {
         text += '2';
     }
     text += '\n';
-    text += AsSingleLine(table.GetPlayer1Name()) + '\n';
-    text += std::to_string(table.GetSymbol1()) + '\n';
-    text += AsSingleLine(table.GetPlayer2Name()) + '\n';
-    text += std::to_string(table.GetSymbol2()) + '\n';
+    text += AsSingleLine(players.player1Name) + '\n';
+    text += std::to_string(players.sides.symbol1) + '\n';
+    text += AsSingleLine(players.player2Name) + '\n';
+    text += std::to_string(players.sides.symbol2) + '\n';
     text += std::to_string(table.GetColumns()) + ' ' + std::to_string(table.GetLines()) + '\n';
-    text += std::to_string(table.GetComputerTurn()) + '\n';
+    text += state.computerTurn ? "1\n" : "0\n";
     text += std::to_string(state.player1Moves) + ' ' + std::to_string(state.player2Moves) + '\n';
     // Computed in 64 bits: the difference of two 32-bit readings may not fit in 32.
     text += std::to_string(std::int64_t{state.stopTicks} - std::int64_t{state.startTicks}) + '\n';
-    text += std::to_string(table.GetBehaviour()) + '\n';
-    out.WriteString(text);
+    text += std::to_string(behaviour) + '\n';
 
     for (std::int32_t line = 0; line < table.GetLines(); ++line) {
-        text.clear();
         for (std::int32_t column = 0; column < table.GetColumns(); ++column) {
             text += std::to_string(table.GetCell(line, column));
             text += ' ';
         }
         text += '\n';
-        out.WriteString(text);
     }
+    return text;
 }
 
-void ReadSavedGame(SavedGameStream& in, GameTable& table, GameState& state, std::int32_t clockNow) {
-    table.ClearCells();
-    table.Reset();
-
+bool ReadSavedGame(std::string_view bytes, SavedGame& game, std::int32_t clockNow) {
+    SavedGameText in(bytes);
+    GameTable& table = *game.board;
+    GameState& state = game.state;
     std::string line;
     if (!in.ReadString(line) || !line.starts_with(kHeader)) {
         ShowMessage("Unrecognize header for save file");
-        return;
+        return false;
     }
 
     // Each step reads one line; a file that ends early leaves the rest as it was. A field
     // without a number, or with one beyond the 32-bit range, is left as it was too.
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
     const std::optional<std::int64_t> mode = LineNumbers(line).Next();
-    state.singleActive = (mode != 1 && mode != 2) ? 1 : 0;
-    state.doubleActive = mode == 1 ? 1 : 0;
-    state.multiActive = mode == 2 ? 1 : 0;
+    state.mode = mode == 1 ? GameMode::Double : mode == 2 ? GameMode::Multi : GameMode::Single;
 
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
-    table.SetPlayer1Name(line);
+    game.players.player1Name = line;
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
     if (const auto symbol = LineNumbers(line).NextInt32()) {
-        table.SetSymbolsByPlayer1(*symbol);
+        game.players.sides.SetSymbolsByPlayer1(*symbol);
     }
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
-    table.SetPlayer2Name(line);
+    game.players.player2Name = line;
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
     if (const auto symbol = LineNumbers(line).NextInt32()) {
-        table.SetSymbolsByPlayer2(*symbol);
+        game.players.sides.SetSymbolsByPlayer2(*symbol);
     }
 
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
     LineNumbers dimensions(line);
     if (const auto columns = dimensions.NextInt32()) {
@@ -182,14 +191,14 @@ void ReadSavedGame(SavedGameStream& in, GameTable& table, GameState& state, std:
     }
 
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
-    if (const auto turn = LineNumbers(line).NextInt32()) {
-        table.SetComputerTurn(*turn);
+    if (const auto turn = LineNumbers(line).NextInt32(); turn == 0 || turn == 1) {
+        state.computerTurn = *turn == 1;
     }
 
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
     LineNumbers moves(line);
     if (const auto player1 = moves.NextInt32()) {
@@ -200,17 +209,17 @@ void ReadSavedGame(SavedGameStream& in, GameTable& table, GameState& state, std:
     }
 
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
     if (const auto elapsed = LineNumbers(line).Next()) {
         state.startTicks = StartOfClock(clockNow, *elapsed);
     }
 
     if (!in.ReadString(line)) {
-        return;
+        return true;
     }
     if (const auto behaviour = LineNumbers(line).NextInt32()) {
-        table.SetBehaviour(*behaviour);
+        game.behaviour = *behaviour;
     }
 
     // Two characters a cell, with the dimensions as they now stand, and two more after
@@ -221,7 +230,7 @@ void ReadSavedGame(SavedGameStream& in, GameTable& table, GameState& state, std:
         for (std::int32_t j = 0; j <= table.GetColumns(); ++j) {
             const int count = in.ReadAtMost(cell, static_cast<int>(sizeof cell));
             if (count <= 0) {
-                return;
+                return true;
             }
             if (j == table.GetColumns()) {
                 continue;
@@ -232,4 +241,5 @@ void ReadSavedGame(SavedGameStream& in, GameTable& table, GameState& state, std:
             }
         }
     }
+    return true;
 }

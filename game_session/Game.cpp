@@ -1,0 +1,248 @@
+#include "game_session/Game.h"
+
+#include "game_session/SavedGameFormat.h"
+#include "settings/ViewConfig.h"
+
+#include <utility>
+
+namespace {
+
+void Increment(std::int32_t& counter) {
+    counter = Incremented(counter);
+}
+
+} // namespace
+
+std::string_view MessageText(SessionMessage message) {
+    switch (message) {
+    case SessionMessage::GameInProgress:
+        return "You cannot play another game until you finish the current one\nor start a new "
+               "game from the File menu, option New.";
+    case SessionMessage::NotAvailable:
+        return "This option is not available in this release.\nSorry for the inconvenience.";
+    }
+    return {};
+}
+
+Game::Game(const ViewConfig& config, GameHistory* history, Clock clock, DateSource today)
+    : config(config), history(history), clock(std::move(clock)), today(std::move(today)) {}
+
+void Game::AddListener(GameListener* listener) {
+    if (listener != nullptr &&
+        std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) {
+        listeners.push_back(listener);
+    }
+}
+
+void Game::RemoveListener(GameListener* listener) {
+    std::erase(listeners, listener);
+}
+
+void Game::PlayCell(GameDialogs& dialogs, TableCell cell) {
+    if (config.GetSize() <= 0) {
+        return;
+    }
+    if (state.mode == GameMode::Single) {
+        PlaySingle(dialogs, cell);
+    } else if (state.mode == GameMode::Double) {
+        PlayDouble(dialogs, cell);
+    }
+}
+
+TableTest Game::TestTable() {
+    const TableTest test = board->TestForEnd(players.sides);
+    if (test.five1 || test.five2 || test.over) {
+        state.gameOver = true;
+    }
+    return test;
+}
+
+void Game::PlaceStone(TableCell cell, std::int32_t symbol, bool byComputer) {
+    const Move move{cell, symbol, byComputer};
+    moves.push_back(move);
+    Tell([&move](GameListener& listener) { listener.OnStonePlaced(move); });
+}
+
+void Game::PlaySingle(GameDialogs& dialogs, TableCell cell) {
+    // A game opened from a file may already hold a five or a full table: it ends at once.
+    if (!state.gameOver) {
+        TestTable();
+    }
+    if (!state.gameOver && board->GetCell(cell.line, cell.column) == 0) {
+        board->Place(cell.line, cell.column, players.sides.symbol1);
+        PlaceStone(cell, players.sides.symbol1, false);
+        Increment(state.player1Moves);
+        state.computerTurn = true;
+        TestTable();
+        if (!state.gameOver) {
+            // Not over, so the table has an empty cell for the computer.
+            PlayComputerMove();
+            Increment(state.player2Moves);
+            state.computerTurn = false;
+        }
+    }
+    // Again on every click: the computer's move may have ended the game.
+    const TableTest test = TestTable();
+    if (state.gameOver) {
+        EndGame(dialogs, test);
+    }
+}
+
+void Game::PlayDouble(GameDialogs& dialogs, TableCell cell) {
+    if (state.gameOver) {
+        return;
+    }
+    TableTest test = TestTable();
+    if (!state.gameOver) {
+        if (board->GetCell(cell.line, cell.column) != 0) {
+            return;
+        }
+        const std::int32_t symbol =
+            state.player1Next ? players.sides.symbol1 : players.sides.symbol2;
+        board->Place(cell.line, cell.column, symbol);
+        Increment(state.player1Next ? state.player1Moves : state.player2Moves);
+        state.computerTurn = true;
+        PlaceStone(cell, symbol, false);
+        state.player1Next = !state.player1Next;
+        test = TestTable();
+    }
+    if (state.gameOver) {
+        EndGame(dialogs, test);
+    }
+}
+
+void Game::PlayComputerMove() {
+    // A cell refused (where a five stands or the table is full) changes nothing.
+    if (const std::optional<TableCell> cell = ::ComputerMove(*board, computer, players.sides)) {
+        PlaceStone(*cell, players.sides.symbol2, true);
+    }
+}
+
+bool Game::RefuseDuringGame(GameDialogs& dialogs) const {
+    if (!state.IsGameInProgress()) {
+        return false;
+    }
+    dialogs.ShowMessage(SessionMessage::GameInProgress);
+    return true;
+}
+
+void Game::CopySymbols() {
+    players.sides.SetSymbolsByPlayer1(config.GetSymbol1());
+    players.sides.SetSymbolsByPlayer2(config.GetSymbol2());
+}
+
+void Game::FitTableToConfig() {
+    board->SetColumns(config.GetColumns());
+    board->SetLines(config.GetLines());
+}
+
+void Game::StartGame(GameMode mode) {
+    state.mode = mode;
+    state.gameAborted = false;
+    state.gameOver = false;
+    moves.clear();
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
+    state.player1Moves = 0;
+    state.player2Moves = 0;
+    state.startTicks = clock();
+}
+
+void Game::OnSingle(GameDialogs& dialogs) {
+    if (RefuseDuringGame(dialogs)) {
+        return;
+    }
+    CopySymbols();
+    computer.SetBehaviour(config.GetBehaviour());
+    FitTableToConfig();
+    StartGame(GameMode::Single);
+    if (config.GetMove() != 0) {
+        state.computerTurn = true;
+        PlayComputerMove();
+        state.player2Moves = 1;
+        state.computerTurn = false;
+    }
+}
+
+void Game::OnDouble(GameDialogs& dialogs) {
+    if (RefuseDuringGame(dialogs)) {
+        return;
+    }
+    CopySymbols();
+    FitTableToConfig();
+    state.player1Next = config.GetMove() == 0;
+    state.computerTurn = !state.player1Next;
+    StartGame(GameMode::Double);
+}
+
+void Game::OnMultiplayer(GameDialogs& dialogs) {
+    if (RefuseDuringGame(dialogs)) {
+        return;
+    }
+    dialogs.ShowMessage(SessionMessage::NotAvailable);
+    state.mode = GameMode::None;
+    state.gameAborted = false;
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
+}
+
+void Game::OnAbort(GameDialogs& dialogs) {
+    if (!state.IsGameInProgress() || !dialogs.ConfirmAbort()) {
+        return;
+    }
+    state.gameAborted = true;
+    EndAbortedGame(dialogs);
+}
+
+void Game::SetPlayerNames(const std::string& player1, const std::string& player2) {
+    players.player1Name = player1;
+    players.player2Name = player2;
+    Tell([](GameListener& listener) { listener.OnBoardChanged(); });
+}
+
+void Game::SetBehaviour(std::int32_t code) {
+    computer.SetBehaviour(code);
+}
+
+void Game::ConfigChanged() {
+    Tell([](GameListener& listener) { listener.OnLayoutChanged(); });
+}
+
+void Game::ResetTable() {
+    board->Reset();
+    players.sides = {};
+    computer.ResetWorkArea();
+    state.computerTurn = false;
+    moves.clear();
+}
+
+std::string Game::Save() {
+    // The game time is measured up to the save.
+    state.stopTicks = clock();
+    return WriteSavedGame(*board, players, state, computer.GetBehaviour());
+}
+
+bool Game::Load(std::string_view bytes) {
+    // What the file does not give keeps what an emptied table has.
+    SavedGame saved;
+    saved.board->SetColumns(board->GetColumns());
+    saved.board->SetLines(board->GetLines());
+    saved.players = {players.player1Name, players.player2Name, Sides{}};
+    saved.state = state;
+    saved.state.computerTurn = false;
+    saved.behaviour = computer.GetBehaviour();
+    const bool read = ReadSavedGame(bytes, saved, clock());
+
+    std::swap(board, saved.board);
+    players = saved.players;
+    state = saved.state;
+    computer.ResetWorkArea();
+    computer.SetBehaviour(saved.behaviour);
+    moves.clear();
+    // Even after a refused header the document opens, with the emptied table.
+    state.gameAborted = false;
+    state.gameOver = false;
+    state.player1Won = false;
+    state.player2Won = false;
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
+    Tell([](GameListener& listener) { listener.OnBoardChanged(); });
+    return read;
+}

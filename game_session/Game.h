@@ -1,0 +1,144 @@
+#pragma once
+
+#include "computer_player/ComputerPlayer.h"
+#include "game_session/GameEvents.h"
+#include "game_session/GameState.h"
+#include "game_session/Players.h"
+#include "game_table/GameTable.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameHistory;
+class ViewConfig;
+
+// A day of the local calendar.
+struct CalendarDate {
+    int day = 1;   // 1 .. 31
+    int month = 1; // 1 .. 12
+    int year = 1970;
+};
+
+// The whole game of one document: the board, the players, the computer player, the game
+// state and the moves in the order they were played, with the configuration games are
+// started with. Windows hand it the cell the user chose and the commands; it runs the
+// steps of the game and tells its listeners what changed. It counts finished games in the
+// history it is handed, and is handed the clock (game clock milliseconds) and today's date,
+// so that a game can be played without a window or a real clock.
+class Game {
+public:
+    using Clock = std::function<std::int32_t()>;
+    using DateSource = std::function<CalendarDate()>;
+
+    Game(const ViewConfig& config, GameHistory* history, Clock clock, DateSource today);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    const GameTable& Board() const { return *board; }
+    const Players& GetPlayers() const { return players; }
+    const GameState& State() const { return state; }
+    const ComputerPlayer& Computer() const { return computer; }
+    const ViewConfig& Config() const { return config; }
+    bool IsGameInProgress() const { return state.IsGameInProgress(); }
+    // The stones placed since the game started or was opened, in order.
+    std::span<const Move> Moves() const { return moves; }
+
+    void AddListener(GameListener* listener);
+    void RemoveListener(GameListener* listener);
+
+    // The side to move plays on the cell (a click on it, or the key that plays). In a single
+    // game the computer answers at once; a game that ends is ended before this returns.
+    void PlayCell(GameDialogs& dialogs, TableCell cell);
+
+    // Play commands: a game against the computer, a game of two people, the network game
+    // that is not offered, and the end of the game in progress after the user agreed.
+    void OnSingle(GameDialogs& dialogs);
+    void OnDouble(GameDialogs& dialogs);
+    void OnMultiplayer(GameDialogs& dialogs);
+    void OnAbort(GameDialogs& dialogs);
+
+    // Take back: in a single game the computer's last answer and the human's move before it,
+    // so that the human is to move again; in a double game the last move, whose side is to move
+    // again. The counters go down with it and the clock runs on. Only the moves played since the
+    // game started can be taken back (a game opened from a file holds no order of moves).
+    bool CanTakeBack() const;
+    void TakeBack();
+    // The cell the computer player would choose, with the configured behaviour, for the human
+    // to move; none when no human is to move. It plays and counts nothing.
+    std::optional<TableCell> Hint();
+
+    // Settings: the table takes the configured dimensions (where it accepts them), the
+    // players' names, the computer's behaviour; and the configuration changed (layout or
+    // colours), which every window on the table shows.
+    void FitTableToConfig();
+    void SetPlayerNames(const std::string& player1, const std::string& player2);
+    void SetBehaviour(std::int32_t code);
+    void ConfigChanged();
+
+    // The saved game of the table as it stands, with the time played up to now.
+    std::string Save();
+    // Reads a saved game in full, then installs what its rules take; the game goes on in the
+    // file's mode, not over, nobody having won. False when the header was refused (after its
+    // message): the table is then emptied and the rest stays.
+    bool Load(std::string_view bytes);
+
+    std::int32_t ClockNow() const { return clock(); }
+
+private:
+    void PlaySingle(GameDialogs& dialogs, TableCell cell);
+    void PlayDouble(GameDialogs& dialogs, TableCell cell);
+    // Tests the table for a five of either side and for its end; an end sets gameOver.
+    TableTest TestTable();
+    void PlaceStone(TableCell cell, std::int32_t symbol, bool byComputer);
+    void RemoveLastStone();
+    void PlayComputerMove();
+    bool RefuseDuringGame(GameDialogs& dialogs) const;
+    // From the configuration into the game: player 1's symbol, then player 2's, so that
+    // player 2's choice wins when both chose the same; the columns, then the lines. A value
+    // the table refuses leaves the table's.
+    void CopySymbols();
+    void StartGame(GameMode mode);
+    // The end of a game by a five or a full table, with the last test of the table, and the
+    // end of a game by Abort. Each shows the results, counts the game, empties the table and
+    // returns to no game in progress.
+    void EndGame(GameDialogs& dialogs, const TableTest& test);
+    void EndAbortedGame(GameDialogs& dialogs);
+    // The rows of the results with the winner row given; stops the game clock.
+    ResultRows Results(const std::string& winner);
+    std::string Player2Row() const;
+    // Counts the game that just ended in the history (if any) with today's date.
+    void RecordStatistics() const;
+    // No game in progress, counters and flags cleared; the clock readings and player1Next stay.
+    void ClearGameState();
+    // An empty table, the symbols X and O, the computer's work area new, no moves.
+    void ResetTable();
+
+    template <class Event>
+    void Tell(Event&& event) {
+        // A listener may go while it is told (a window closed by a dialog): work on a copy.
+        const std::vector<GameListener*> current = listeners;
+        for (GameListener* listener : current) {
+            if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) {
+                event(*listener);
+            }
+        }
+    }
+
+    const ViewConfig& config;
+    GameHistory* history;
+    Clock clock;
+    DateSource today;
+    std::unique_ptr<GameTable> board = std::make_unique<GameTable>();
+    ComputerPlayer computer;
+    Players players;
+    GameState state;
+    std::vector<Move> moves;
+    std::vector<GameListener*> listeners;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "computer_player/ComputerPlayer.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The five rows of the results of a game, in the order the results window shows them.
+struct ResultRows {
+    std::string player1;
+    std::string player2;
+    std::string winner;
+    std::string moves;
+    std::string time;
+    bool operator==(const ResultRows&) const = default;
+};
+
+// The notes a game command can answer with instead of acting.
+enum class SessionMessage {
+    GameInProgress, // Single, Double or Multiplayer while a game is being played
+    NotAvailable,   // Multiplayer: the network game is not offered
+};
+
+std::string_view MessageText(SessionMessage message);
+
+inline constexpr std::string_view kNotAvailableCaption = "Quorvel Note";
+inline constexpr std::string_view kAbortQuestion = "Are you sure you want to abort this game?";
+
+// One stone of a game, in the order the stones were placed.
+struct Move {
+    TableCell cell;
+    std::int32_t symbol = 0;
+    bool byComputer = false;
+    bool operator==(const Move&) const = default;
+};
+
+// What the game tells every window that shows it, in game terms, as it happens.
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+    // A stone was placed on the table.
+    virtual void OnStonePlaced(const Move& move) = 0;
+    // A stone was taken back from the table.
+    virtual void OnStoneRemoved(const Move& move) = 0;
+    // The table as a whole changed (emptied, opened, a five to show, names or colours).
+    virtual void OnBoardChanged() = 0;
+    // The game state changed: a game started or ended, or a move was taken back, so the
+    // commands that depend on it are enabled anew.
+    virtual void OnStateChanged() = 0;
+    // The configuration the table is drawn with changed (its dimensions or cell size).
+    virtual void OnLayoutChanged() = 0;
+};
+
+// What the game asks of the window the user acts in. ConfirmAbort and ShowResults return only
+// once the user has answered, so what follows them happens after the window has closed: the
+// finished table stays on screen behind the results until then, and is emptied after.
+class GameDialogs {
+public:
+    virtual ~GameDialogs() = default;
+    virtual void ShowMessage(SessionMessage message) = 0;
+    // The Yes/No question kAbortQuestion; true for Yes.
+    virtual bool ConfirmAbort() = 0;
+    // The results window, modal.
+    virtual void ShowResults(const ResultRows& rows) = 0;
+};

@@ -1,0 +1,80 @@
+// Taking moves back and the hint: both read the game's own list of moves.
+#include "game_session/Game.h"
+#include "settings/ViewConfig.h"
+
+namespace {
+
+void Decrement(std::int32_t& counter) {
+    if (counter > 0) {
+        --counter;
+    }
+}
+
+} // namespace
+
+bool Game::CanTakeBack() const {
+    if (state.mode == GameMode::Single) {
+        return std::any_of(moves.begin(), moves.end(),
+                           [](const Move& move) { return !move.byComputer; });
+    }
+    return state.mode == GameMode::Double && !moves.empty();
+}
+
+void Game::RemoveLastStone() {
+    const Move move = moves.back();
+    moves.pop_back();
+    board->Remove(move.cell.line, move.cell.column);
+    if (move.byComputer ||
+        (state.mode == GameMode::Double && move.symbol == players.sides.symbol2)) {
+        Decrement(state.player2Moves);
+    } else {
+        Decrement(state.player1Moves);
+    }
+    Tell([&move](GameListener& listener) { listener.OnStoneRemoved(move); });
+}
+
+void Game::TakeBack() {
+    if (!CanTakeBack()) {
+        return;
+    }
+    // A five taken back is no longer a win: the five record goes with its stones.
+    board->SetWinSegment(nullptr);
+    state.gameOver = false;
+    if (state.mode == GameMode::Single) {
+        while (moves.back().byComputer) {
+            RemoveLastStone();
+        }
+        RemoveLastStone();
+        state.computerTurn = false;
+    } else {
+        RemoveLastStone();
+        state.player1Next = !state.player1Next;
+        // Back at the start the turn flag is as the game began; after any move it is raised.
+        state.computerTurn = moves.empty() ? !state.player1Next : true;
+    }
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
+}
+
+std::optional<TableCell> Game::Hint() {
+    Sides hinted;
+    if (state.mode == GameMode::Single) {
+        hinted = {players.sides.symbol2, players.sides.symbol1};
+    } else if (state.mode == GameMode::Double) {
+        hinted =
+            state.player1Next ? Sides{players.sides.symbol2, players.sides.symbol1} : players.sides;
+    } else {
+        return std::nullopt;
+    }
+    if (state.gameOver || !board->HasEmptyCell()) {
+        return std::nullopt;
+    }
+    // The computer's own work area stays as it is: the hint is a copy's choice.
+    ComputerPlayer adviser = computer;
+    adviser.SetBehaviour(config.GetBehaviour());
+    board->RecallAnyFive(hinted);
+    const TableCell cell = adviser.ChooseMove(*board, hinted);
+    if (board->GetCell(cell.line, cell.column) != 0) {
+        return std::nullopt;
+    }
+    return cell;
+}
