@@ -133,7 +133,10 @@ void CQuorvelView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
     painter.translate(-GetScrollPosition());
-    framework::DrawingContext dc(painter);
-    OnDraw(dc);
+    {
+        // The context gives the painter back as it found it when it ends.
+        framework::DrawingContext dc(painter);
+        OnDraw(dc);
+    }
     cursor->Draw(painter);
 }
