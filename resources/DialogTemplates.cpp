@@ -161,17 +161,20 @@ DialogTemplate Table() {
 }
 
 DialogTemplate Behaviour() {
+    // Five behaviours in rows 16 units apart, and Master in a sixth row below them: the
+    // group, the frame of the buttons and the dialog are one row taller than for five.
     return Dialog(
-        IDD_BEHAVIOUR, "Computer behaviour", 148, 146,
-        {Control(IDC_OK, Kind::PushButton, "OK", 13, 119, 50, 14, kDefault),
-         Control(IDC_CANCEL, Kind::PushButton, "Cancel", 85, 119, 50, 14),
-         Control(IDC_STATIC, Kind::GroupBox, "Set the computer behaviour as", 7, 7, 134, 100),
+        IDD_BEHAVIOUR, "Computer behaviour", 148, 162,
+        {Control(IDC_OK, Kind::PushButton, "OK", 13, 135, 50, 14, kDefault),
+         Control(IDC_CANCEL, Kind::PushButton, "Cancel", 85, 135, 50, 14),
+         Control(IDC_STATIC, Kind::GroupBox, "Set the computer behaviour as", 7, 7, 134, 116),
          Control(IDC_AGRESSIVE, Kind::RadioButton, "Agressive", 50, 25, 47, 10, kAutoGroup),
          Control(IDC_PASSIVE, Kind::RadioButton, "Passive", 50, 41, 47, 10, kAuto),
          Control(IDC_CARELESS, Kind::RadioButton, "Careless", 50, 57, 47, 10, kAuto),
          Control(IDC_CRAZY, Kind::RadioButton, "Crazy", 50, 73, 47, 10, kAuto),
-         Control(IDC_STATIC, Kind::GroupBox, "", 7, 110, 134, 29),
-         Control(IDC_CLASSIC, Kind::RadioButton, "Classic", 50, 89, 38, 10, kAuto)});
+         Control(IDC_STATIC, Kind::GroupBox, "", 7, 126, 134, 29),
+         Control(IDC_CLASSIC, Kind::RadioButton, "Classic", 50, 89, 38, 10, kAuto),
+         Control(IDC_MASTER, Kind::RadioButton, "Master", 50, 105, 38, 10, kAuto)});
 }
 
 } // namespace

@@ -133,5 +133,6 @@ constexpr int IDC_PASSIVE = 1038;
 constexpr int IDC_CARELESS = 1039;
 constexpr int IDC_CRAZY = 1040;
 constexpr int IDC_CLASSIC = 1041;
+constexpr int IDC_MASTER = 1042;
 
 } // namespace resources

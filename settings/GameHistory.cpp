@@ -78,14 +78,14 @@ void WriteSection(std::string& text, std::string_view header, const ModeStats& s
 
 } // namespace
 
-int GameHistory::Load() {
-    const int result = ReadDataFile(kFileName, "History file cannot be opened for reading",
-                                    [this](std::istream& in) { return Read(in); });
+bool GameHistory::Load() {
+    const bool result = ReadDataFile(kFileName, "History file cannot be opened for reading",
+                                     [this](std::istream& in) { return Read(in); });
     baseline = HistoryBaseline{singleplayer, multiplayer, false};
     return result;
 }
 
-int GameHistory::Save() {
+bool GameHistory::Save() {
     const DataFileLock lock(DataFilePath(kFileName));
     ModeStats single = singleplayer;
     ModeStats multi = multiplayer;
@@ -100,14 +100,14 @@ int GameHistory::Save() {
     GameHistory merged;
     merged.singleplayer = single;
     merged.multiplayer = multi;
-    if (WriteDataFile(kFileName, "History file cannot be opened for writing",
-                      [&merged](std::ostream& out) { return merged.Write(out); }) == 0) {
-        return 0;
+    if (!WriteDataFile(kFileName, "History file cannot be opened for writing",
+                       [&merged](std::ostream& out) { return merged.Write(out); })) {
+        return false;
     }
     singleplayer = std::move(single);
     multiplayer = std::move(multi);
     baseline = HistoryBaseline{singleplayer, multiplayer, false};
-    return 1;
+    return true;
 }
 
 void GameHistory::NoteReset() {
@@ -126,26 +126,25 @@ bool GameHistory::ReadQuietly(GameHistory& history) {
     private:
         MessageSink* previous;
     } silence;
-    return ReadDataFile(kFileName, {}, [&history](std::istream& in) { return history.Read(in); }) ==
-           1;
+    return ReadDataFile(kFileName, {}, [&history](std::istream& in) { return history.Read(in); });
 }
 
-int GameHistory::Read(std::istream& in) {
+bool GameHistory::Read(std::istream& in) {
     KeyValueReader reader(in);
     std::string token;
     if (!reader.ReadToken(token) ||
         !KeyValueReader::KeyMatches(token, kSingleHeader, kSingleHeader.size())) {
         ShowMessage("Unexpected header for history file");
-        return 0;
+        return false;
     }
     ReadSection(reader, singleplayer);
     if (!reader.ReadToken(token) ||
         !KeyValueReader::KeyMatches(token, kMultiHeader, kMultiHeader.size())) {
         ShowMessage("Unexpected header for multiplayer history");
-        return 0;
+        return false;
     }
     ReadSection(reader, multiplayer);
-    return 1;
+    return true;
 }
 
 bool GameHistory::Write(std::ostream& out) const {

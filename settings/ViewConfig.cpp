@@ -20,77 +20,77 @@ bool IsDimension(std::int32_t value) {
 
 } // namespace
 
-int ViewConfig::SetColumns(std::int32_t value) {
+bool ViewConfig::SetColumns(std::int32_t value) {
     if (!IsDimension(value)) {
-        return 0;
+        return false;
     }
     columns = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetLines(std::int32_t value) {
+bool ViewConfig::SetLines(std::int32_t value) {
     if (!IsDimension(value)) {
-        return 0;
+        return false;
     }
     lines = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetSize(std::int32_t value) {
+bool ViewConfig::SetSize(std::int32_t value) {
     if (value <= 0) {
-        return 0;
+        return false;
     }
     size = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetSymbol1(std::int32_t value) {
+bool ViewConfig::SetSymbol1(std::int32_t value) {
     if (value != 1 && value != 2) {
-        return 0;
+        return false;
     }
     symbol1 = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetSymbol2(std::int32_t value) {
+bool ViewConfig::SetSymbol2(std::int32_t value) {
     if (value != 1 && value != 2) {
-        return 0;
+        return false;
     }
     symbol2 = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetMove(std::int32_t value) {
+bool ViewConfig::SetMove(std::int32_t value) {
     if (value == 0 || value == 1) {
         move = value;
     }
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetBehaviour(std::int32_t value) {
-    if (value < CodeOf(Behaviour::Agressive) || value > CodeOf(Behaviour::Classic)) {
-        return 0;
+bool ViewConfig::SetBehaviour(std::int32_t value) {
+    if (value < CodeOf(Behaviour::Agressive) || value > CodeOf(Behaviour::Master)) {
+        return false;
     }
     behaviour = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::Load() {
+bool ViewConfig::Load() {
     return ReadDataFile(kFileName, "Configuration file cannot be opened for reading",
                         [this](std::istream& in) { return Read(in); });
 }
 
-int ViewConfig::Save() {
+bool ViewConfig::Save() {
     return WriteDataFile(kFileName, "Configuration file cannot be opened for writing",
                          [this](std::ostream& out) { return Write(out); });
 }
 
-int ViewConfig::Read(std::istream& in) {
+bool ViewConfig::Read(std::istream& in) {
     KeyValueReader reader(in);
     std::string token;
     if (!reader.ReadToken(token) || !KeyValueReader::KeyMatches(token, kHeader, kHeader.size())) {
         ShowMessage("Unexpected header for configuration file");
-        return 0;
+        return false;
     }
 
     // The value lines in file order. A line whose key differs from the one expected at
@@ -137,7 +137,7 @@ int ViewConfig::Read(std::istream& in) {
         symbol1 = 1;
         symbol2 = 2;
     }
-    return 1;
+    return true;
 }
 
 bool ViewConfig::Write(std::ostream& out) const {

@@ -367,8 +367,11 @@ TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
         std::int32_t stored;
     };
     // Classic with OK stores 4 in both; the next dialog opens on it, and Cancel keeps it.
+    // Master, the sixth button, stores 5 and is checked when the dialog opens again.
     const Step steps[] = {{IDC_AGRESSIVE, IDC_CLASSIC, IDC_OK, 4},
-                          {IDC_CLASSIC, IDC_CRAZY, IDC_CANCEL, 4}};
+                          {IDC_CLASSIC, IDC_CRAZY, IDC_CANCEL, 4},
+                          {IDC_CLASSIC, IDC_MASTER, IDC_OK, 5},
+                          {IDC_MASTER, IDC_PASSIVE, IDC_CANCEL, 5}};
     for (const Step& step : steps) {
         ModalAnswerer answerer;
         answerer.ExpectAction([&step](QWidget* modal) {

@@ -232,7 +232,7 @@ TEST(EngineProtocol, BehaviourFromTheCommandLineAndFromInfo) {
 }
 
 TEST(EngineProtocol, BoardTakebackAndRestart) {
-    EngineProcess engine;
+    EngineProcess engine({"--behaviour", "0"});
     ASSERT_EQ(engine.Ask("START 12"), "OK");
     // An open four of the opponent is blocked at its left end.
     EXPECT_EQ(AskBoard(engine, {"BOARD", "3,4,2", "4,4,2", "5,4,2", "6,4,2", "DONE"}), "2,4");
@@ -255,7 +255,7 @@ TEST(EngineProtocol, BoardTakebackAndRestart) {
 }
 
 TEST(EngineProtocol, AFullTableOrAStandingFiveLeavesNoMove) {
-    EngineProcess engine;
+    EngineProcess engine({"--behaviour", "0"});
     ASSERT_EQ(engine.Ask("START 1"), "OK");
     EXPECT_EQ(engine.Ask("BEGIN"), "0,0");
     EXPECT_EQ(engine.Ask("BEGIN"), "ERROR no move: the table is full");
@@ -293,7 +293,7 @@ struct BadLine {
 };
 
 TEST(EngineProtocol, BadLinesAnswerAnErrorAndChangeNothing) {
-    EngineProcess engine;
+    EngineProcess engine({"--behaviour", "0"});
     const BadLine beforeStart[] = {
         {"BEGIN", "ERROR no table yet: send START or RECTSTART first"},
         {"TURN 1,1", "ERROR no table yet: send START or RECTSTART first"},
@@ -382,20 +382,20 @@ TEST(EngineProtocol, BadLinesAnswerAnErrorAndChangeNothing) {
 
 TEST(EngineProtocol, EndExitsAtOnceAndSoDoesTheEndOfInput) {
     {
-        EngineProcess engine;
+        EngineProcess engine({"--behaviour", "0"});
         engine.Send("START 15\nEND\nABOUT\n");
         EXPECT_EQ(engine.ReadLine().value_or(""), "OK");
         EXPECT_EQ(engine.WaitForExit(), 0);
         EXPECT_FALSE(engine.ReadLine(200).has_value());
     }
     {
-        EngineProcess engine;
+        EngineProcess engine({"--behaviour", "0"});
         engine.Send("START 15\nBOARD\n1,1,1\nEND\n");
         EXPECT_EQ(engine.ReadLine().value_or(""), "OK");
         EXPECT_EQ(engine.WaitForExit(), 0);
     }
     {
-        EngineProcess engine;
+        EngineProcess engine({"--behaviour", "0"});
         engine.Send("START 15\nTURN 3,3"); // the last line has no line end
         engine.CloseInput();
         EXPECT_EQ(engine.ReadLine().value_or(""), "OK");

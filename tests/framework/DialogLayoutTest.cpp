@@ -159,16 +159,17 @@ const Layout kLayouts[] = {
     {137,
      "Computer behaviour",
      148,
-     146,
-     {{1, Button, "OK", 13, 119, 50, 14, Default},
-      {2, Button, "Cancel", 85, 119, 50, 14},
-      {-1, Frame, "Set the computer behaviour as", 7, 7, 134, 100},
+     162,
+     {{1, Button, "OK", 13, 135, 50, 14, Default},
+      {2, Button, "Cancel", 85, 135, 50, 14},
+      {-1, Frame, "Set the computer behaviour as", 7, 7, 134, 116},
       {1037, Radio, "Agressive", 50, 25, 47, 10, Group},
       {1038, Radio, "Passive", 50, 41, 47, 10},
       {1039, Radio, "Careless", 50, 57, 47, 10},
       {1040, Radio, "Crazy", 50, 73, 47, 10},
-      {-1, Frame, "", 7, 110, 134, 29},
-      {1041, Radio, "Classic", 50, 89, 38, 10}}},
+      {-1, Frame, "", 7, 126, 134, 29},
+      {1041, Radio, "Classic", 50, 89, 38, 10},
+      {1042, Radio, "Master", 50, 105, 38, 10}}},
 };
 
 bool TakesDigitsOnly(const QLineEdit* edit) {

@@ -129,9 +129,10 @@ TEST(TemplateDialog, RadioGroupsRunFromTheControlThatStartsThem) {
 
     // A frame between two buttons that starts no group leaves them in one group.
     TemplateDialog behaviour(LoadDialog(IDD_BEHAVIOUR));
-    EXPECT_EQ(Ids(behaviour.RadioGroup(IDC_AGRESSIVE), behaviour,
-                  {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC}),
-              (QList<int>{IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC}));
+    EXPECT_EQ(
+        Ids(behaviour.RadioGroup(IDC_AGRESSIVE), behaviour,
+            {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC, IDC_MASTER}),
+        (QList<int>{IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC, IDC_MASTER}));
 }
 
 TEST(TemplateDialog, ClickingARadioButtonChecksItAndClearsOnlyItsOwnGroup) {

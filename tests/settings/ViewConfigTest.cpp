@@ -63,7 +63,7 @@ TEST(ViewConfig, StartsWithTheDefaults) {
 
 struct SetterCase {
     const char* name;
-    int (ViewConfig::*setter)(std::int32_t);
+    bool (ViewConfig::*setter)(std::int32_t);
     std::int32_t (ViewConfig::*getter)() const;
     std::int32_t value;
     int result;
@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"Move1", &ViewConfig::SetMove, &ViewConfig::GetMove, 1, 1, 1},
         SetterCase{"Move2", &ViewConfig::SetMove, &ViewConfig::GetMove, 2, 1, 0},
         SetterCase{"Behaviour4", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, 4, 1, 4},
-        SetterCase{"Behaviour5", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, 5, 0, 0},
+        SetterCase{"Behaviour5", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, 5, 1, 5},
+        SetterCase{"Behaviour6", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, 6, 0, 0},
         SetterCase{"BehaviourMinus1", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, -1, 0,
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -140,7 +141,7 @@ TEST(ViewConfig, SavesTheThirteenLinesAndLoadsThemBack) {
     saved.SetSymbol1(2);
     saved.SetSymbol2(1);
     saved.SetMove(1);
-    saved.SetBehaviour(4);
+    saved.SetBehaviour(5);
     ASSERT_EQ(saved.Save(), 1);
     ViewConfig loaded;
     EXPECT_EQ(loaded.Load(), 1);
