@@ -1,6 +1,8 @@
 #include "board_view/CQuorvelView.h"
 
+#include "board_view/BoardCursor.h"
 #include "board_view/BoardDrawing.h"
+#include "board_view/BoardNews.h"
 #include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
@@ -31,6 +33,8 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
         RepaintWholeView();
         UpdateMarks();
     });
+    news = new BoardNews(this);
+    cursor = new BoardCursor(this);
 }
 
 CQuorvelDoc* CQuorvelView::GetDocument() const {
@@ -71,6 +75,9 @@ void CQuorvelView::Repaint(const QRect& area) {
         repaintObserver(area);
     }
     viewport()->update(area);
+    if (news != nullptr) {
+        news->CheckCells();
+    }
 }
 
 void CQuorvelView::RepaintWholeView() {
@@ -128,4 +135,5 @@ void CQuorvelView::paintEvent(QPaintEvent* event) {
     painter.translate(-GetScrollPosition());
     framework::DrawingContext dc(painter);
     OnDraw(dc);
+    cursor->Draw(painter);
 }

@@ -14,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+class BoardCursor;
+class BoardNews;
 class CQuorvelDoc;
 class ViewConfig;
 class QMouseEvent;
@@ -82,6 +84,14 @@ public:
     // counted from the board origin with the fractions dropped.
     static QPoint CellOfPoint(QPoint documentPoint, std::int32_t cellSize);
 
+    // A move of the side to play at the document point, handed to the game: what a released
+    // left button and the keyboard cursor's Space or Enter both do.
+    void PlayAt(QPoint documentPoint);
+    // The keyboard's cell (board_view/BoardCursor.h) and what assistive technology is told of
+    // the board (board_view/BoardNews.h).
+    BoardCursor* Cursor() const { return cursor; }
+    BoardNews* News() const { return news; }
+
 signals:
     // The game of this window changed: a stone placed or taken back, a game started or ended.
     void gameChanged();
@@ -121,6 +131,8 @@ private:
 
     QSize totalSize;
     RepaintObserver repaintObserver;
+    BoardNews* news = nullptr;
+    BoardCursor* cursor = nullptr;
     // The document point of the click being played, while the game plays it: in a game of
     // two people its stone is repainted around that point rather than its cell.
     std::optional<QPoint> clickPoint;

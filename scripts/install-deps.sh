@@ -10,6 +10,7 @@ packages=(
     librsvg2-bin
     desktop-file-utils appstream shared-mime-info man-db
     dpkg-dev fakeroot file lintian
+    dbus at-spi2-core python3-pyatspi python3-dbus
 )
 
 missing=()

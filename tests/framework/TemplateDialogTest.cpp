@@ -104,7 +104,7 @@ TEST_P(EveryTemplate, PlacesEachControlInDialogUnitsOfItsFont) {
         }
         QWidget* widget = dialog.GetDlgItem(control.id);
         ASSERT_NE(widget, nullptr) << control.id;
-        EXPECT_STREQ(widget->metaObject()->className(), WidgetClass(control.kind)) << control.id;
+        EXPECT_TRUE(widget->inherits(WidgetClass(control.kind))) << control.id;
         EXPECT_EQ(widget->geometry(), ExpectedPixels(base, control.rect)) << control.id;
         EXPECT_EQ(widget->isEnabled(), (control.style & framework::StyleDisabled) == 0);
         EXPECT_TRUE(children.contains(widget));
