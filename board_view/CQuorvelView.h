@@ -77,7 +77,7 @@ public:
     // The turn pane's text for this window's game.
     QString StatusPaneText() const override;
     // Take Back while there is a move of this game to take back; Hint while a game is played
-    // on the table and not over.
+    // on the table, not over, and the computer is not thinking.
     std::optional<bool> CommandEnabled(int id) const override;
     // The marks the board shows now: the last move (while View > Last Move is on) and the
     // hint asked for in this window, until the next move.

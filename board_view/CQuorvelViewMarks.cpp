@@ -50,8 +50,9 @@ std::optional<bool> CQuorvelView::CommandEnabled(int id) const {
     case resources::ID_PLAY_TAKE_BACK:
         return game.CanTakeBack();
     case resources::ID_PLAY_HINT:
+        // Not while the computer works out its answer: the human is not to move then.
         return (game.State().mode == GameMode::Single || game.State().mode == GameMode::Double) &&
-               !game.State().gameOver;
+               !game.State().gameOver && !game.State().computerThinking;
     default:
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // The marks drawn over the table during a game: the frame of the last move, the square of a
 // hint, and the symbols drawn large; checked on exact pixels.
 #include "board_view/BoardDrawing.h"
+#include "board_view/MarkColours.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 #include "tests/support/WidgetImage.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -280,4 +282,34 @@ TEST(BoardMarks, LargeSymbolsOfAFiveStayReadableOnItsHighlight) {
         EXPECT_GT(white, black) << column;
         EXPECT_EQ(smallWhite, 0) << column;
     }
+}
+
+TEST(MarkColours, StandApartFromAnyBackgroundAndSymbolColours) {
+    // Every pair of 216 colours, six levels a channel, as background and symbol.
+    std::vector<framework::ColorRef> colours;
+    for (const unsigned red : {0u, 51u, 102u, 153u, 204u, 255u}) {
+        for (const unsigned green : {0u, 51u, 102u, 153u, 204u, 255u}) {
+            for (const unsigned blue : {0u, 51u, 102u, 153u, 204u, 255u}) {
+                colours.push_back(red | green << 8 | blue << 16);
+            }
+        }
+    }
+    const auto rgb = [](framework::ColorRef colour) {
+        return ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+    };
+    int nearest = 1 << 30;
+    for (const framework::ColorRef background : colours) {
+        for (const framework::ColorRef symbol : colours) {
+            const framework::ColorRef mark = MarkColour({background, symbol});
+            const framework::ColorRef other = MarkColour({background, symbol}, mark);
+            ASSERT_NE(other, mark);
+            for (const framework::ColorRef chosen : {mark, other}) {
+                nearest = std::min({nearest, ChannelDifference(rgb(chosen), rgb(background)),
+                                    ChannelDifference(rgb(chosen), rgb(symbol))});
+                ASSERT_GT(ColourDistance(chosen, background), 255) << background << " " << symbol;
+                ASSERT_GT(ColourDistance(chosen, symbol), 255) << background << " " << symbol;
+            }
+        }
+    }
+    EXPECT_GE(nearest, 200);
 }

@@ -105,3 +105,16 @@ TEST_F(MasterThinking, ClosingTheWindowWhileThinkingEndsCleanly) {
 }
 
 } // namespace
+
+TEST_F(MasterThinking, HintIsGrayWhileTheComputerThinksAndTakeBackIsNot) {
+    ASSERT_TRUE(StartMaster());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Frame()->IsMenuItemEnabled(ID_PLAY_HINT));
+    ClickCell(10, 18);
+    ASSERT_TRUE(TheGame().State().computerThinking);
+    EXPECT_FALSE(Frame()->IsMenuItemEnabled(ID_PLAY_HINT));
+    EXPECT_TRUE(Frame()->IsMenuItemEnabled(ID_PLAY_TAKE_BACK));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !TheGame().State().computerThinking; }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Frame()->IsMenuItemEnabled(ID_PLAY_HINT));
+}

@@ -2,14 +2,21 @@
 // mouse, kept in the program's profile and not in the configuration file, and the board
 // drawn with them.
 #include "board_view/CQuorvelView.h"
+#include "document/CQuorvelDoc.h"
+#include "game_session/Game.h"
 #include "resources/ResourceIds.h"
+#include "shell/TurnPane.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/WidgetImage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QToolBar>
+#include <QWhatsThis>
+#include <utility>
 
 using namespace resources;
 using testsupport::AppFixture;
@@ -102,4 +109,46 @@ TEST_F(ViewChoicesItems, LargeSymbolsRedrawTheBoardAtOnce) {
     EXPECT_GT(InkRows(Board()), 10);
     ChooseFromViewMenu(ID_VIEW_LARGE_SYMBOLS);
     EXPECT_EQ(InkRows(Board()), small);
+}
+
+TEST_F(ViewChoicesItems, TheNewCommandsAndTheTurnPaneExplainThemselves) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    const std::pair<int, const char*> topics[] = {{ID_VIEW_LAST_MOVE, "<b>Last Move</b>"},
+                                                  {ID_VIEW_LARGE_SYMBOLS, "<b>Large Symbols</b>"},
+                                                  {ID_PLAY_TAKE_BACK, "<b>Take Back</b>"},
+                                                  {ID_PLAY_HINT, "<b>Hint</b>"}};
+    for (const auto& [id, title] : topics) {
+        EXPECT_TRUE(Item(id)->whatsThis().startsWith(title)) << id;
+    }
+    // Shift+F1 once a move can be taken back, then a click on the toolbar's Take Back: its
+    // explanation shows, and nothing is taken back.
+    QAction* takeBack = nullptr;
+    for (QAction* action : Frame()->ToolBar()->actions()) {
+        if (action->data().toInt() == ID_PLAY_TAKE_BACK) {
+            takeBack = action;
+        }
+    }
+    ASSERT_NE(takeBack, nullptr);
+    EXPECT_TRUE(takeBack->whatsThis().startsWith("<b>Take Back</b>"));
+    testsupport::PressInDocument(Frame(), Qt::Key_F3);
+    auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      QPoint(8 + 4 * 20 + 10, 10 + 3 * 20 + 10));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(takeBack->isEnabled());
+    testsupport::PressInDocument(Frame(), QKeyCombination(Qt::ShiftModifier, Qt::Key_F1));
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+    QTest::mouseClick(Frame()->ToolBar()->widgetForAction(takeBack), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    bool shown = false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        shown = shown || (QByteArray(widget->metaObject()->className()) == "QWhatsThat" &&
+                          widget->isVisible());
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::hideText();
+    EXPECT_EQ(view->GetDocument()->GetGame().Moves().size(), 1u);
+    EXPECT_TRUE(Frame()->Turn()->whatsThis().startsWith("<b>Whose turn</b>"));
 }
