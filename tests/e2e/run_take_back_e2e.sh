@@ -15,12 +15,8 @@ require_tools xvfb-run xdotool import convert
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/Quorvel/Data" "$work/Quorvel/run" "$work/config" "$work/share" "$work/rt"
-chmod 700 "$work/rt"
-printf '[view_config]\ncolumn = 39\nlines = 24\nsize = 20\nbackground = 16777215\ncolor = 0\nplayer1 = 255\nplayer2 = 32768\ncomputer = 16711680\nsymbol1 = 1\nsymbol2 = 2\nmove = 0\nbehaviour = 0\n' \
-    > "$work/Quorvel/Data/quorvel.ini"
-printf '[singleplayer]\ngames = 0\nwins = 0\nlosses = 0\nabort = 0\nlast = \n\n[multiplayer]\ngames = 0\nwins = 0\nlosses = 0\nabort = 0\nlast = \n' \
-    > "$work/Quorvel/Data/history.nfo"
+# Default settings and a history of its own, so that start-up asks nothing.
+make_run_folder "$work" '[singleplayer]\ngames = 0\nwins = 0\nlosses = 0\nabort = 0\nlast = \n\n[multiplayer]\ngames = 0\nwins = 0\nlosses = 0\nabort = 0\nlast = \n'
 # A single game in progress: X at line 3, columns 4 to 7, both ends free; O at line 8,
 # columns 10 to 13, blocked at both ends by X.
 {
