@@ -3,6 +3,7 @@
 #include "board_view/BoardCursor.h"
 #include "board_view/BoardDrawing.h"
 #include "board_view/BoardNews.h"
+#include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
@@ -28,6 +29,12 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
     MapGameCommands();
     news = new BoardNews(this);
     cursor = new BoardCursor(this);
+    MapMarkCommands();
+    connect(&ViewChoices::Shared(), &ViewChoices::changed, this, [this] {
+        // Large symbols change every cell; a mark turned on or off only its own.
+        RepaintWholeView();
+        UpdateMarks();
+    });
 }
 
 CQuorvelDoc* CQuorvelView::GetDocument() const {
@@ -46,6 +53,12 @@ void CQuorvelView::OnInitialUpdate() {
                 [this](const Move& move) { RepaintAroundCell(move.cell); });
         connect(document, &CQuorvelDoc::boardChanged, this, &CQuorvelView::RepaintWholeView);
         connect(document, &CQuorvelDoc::layoutChanged, this, &CQuorvelView::UpdateScrollSizes);
+        // After the repaints of the stones: the marks follow the game.
+        for (const auto signal : {&CQuorvelDoc::stonePlaced, &CQuorvelDoc::stoneRemoved}) {
+            connect(document, signal, this, &CQuorvelView::OnGameChanged);
+        }
+        connect(document, &CQuorvelDoc::boardChanged, this, &CQuorvelView::OnGameChanged);
+        connect(document, &CQuorvelDoc::gameStateChanged, this, &CQuorvelView::OnGameChanged);
     }
     UpdateScrollSizes();
 }
@@ -113,7 +126,7 @@ void CQuorvelView::OnDraw(framework::DrawingContext& dc) {
     const BoardGameState state{game.State().mode, game.GetPlayers().sides};
     // A maximized window's size: the background reaches that far whatever the table's size.
     const QSize maximized = screen()->availableGeometry().size();
-    DrawBoard(dc, game.Board(), DrawnConfig(), state, maximized);
+    DrawBoard(dc, game.Board(), DrawnConfig(), state, maximized, CurrentMarks());
 }
 
 void CQuorvelView::paintEvent(QPaintEvent* event) {

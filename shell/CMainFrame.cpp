@@ -1,5 +1,6 @@
 #include "shell/CMainFrame.h"
 
+#include "board_view/CQuorvelView.h"
 #include "dialogs/CStatisticsDlg.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
@@ -7,6 +8,8 @@
 #include "shell/ContextHelp.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
+#include "shell/TurnPane.h"
+#include "shell/ViewChoiceItems.h"
 #include "shell/framework/NativePath.h"
 
 #include <QAction>
@@ -56,13 +59,25 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::Create() {
-    // The status bar first, so that the frame shows its idle text there from the start.
+    // The status bar first, so that the frame shows its idle text there from the start; the
+    // turn pane stands before the lock-key panes.
+    turnPane = new TurnPane(statusBar());
     indicators = new LockKeyIndicators(statusBar());
     LoadFrame(resources::IDR_MAINFRAME, resources::IDR_QUORVTYPE);
     if (CreateToolBar(resources::IDR_MAINFRAME) == nullptr) {
         return false;
     }
     setAcceptDrops(true);
+    // The turn pane follows the game of the window that becomes active. It is told once the
+    // event has been handled: a stone is announced before the turn passes.
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] {
+        if (auto* view = dynamic_cast<CQuorvelView*>(ActiveView())) {
+            connect(view, &CQuorvelView::gameChanged, this, &CMainFrame::ShowTurn,
+                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
+        ShowTurn();
+    });
+    ShowTurn();
 
     AddPlatformKeys();
 
@@ -71,8 +86,27 @@ bool CMainFrame::Create() {
     MapCommand(resources::ID_HELP, [this] { OnHelp(); });
     MapCommand(resources::ID_CONTEXT_HELP, [this] { OnContextHelp(); });
     MapCommand(resources::ID_VIEW_STATISTICS, [this] { OnStatistics(); });
+    ConnectViewChoiceItems(*this);
     DescribeCommands();
     return true;
+}
+
+void CMainFrame::ShowTurn() {
+    // The game of the active window; with none open, how to start one.
+    const auto* view = dynamic_cast<CQuorvelView*>(ActiveView());
+    turnPane->Show(view != nullptr ? view->CurrentTurn() : TurnFacts{});
+    // A stone placed changes what can be taken back: the menu items and the toolbar's Take
+    // Back follow.
+    UpdateCommandStates();
+    if (ToolBar() != nullptr) {
+        for (QAction* action : ToolBar()->actions()) {
+            if (action->data().toInt() == resources::ID_PLAY_TAKE_BACK) {
+                action->setEnabled(
+                    view != nullptr &&
+                    view->CommandEnabled(resources::ID_PLAY_TAKE_BACK).value_or(false));
+            }
+        }
+    }
 }
 
 void CMainFrame::AddPlatformKeys() {

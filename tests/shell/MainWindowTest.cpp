@@ -111,10 +111,12 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                            "Save &As...", "-", "Recent File (gray)", "-", "E&xit"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(1)),
-              (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H"}));
+              (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-",
+                           "&Last Move", "La&rge Symbols"}));
     EXPECT_EQ(
         Items(Frame()->GetSubMenu(2)),
-        (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)"}));
+        (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)", "-",
+                     "&Take Back\tCtrl+Z (gray)", "&Hint\tF6 (gray)"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(3)),
               (QStringList{"&Players\tCtrl+P", "&Table\tCtrl+T", "CPU &behavior\tCtrl+B"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(5)),
@@ -199,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ShiftF6", QKeySequence("Shift+F6"), Effect::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindow, ToolbarHasItsSixPlacesWithTooltipsAndPromptsAndDocksAnywhere) {
+TEST_F(MainWindow, ToolbarHasItsPlacesWithTooltipsAndPromptsAndDocksAnywhere) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
     QToolBar* bar = Frame()->ToolBar();
@@ -212,7 +214,7 @@ TEST_F(MainWindow, ToolbarHasItsSixPlacesWithTooltipsAndPromptsAndDocksAnywhere)
     for (QAction* action : bar->actions()) {
         places << (action->isSeparator() ? QString("-") : action->toolTip());
     }
-    EXPECT_EQ(places, (QStringList{"New", "Open", "Save", "-", "About", "Help"}));
+    EXPECT_EQ(places, (QStringList{"New", "Open", "Save", "-", "About", "Help", "-", "Take Back"}));
 
     EXPECT_EQ(StatusText(Frame()), "For Help, press F1");
     QWidget* newButton = bar->widgetForAction(bar->actions()[0]);
