@@ -1,7 +1,8 @@
-// One computer move on tables of 15 x 15, 39 x 24 and 99 x 99 cells at several densities
-// and on a position with hundreds of finds; beside it the five-in-a-row search with which the
-// move opens, and the yardstick: 54 plain passes over the same table's in-play cells, as many
-// as the scans of one move.
+// One computer move in play (after the end test of the stone before it, as in a game) on
+// tables of 15 x 15, 39 x 24 and 99 x 99 cells at several densities and on a position with
+// hundreds of finds; beside it the five-in-a-row search over the whole table, and the
+// yardstick: 54 plain passes over the same table's in-play cells, as many as the scans of one
+// move.
 
 #include "BenchPositions.h"
 #include "tests/support/TableWithPlayer.h"
@@ -18,11 +19,21 @@ namespace {
 // timing, once every table of the batch has moved.
 constexpr std::size_t kBatch = 8;
 
+// A move in play: in a game the end test runs after every stone, so the computer's move opens
+// on a table whose fives are known and searches only the lines of stones placed since. Each
+// load therefore ends with that end test, outside the timing; a freshly loaded table would
+// otherwise make the timed move pay a five search over the whole table, which no move in a
+// game pays.
+void LoadForMove(TableWithPlayer& table, const BenchPosition& position) {
+    LoadPosition(table, position);
+    table.TestForEnd();
+}
+
 void RunComputerMove(benchmark::State& state, const BenchPosition& position) {
     std::vector<std::unique_ptr<TableWithPlayer>> tables;
     for (std::size_t i = 0; i < kBatch; ++i) {
         tables.push_back(std::make_unique<TableWithPlayer>());
-        LoadPosition(*tables.back(), position);
+        LoadForMove(*tables.back(), position);
     }
     std::size_t next = 0;
     std::int64_t listed = 0;
@@ -30,7 +41,7 @@ void RunComputerMove(benchmark::State& state, const BenchPosition& position) {
         if (next == kBatch) {
             state.PauseTiming();
             for (auto& table : tables) {
-                LoadPosition(*table, position);
+                LoadForMove(*table, position);
             }
             next = 0;
             state.ResumeTiming();
@@ -43,8 +54,8 @@ void RunComputerMove(benchmark::State& state, const BenchPosition& position) {
     state.counters["listed"] = static_cast<double>(listed);
 }
 
-// The five-in-a-row search with which every move opens (game_table/FiveInARow.cpp), alone:
-// the rest of a move's time is the computer player's own.
+// The five-in-a-row search over the whole table (game_table/FiveInARow.cpp), alone: what a
+// move would pay on a table whose end test is not known.
 void RunFiveSearch(benchmark::State& state, const BenchPosition& position) {
     TableWithPlayer table;
     LoadPosition(table, position);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -202,17 +203,19 @@ void DrawHintMark(framework::DrawingContext& dc, MarkedCell cell, Coordinate siz
     dc.FillRect(left, top, left + side, top + side, colour);
 }
 
+// `xs` is room for the columns' places, kept from band to band.
 void DrawGrid(framework::DrawingContext& dc, Coordinate columns, Coordinate lines, Coordinate size,
-              const QRect& clip) {
+              const QRect& clip, std::vector<int>& xs) {
     const int gridTop = kBoardTop;
     const int gridBottom = Clamp(kBoardTop + lines * size);
     const auto [firstColumn, lastColumn] =
         StepsWithin(kBoardLeft, size, columns, clip.left(), Coordinate{clip.right()} + 1);
+    xs.clear();
     for (Coordinate k = firstColumn; k <= lastColumn; ++k) {
-        const int x = Clamp(kBoardLeft + k * size);
-        dc.MoveTo(x, gridTop);
-        dc.LineTo(x, gridBottom);
+        xs.push_back(Clamp(kBoardLeft + k * size));
     }
+    // Each from (x, gridTop) to (x, gridBottom), all in one pass over the rows.
+    dc.VerticalLines(xs, gridTop, gridBottom);
     const int gridLeft = kBoardLeft;
     const int gridRight = Clamp(kBoardLeft + columns * size);
     const auto [firstLine, lastLine] =
@@ -299,11 +302,12 @@ Coordinate BandHeight(Coordinate width, Coordinate size) {
 
 // Every layer of the board, in its order, as far as it shows in the clip box.
 void DrawLayers(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
-                const Symbols* symbols, const Marks& marks, QSize maximized) {
+                const Symbols* symbols, const Marks& marks, QSize maximized,
+                std::vector<int>& gridColumns) {
     const QRect clip = dc.ClipBox();
     const Coordinate size = config.GetSize();
     dc.FillRect(0, 0, maximized.width(), maximized.height(), Colour(config.GetBackground()));
-    DrawGrid(dc, config.GetColumns(), config.GetLines(), size, clip);
+    DrawGrid(dc, config.GetColumns(), config.GetLines(), size, clip, gridColumns);
     if (const WinSegment* five = table.GetWinSegment()) {
         DrawWinSegment(dc, *five, size);
     }
@@ -379,22 +383,25 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
     const Marks marks =
         symbols ? ResolveMarks(wantedMarks, table, config, game, columns, lines) : Marks{};
 
-    const QRect clip = dc.ClipBox();
-    const Coordinate bandHeight = BandHeight(clip.width(), config.GetSize());
     const Symbols* visitedSymbols = symbols ? &*symbols : nullptr;
-    if (!dc.WritesDirectly() || bandHeight >= clip.height()) {
-        // Through the painter, bands would only add calls.
-        DrawLayers(dc, table, config, visitedSymbols, marks, maximized);
-    } else {
-        // Each pixel lies in one band, so the pixels are those of painting every layer over
-        // the whole clip box.
-        const Coordinate clipEnd = Coordinate{clip.bottom()} + 1;
-        for (Coordinate top = clip.top(); top < clipEnd;) {
+    // Each pixel lies in one rectangle of the clip and in one band of it, so the pixels are
+    // those of painting every layer over the whole clip box.
+    const std::vector<QRect> parts = dc.ClipRects();
+    std::vector<int> gridColumns;
+    for (const QRect& part : parts) {
+        const Coordinate bandHeight = BandHeight(part.width(), config.GetSize());
+        if (parts.size() == 1 && (!dc.WritesDirectly() || bandHeight >= part.height())) {
+            // Through the painter, bands would only add calls.
+            DrawLayers(dc, table, config, visitedSymbols, marks, maximized, gridColumns);
+            continue;
+        }
+        const Coordinate partEnd = Coordinate{part.bottom()} + 1;
+        for (Coordinate top = part.top(); top < partEnd;) {
             const Coordinate band = FloorDiv(top - kBoardTop, bandHeight);
-            const Coordinate bottom = std::min(kBoardTop + (band + 1) * bandHeight, clipEnd);
-            dc.LimitTo(QRect(clip.left(), static_cast<int>(top), clip.width(),
+            const Coordinate bottom = std::min(kBoardTop + (band + 1) * bandHeight, partEnd);
+            dc.LimitTo(QRect(part.left(), static_cast<int>(top), part.width(),
                              static_cast<int>(bottom - top)));
-            DrawLayers(dc, table, config, visitedSymbols, marks, maximized);
+            DrawLayers(dc, table, config, visitedSymbols, marks, maximized, gridColumns);
             top = bottom;
         }
         dc.RemoveLimit();

@@ -27,14 +27,14 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
                     "the computer, Double (F3) for two people at the table.</p>"));
     MapSettingsCommands();
     MapGameCommands();
-    news = new BoardNews(this);
-    cursor = new BoardCursor(this);
     MapMarkCommands();
     connect(&ViewChoices::Shared(), &ViewChoices::changed, this, [this] {
         // Large symbols change every cell; a mark turned on or off only its own.
         RepaintWholeView();
         UpdateMarks();
     });
+    news = new BoardNews(this);
+    cursor = new BoardCursor(this);
 }
 
 CQuorvelDoc* CQuorvelView::GetDocument() const {
@@ -133,7 +133,10 @@ void CQuorvelView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
     painter.translate(-GetScrollPosition());
-    framework::DrawingContext dc(painter);
-    OnDraw(dc);
+    {
+        // The context gives the painter back as it found it when it ends.
+        framework::DrawingContext dc(painter);
+        OnDraw(dc);
+    }
     cursor->Draw(painter);
 }

@@ -91,6 +91,7 @@ public:
     // the board (board_view/BoardNews.h).
     BoardCursor* Cursor() const { return cursor; }
     BoardNews* News() const { return news; }
+
 signals:
     // The game of this window changed: a stone placed or taken back, a game started or ended.
     void gameChanged();

@@ -1,20 +1,26 @@
 // One click of a single game on the real view offscreen, from the release of the button to
 // the end of the paint it causes: the human's stone, the end tests, the computer's answer
 // and the repaint of both cells. Beside it, in the same run, a bare repaint of the same two
-// areas: the yardstick a click should come close to, on the default table and on 99 x 99.
+// areas: the yardstick a click should come close to, on the default table and on 99 x 99;
+// and the floor under that repaint: a plain QPainter paint of the same rectangles onto an
+// image of the view's size.
 #include "bench/BenchPositions.h"
 #include "bench/SilentMessageSink.h"
+#include "board_view/BoardGeometry.h"
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
+#include "shell/framework/ColorRef.h"
 #include "tests/support/GamePosition.h"
 #include "tests/support/RepaintRecorder.h"
 #include "tests/support/TableWithPlayer.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <optional>
@@ -62,6 +68,9 @@ public:
         QApplication::processEvents();
     }
     bool Ready() const { return cell.has_value(); }
+    QSize ViewportSize() const { return view.viewport()->size(); }
+    const GameTable& Board() { return document.GetGame().Board(); }
+    const ViewConfig& Config() { return document.GetConfig(); }
     // The repaint areas asked for since the last Restore.
     const std::vector<QRect>& Areas() const { return recorder.areas; }
 
@@ -142,9 +151,86 @@ void BM_BareRepaint(benchmark::State& state) {
     state.counters["areas"] = static_cast<double>(clicked.size());
 }
 
+// The same areas of the same position painted the plain way onto an image of the view's
+// size: a painter on the image clipped to each area, the background, the grid lines that
+// cross it as one-pixel fills, and each symbol in it drawn as text in the view's font. What
+// any paint of those pixels costs at least, without the widget's paint event around it.
+void PlainPaint(QPainter& painter, const GameTable& table, const ViewConfig& config,
+                const QRect& area) {
+    const int size = config.GetSize();
+    const int columns = config.GetColumns();
+    const int lines = config.GetLines();
+    const auto colour = [](std::int32_t value) {
+        return framework::ToQColor(static_cast<framework::ColorRef>(value));
+    };
+    painter.setClipRect(area);
+    painter.fillRect(area, colour(config.GetBackground()));
+    const QColor line = colour(config.GetLineColor());
+    // The cells that meet the area (areas lie on the board, so the divisions round down).
+    const int firstColumn = std::max(0, (area.left() - kBoardLeft) / size);
+    const int lastColumn = std::min(columns - 1, (area.right() - kBoardLeft) / size);
+    const int firstLine = std::max(0, (area.top() - kBoardTop) / size);
+    const int lastLine = std::min(lines - 1, (area.bottom() - kBoardTop) / size);
+    // The grid lines that cross it.
+    for (int k = firstColumn; k <= lastColumn + 1; ++k) {
+        const int x = kBoardLeft + k * size;
+        if (x >= area.left() && x <= area.right()) {
+            painter.fillRect(QRect(x, kBoardTop, 1, lines * size), line);
+        }
+    }
+    for (int k = firstLine; k <= lastLine + 1; ++k) {
+        const int y = kBoardTop + k * size;
+        if (y >= area.top() && y <= area.bottom()) {
+            painter.fillRect(QRect(kBoardLeft, y, columns * size, 1), line);
+        }
+    }
+    const int ascent = painter.fontMetrics().ascent();
+    for (int l = firstLine; l <= lastLine; ++l) {
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            const std::int32_t cell = table.GetCell(l, c);
+            if (cell == 1 || cell == 2) {
+                painter.setPen(
+                    colour(cell == 1 ? config.GetPlayer1Color() : config.GetComputerColor()));
+                painter.drawText(QPoint(kBoardLeft + c * size + size / 5,
+                                        kBoardTop + l * size + size / 5 + ascent),
+                                 cell == 1 ? QStringLiteral("X") : QStringLiteral("O"));
+            }
+        }
+    }
+}
+
+void BM_QImageFloor(benchmark::State& state) {
+    ClickBench bench(static_cast<std::int32_t>(state.range(0)),
+                     static_cast<std::int32_t>(state.range(1)));
+    if (!bench.Ready()) {
+        state.SkipWithError("no cell to click without ending the game");
+        return;
+    }
+    bench.Restore();
+    bench.Click();
+    const std::vector<QRect> clicked = bench.Areas();
+    // The position a bare repaint paints.
+    bench.Restore();
+    QImage image(bench.ViewportSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setFont(font);
+        for (const QRect& area : clicked) {
+            PlainPaint(painter, bench.Board(), bench.Config(), area);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["areas"] = static_cast<double>(clicked.size());
+}
+
 // Columns and lines: the default table and the largest.
 BENCHMARK(BM_Click)->Args({39, 24})->Args({99, 99})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareRepaint)->Args({39, 24})->Args({99, 99})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QImageFloor)->Args({39, 24})->Args({99, 99})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

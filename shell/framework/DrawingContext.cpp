@@ -1,22 +1,19 @@
 #include "shell/framework/DrawingContext.h"
 
-#include <QFontMetrics>
 #include <QPaintEngine>
 #include <QRegion>
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace framework {
 
-DrawingContext::DrawingContext(QPainter& painter) : painter(painter), font(painter.font()) {
+DrawingContext::DrawingContext(QPainter& painter)
+    : painter(painter), font(text_ink::FontFor(painter.font(), *painter.device())) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, painter.device());
-    ascent = metrics.ascent();
-    height = metrics.height();
+    painter.setFont(font->drawing);
     startClipped = painter.hasClipping();
     if (startClipped) {
         startClip = painter.clipRegion();
@@ -51,53 +48,80 @@ void DrawingContext::FindDirectTarget() {
         return;
     }
     const QPoint shift(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
-    QRect clip = image->rect();
+    QRegion clip(image->rect());
     const QRegion system = engine->systemClip();
     if (!system.isEmpty()) {
-        if (system.rectCount() != 1) {
-            return;
-        }
-        clip &= system.boundingRect();
+        clip &= system;
     }
     if (startClipped) {
-        if (startClip.rectCount() > 1) {
-            return;
-        }
-        clip &= startClip.boundingRect().translated(shift);
+        clip &= startClip.translated(shift);
     }
     directTarget = image;
     directBits = image->bits();
     directStride = image->bytesPerLine();
     directShift = shift;
-    directClip = clip;
-    startDirectClip = clip;
+    directRects.assign(clip.begin(), clip.end());
+    UseDirectClip(nullptr);
 }
 
-bool DrawingContext::WriteInk(const CachedText& cached, QPoint cell) {
-    if (directTarget == nullptr || !cached.solid) {
+void DrawingContext::UseDirectClip(const QRect* limitBox) {
+    directNow = false;
+    const QRect box = limitBox != nullptr ? limitBox->translated(directShift) : QRect();
+    QRect only;
+    int parts = 0;
+    for (const QRect& rect : directRects) {
+        const QRect part = limitBox != nullptr ? rect & box : rect;
+        if (part.isEmpty()) {
+            continue;
+        }
+        if (++parts > 1) {
+            return; // several rectangles: the painter clips
+        }
+        only = part;
+    }
+    directNow = true;
+    directClip = only; // empty when nothing shows
+}
+
+bool DrawingContext::WriteInk(const TextInk& ink, QPoint cell) {
+    if (!directNow || !ink.solid) {
         return false;
     }
-    const QPoint origin = cell + directShift;
-    const QRect ink = cached.inkBounds.translated(origin);
-    const auto put = [&](QPoint at) {
-        reinterpret_cast<QRgb*>(directBits + at.y() * directStride)[at.x()] = cached.pixel;
-    };
-    // The clip's edges as plain numbers: this runs for every text of a board, and for each
-    // dot of the texts that the clip cuts.
+    // Plain local numbers: the image's pixels could otherwise alias every one of them, and
+    // this runs for every text of a board.
+    const QRgb pixel = ink.pixel;
+    uchar* const bits = directBits;
+    const qsizetype stride = directStride;
+    const int originX = cell.x() + directShift.x();
+    const int originY = cell.y() + directShift.y();
     const int left = directClip.left();
     const int right = directClip.right();
     const int top = directClip.top();
     const int bottom = directClip.bottom();
-    if (ink.left() >= left && ink.right() <= right && ink.top() >= top && ink.bottom() <= bottom) {
-        for (const QPoint& dot : cached.ink) {
-            put(origin + dot);
+    const QRect& inkBox = ink.inkBounds;
+    if (originX + inkBox.left() >= left && originX + inkBox.right() <= right &&
+        originY + inkBox.top() >= top && originY + inkBox.bottom() <= bottom) {
+        for (const TextInk::MaskRow& row : ink.mask) {
+            QRgb* const pixels =
+                reinterpret_cast<QRgb*>(bits + (originY + row.dy) * stride) + originX + row.dx;
+            for (std::uint64_t dots = row.bits; dots != 0; dots &= dots - 1) {
+                pixels[std::countr_zero(dots)] = pixel;
+            }
         }
         return true;
     }
-    for (const QPoint& dot : cached.ink) {
-        const QPoint at = origin + dot;
-        if (at.x() >= left && at.x() <= right && at.y() >= top && at.y() <= bottom) {
-            put(at);
+    // Cut by the clip: each dot is tested.
+    for (const TextInk::MaskRow& row : ink.mask) {
+        const int y = originY + row.dy;
+        if (y < top || y > bottom) {
+            continue;
+        }
+        QRgb* const pixels = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (std::uint64_t dots = row.bits; dots != 0; dots &= dots - 1) {
+            const int x = originX + row.dx + std::countr_zero(dots);
+            if (x >= left && x <= right) {
+                pixels[x] = pixel;
+            }
         }
     }
     return true;
@@ -119,9 +143,10 @@ void DrawingContext::MoveTo(int x, int y) {
 }
 
 bool DrawingContext::WriteRect(const QRect& rect, ColorRef color) {
-    // Wide rows are left to the engine's own fill, which is faster at them.
-    constexpr int kWideRow = 32;
-    if (directTarget == nullptr || rect.width() >= kWideRow) {
+    // Wide rows are left to the engine's own fill, which is faster at them; below that the
+    // painter's call and clip cost more than the pixels.
+    constexpr int kWideRow = 256;
+    if (!directNow) {
         return false;
     }
     // The edges as plain numbers: thin rectangles, the lines of a grid, come by the hundred.
@@ -129,10 +154,12 @@ bool DrawingContext::WriteRect(const QRect& rect, ColorRef color) {
     const int right = std::min(rect.right() + directShift.x(), directClip.right());
     const int top = std::max(rect.top() + directShift.y(), directClip.top());
     const int bottom = std::min(rect.bottom() + directShift.y(), directClip.bottom());
+    if (right - left + 1 >= kWideRow) {
+        return false;
+    }
     const QRgb pixel = ToOpaquePixel(color);
     for (int y = top; left <= right && y <= bottom; ++y) {
-        std::fill(reinterpret_cast<QRgb*>(directBits + y * directStride) + left,
-                  reinterpret_cast<QRgb*>(directBits + y * directStride) + right + 1, pixel);
+        std::fill(ImageRow(y) + left, ImageRow(y) + right + 1, pixel);
     }
     return true;
 }
@@ -140,6 +167,7 @@ bool DrawingContext::WriteRect(const QRect& rect, ColorRef color) {
 void DrawingContext::PaintPixelRun(int x, int y, int width, int height) {
     const QRect run(x, y, width, height);
     if (!WriteRect(run, penColor)) {
+        SyncPainterClip();
         painter.fillRect(run, ToQColor(penColor));
     }
 }
@@ -188,76 +216,29 @@ void DrawingContext::FillRect(int left, int top, int right, int bottom, ColorRef
     }
     const QRect area(left, top, right - left, bottom - top);
     if (!WriteRect(area, color)) {
+        SyncPainterClip();
         painter.fillRect(area, ToQColor(color));
     }
 }
 
-const DrawingContext::CachedText& DrawingContext::Cached(const QString& text) {
-    const auto matches = [&](const CachedText& entry) {
-        return entry.color == textColor && (entry.text.isSharedWith(text) || entry.text == text);
-    };
-    if (lastText < texts.size() && matches(texts[lastText])) {
-        return texts[lastText];
-    }
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (matches(texts[i])) {
-            lastText = i;
-            return texts[i];
-        }
-    }
-    const QFontMetrics metrics(font, painter.device());
-    CachedText cached;
-    cached.text = text;
-    cached.color = textColor;
-    cached.advance = metrics.horizontalAdvance(text);
-    const QRect ink = metrics.boundingRect(text).adjusted(-1, -1, 1, 1);
-    cached.offset = QPoint(ink.left(), ascent + ink.top());
-    cached.pixel = ToOpaquePixel(textColor);
-    // The image, and the cell that the opaque mode fills. Text drawn at a scaled device's
-    // own resolution may reach a little beyond the image: a margin of the text's height
-    // covers it.
-    cached.bounds = QRect(cached.offset, ink.size()) | QRect(0, 0, cached.advance, height);
-    if (!blitText) {
-        cached.bounds.adjust(-height, -height, height, height);
-    }
-    cached.image = QImage(ink.size(), QImage::Format_ARGB32_Premultiplied);
-    cached.image.fill(Qt::transparent);
-    QPainter glyphs(&cached.image);
-    glyphs.setFont(font);
-    glyphs.setPen(ToQColor(textColor));
-    glyphs.drawText(QPoint(-ink.left(), -ink.top()), text);
-    glyphs.end();
-    cached.solid = true;
-    for (int y = 0; y < cached.image.height() && cached.solid; ++y) {
-        for (int x = 0; x < cached.image.width(); ++x) {
-            const int alpha = qAlpha(cached.image.pixel(x, y));
-            if (alpha == 255) {
-                cached.ink.push_back(QPoint(x, y) + cached.offset);
-                cached.inkBounds |= QRect(cached.ink.back(), QSize(1, 1));
-            } else if (alpha != 0) {
-                cached.solid = false;
-                break;
-            }
-        }
-    }
-    lastText = texts.size();
-    texts.push_back(std::move(cached));
-    return texts.back();
+const TextInk& DrawingContext::Ink(const QString& text) {
+    return text_ink::InkFor(*font, text, textColor, textHints);
 }
 
 void DrawingContext::TextOut(int x, int y, const QString& text) {
-    const CachedText& cached = Cached(text);
+    const TextInk& ink = Ink(text);
     if (backgroundMode == BackgroundMode::Opaque) {
-        FillRect(x, y, x + cached.advance, y + height, kBackgroundColor);
+        FillRect(x, y, x + ink.advance, y + font->height, kBackgroundColor);
     }
-    if (WriteInk(cached, QPoint(x, y))) {
+    if (WriteInk(ink, QPoint(x, y))) {
         return;
     }
+    SyncPainterClip();
     if (blitText) {
-        painter.drawImage(QPoint(x, y) + cached.offset, cached.image);
+        painter.drawImage(QPoint(x, y) + ink.offset, ink.image);
     } else {
         painter.setPen(ToQColor(textColor));
-        painter.drawText(QPoint(x, y + ascent), text);
+        painter.drawText(QPoint(x, y + font->ascent), text);
     }
 }
 
@@ -267,7 +248,7 @@ void DrawingContext::CentredText(const QRect& box, const QString& text, int pixe
     }
     if (pixelSize != centredPixelSize) {
         centredPixelSize = pixelSize;
-        centredFont = font;
+        centredFont = font->drawing;
         centredFont.setPixelSize(pixelSize);
         centredFont.setBold(true);
         centredInks.clear();
@@ -282,14 +263,63 @@ void DrawingContext::CentredText(const QRect& box, const QString& text, int pixe
     const QRect& ink = found->ink;
     const int x = box.left() + (box.width() - ink.width()) / 2 - ink.left();
     const int y = box.top() + (box.height() - ink.height()) / 2 - ink.top();
+    SyncPainterClip();
     painter.setFont(centredFont);
     painter.setPen(ToQColor(textColor));
     painter.drawText(QPoint(x, y), text);
-    painter.setFont(font);
+    painter.setFont(font->drawing);
 }
 
 QRect DrawingContext::TextBounds(const QString& text) {
-    return Cached(text).bounds;
+    QRect bounds = Ink(text).bounds;
+    if (!blitText) {
+        // Text drawn at a scaled device's own resolution may reach a little beyond the
+        // image: a margin of the text's height covers it.
+        const int margin = font->height;
+        bounds.adjust(-margin, -margin, margin, margin);
+    }
+    return bounds;
+}
+
+void DrawingContext::VerticalLines(std::span<const int> xs, int top, int bottom) {
+    if (xs.empty()) {
+        return;
+    }
+    if (!directNow) {
+        for (const int x : xs) {
+            MoveTo(x, top);
+            LineTo(x, bottom);
+        }
+        return;
+    }
+    currentX = xs.back();
+    currentY = bottom;
+    if (top == bottom) {
+        return;
+    }
+    // From the start up to, not including, the end point, whichever way the lines run.
+    const std::int64_t first = std::int64_t{top < bottom ? top : bottom + 1} + directShift.y();
+    const std::int64_t last = std::int64_t{top < bottom ? bottom - 1 : top} + directShift.y();
+    const int fromRow = static_cast<int>(std::max<std::int64_t>(first, directClip.top()));
+    const int toRow = static_cast<int>(std::min<std::int64_t>(last, directClip.bottom()));
+    columns.clear();
+    for (const int x : xs) {
+        const std::int64_t column = std::int64_t{x} + directShift.x();
+        if (column >= directClip.left() && column <= directClip.right()) {
+            columns.push_back(static_cast<int>(column));
+        }
+    }
+    const QRgb pixel = ToOpaquePixel(penColor);
+    uchar* const bits = directBits;
+    const qsizetype stride = directStride;
+    const int* const firstColumn = columns.data();
+    const int* const endColumn = firstColumn + columns.size();
+    for (int y = fromRow; y <= toRow; ++y) {
+        QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (const int* column = firstColumn; column != endColumn; ++column) {
+            row[*column] = pixel;
+        }
+    }
 }
 
 QRect DrawingContext::ClipBox() const {
@@ -298,22 +328,47 @@ QRect DrawingContext::ClipBox() const {
 
 void DrawingContext::LimitTo(const QRect& box) {
     limit = box;
-    if (startClipped) {
-        painter.setClipRegion(startClip.intersected(box));
-    } else {
-        painter.setClipRect(box);
-    }
-    directClip = startDirectClip & box.translated(directShift);
+    painterClipPending = true;
+    UseDirectClip(&box);
 }
 
 void DrawingContext::RemoveLimit() {
     limit.reset();
-    if (startClipped) {
+    painterClipPending = true;
+    UseDirectClip(nullptr);
+}
+
+void DrawingContext::SyncPainterClip() {
+    if (!painterClipPending) {
+        return;
+    }
+    painterClipPending = false;
+    if (limit) {
+        if (startClipped) {
+            painter.setClipRegion(startClip.intersected(*limit));
+        } else {
+            painter.setClipRect(*limit);
+        }
+    } else if (startClipped) {
         painter.setClipRegion(startClip);
     } else {
         painter.setClipping(false);
     }
-    directClip = startDirectClip;
+}
+
+std::vector<QRect> DrawingContext::ClipRects() const {
+    if (directTarget == nullptr || directRects.size() <= 1) {
+        return {ClipBox()};
+    }
+    std::vector<QRect> rects;
+    const QRect box = ClipBox();
+    for (const QRect& rect : directRects) {
+        const QRect part = rect.translated(-directShift) & box;
+        if (!part.isEmpty()) {
+            rects.push_back(part);
+        }
+    }
+    return rects;
 }
 
 } // namespace framework

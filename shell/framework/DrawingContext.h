@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/framework/ColorRef.h"
+#include "shell/framework/TextInk.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,7 +9,9 @@
 #include <QRegion>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace framework {
@@ -53,9 +56,18 @@ public:
     // for the text: callers may skip texts whose box lies outside the clip box.
     QRect TextBounds(const QString& text);
 
+    // Vertical lines in the pen's colour from (x, top) to (x, bottom) for every x: the pixels
+    // of MoveTo and LineTo for each, written a pixel row at a time where the context writes
+    // into the image itself. The current position is left at the last line's end point.
+    void VerticalLines(std::span<const int> xs, int top, int bottom);
+
     // The clip rectangle of the painter in the context's coordinates: everything outside is
     // not painted, so callers may skip it.
     QRect ClipBox() const;
+    // The rectangles, side by side and not overlapping, that the clip box's painted area is
+    // made of: a paint of several separate areas is best done one rectangle at a time, for
+    // then each is a plain rectangle that the context can write into directly.
+    std::vector<QRect> ClipRects() const;
     // Confines painting to the box, within the clip the context started with; a later call
     // replaces the box, and RemoveLimit returns to the starting clip. A large area drawn in
     // bands of rows that fit in the processor's cache is drawn much faster than layer by
@@ -67,36 +79,27 @@ public:
     bool WritesDirectly() const { return directTarget != nullptr; }
 
 private:
-    // A text drawn once in one colour, blitted wherever it is drawn again: a board repeats
-    // the same one-letter texts thousands of times, and the blit gives the very pixels of
-    // the drawn text because the text is not anti-aliased.
-    struct CachedText {
-        QString text;
-        ColorRef color = 0;
-        QImage image;
-        QPoint offset; // of the image from the text cell's top-left corner
-        int advance = 0;
-        QRect bounds;            // of all TextOut may paint, from the text cell's corner
-        std::vector<QPoint> ink; // the image's painted pixels, when all are fully opaque
-        bool solid = false;      // the ink list stands for the image
-        QRect inkBounds;         // of the ink, from the text cell's top-left corner
-        QRgb pixel = 0;          // the ink's pixel value in the image
-    };
-    const CachedText& Cached(const QString& text);
+    const TextInk& Ink(const QString& text);
     // Where the painter paints straight into an image with nothing but a shift of place and
-    // a rectangular clip, a text's ink is written into the image's pixels directly: the
-    // pixels are those the blit would give, at a fraction of the cost.
+    // a clip of rectangles, a text's ink is written into the image's pixels directly while the
+    // clip is one rectangle: the pixels are those the blit would give, at a fraction of the
+    // cost.
     void FindDirectTarget();
-    bool WriteInk(const CachedText& cached, QPoint cell);
+    // Writes straight into the image for the clip that is now in force, when it is one
+    // rectangle (in image coordinates).
+    void UseDirectClip(const QRect* limitBox);
+    bool WriteInk(const TextInk& ink, QPoint cell);
     // The same for a narrow filled rectangle (lines are one-pixel rectangles): the raster
     // engine pays a call for every row of a tall thin rectangle.
     bool WriteRect(const QRect& rect, ColorRef color);
     void PaintPixelRun(int x, int y, int width, int height);
+    // The painter's clip follows the limit only when the painter is about to paint: bands
+    // written directly would otherwise pay for clips that nothing uses.
+    void SyncPainterClip();
+    QRgb* ImageRow(int y) const { return reinterpret_cast<QRgb*>(directBits + y * directStride); }
 
     QPainter& painter;
-    QFont font;
-    int ascent = 0;
-    int height = 0;
+    std::shared_ptr<const TextFont> font;
     ColorRef penColor = 0;
     int currentX = 0;
     int currentY = 0;
@@ -108,16 +111,16 @@ private:
     QRegion startClip;          // the painter's own clip when the context started, if it had one
     QRect startBox;             // the clip box when the context started
     std::optional<QRect> limit; // of LimitTo
+    bool painterClipPending = false;
     QImage* directTarget = nullptr;
     uchar* directBits = nullptr;
     qsizetype directStride = 0;
-    QPoint directShift;    // from context to image coordinates
-    QRect directClip;      // in image coordinates
-    QRect startDirectClip; // before any limit
-    // A handful of entries (a board draws two texts in up to three colours): a list that is
-    // searched from the last one used is faster than hashing the text at every cell.
-    std::vector<CachedText> texts;
-    std::size_t lastText = 0;
+    QPoint directShift;             // from context to image coordinates
+    std::vector<QRect> directRects; // of the starting clip, in image coordinates
+    bool directNow = false;         // the clip in force is one rectangle: directClip
+    QRect directClip;               // in image coordinates
+    text_ink::Hints textHints;
+    std::vector<int> columns; // of VerticalLines, kept for its next call
     // The ink of a centred text, from its baseline origin, for the pixel size last used.
     struct CentredInk {
         QString text;

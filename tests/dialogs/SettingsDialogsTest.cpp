@@ -189,6 +189,63 @@ TEST_F(SettingsDialogs, PlayersWithOneSymbolForBothOpensWithPlayer1Unchosen) {
     }
 }
 
+// The symbols are drawn from ink kept from one paint to the next: a colour changed in the
+// Players dialog shows on the board at once, with nothing left in the colour before it.
+TEST_F(SettingsDialogs, PlayersChangedColourShowsOnTheBoardAtOnce) {
+    auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
+    ASSERT_NE(view, nullptr);
+    const auto inkOf = [view](unsigned rgb) {
+        const QImage image = testsupport::RenderWidget(*view->viewport());
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += testsupport::PixelRgb(image, x, y) == rgb ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    // A game of two with a stone of each side; player 1 plays X.
+    const auto playTwoStones = [this, view] {
+        ASSERT_TRUE(testsupport::ActivateAndWait(Frame()));
+        testsupport::PressInDocument(Frame(), Qt::Key_F3);
+        ASSERT_TRUE(document->IsGameInProgress());
+        for (const QPoint& cell : {QPoint(3, 2), QPoint(7, 5)}) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              QPoint(8 + cell.x() * 20 + 10, 10 + cell.y() * 20 + 10));
+        }
+        ASSERT_EQ(TheGame().Board().GetCell(2, 3) * TheGame().Board().GetCell(5, 7), 2);
+    };
+    ASSERT_EQ(Config().GetSymbol1(), 1);
+    playTwoStones();
+    EXPECT_GT(inkOf(0xFF0000u), 0) << "X in player 1's first colour";
+
+    {
+        ModalAnswerer abort; // while it lives, it would also close the next dialog
+        abort.Expect("Yes").Expect("OK");
+        Press(abort, QKeySequence(Qt::Key_F5));
+    }
+    ModalAnswerer players;
+    players
+        .ExpectAction([](QWidget* modal) {
+            auto* dialog = AsDialog(modal);
+            ClickItem(dialog, IDC_USE_COLORS);
+            ClickItemLater(dialog, IDC_CHANGE_PLAYER1_COLOR);
+        })
+        .ExpectAction([](QWidget* modal) {
+            auto* chooser = qobject_cast<QColorDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            chooser->setCurrentColor(QColor(0x12, 0x34, 0x56));
+            chooser->accept();
+        })
+        .ExpectAction([](QWidget* modal) { ClickItem(AsDialog(modal), IDC_OK); });
+    Press(players, QKeySequence("Ctrl+P"));
+    ASSERT_EQ(Config().GetPlayer1Color(), 0x563412);
+
+    playTwoStones();
+    EXPECT_GT(inkOf(0x123456u), 0) << "X in player 1's new colour";
+    EXPECT_EQ(inkOf(0xFF0000u), 0) << "nothing in the colour before";
+}
+
 TEST_F(SettingsDialogs, PlayersChangedColourIsShownAndStoredOnOk) {
     ModalAnswerer answerer;
     answerer

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -174,8 +175,9 @@ TEST(DrawingContext, RepeatedTextGivesThePixelsOfTextDrawnDirectly) {
     EXPECT_EQ(drawn, expected);
 }
 
-// Where the painter's clip is one rectangle the context writes the pixels itself; with a clip
-// of several rectangles everything goes through the painter. The limit works alike on both.
+// The context writes the pixels itself wherever the clip in force is one rectangle, and hands
+// a clip of several rectangles to the painter; its ClipRects are the rectangles one at a time.
+// The limit works alike on both.
 class DrawingContextLimit : public ::testing::TestWithParam<QRegion> {};
 
 TEST_P(DrawingContextLimit, ConfinesEveryKindOfPaintingWithinTheStartingClipUntilRemoved) {
@@ -184,6 +186,7 @@ TEST_P(DrawingContextLimit, ConfinesEveryKindOfPaintingWithinTheStartingClipUnti
     QRect limitedBox;
     QRect restoredBox;
     bool direct = false;
+    std::vector<QRect> parts;
     const auto paint = [&](bool limited) {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -193,6 +196,7 @@ TEST_P(DrawingContextLimit, ConfinesEveryKindOfPaintingWithinTheStartingClipUnti
         {
             framework::DrawingContext dc(painter);
             direct = dc.WritesDirectly();
+            parts = dc.ClipRects();
             dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
             if (limited) {
                 dc.LimitTo(limit);
@@ -217,7 +221,8 @@ TEST_P(DrawingContextLimit, ConfinesEveryKindOfPaintingWithinTheStartingClipUnti
     };
     const QImage limited = paint(true);
     const QImage full = paint(false);
-    EXPECT_EQ(direct, start.rectCount() == 1);
+    EXPECT_TRUE(direct);
+    EXPECT_EQ(parts, std::vector<QRect>(start.begin(), start.end()));
     EXPECT_EQ(limitedBox, start.boundingRect() & limit);
     EXPECT_EQ(restoredBox, start.boundingRect());
     int inked = 0;
@@ -236,6 +241,59 @@ TEST_P(DrawingContextLimit, ConfinesEveryKindOfPaintingWithinTheStartingClipUnti
 INSTANTIATE_TEST_SUITE_P(Clips, DrawingContextLimit,
                          ::testing::Values(QRegion(0, 0, 25, 30),
                                            QRegion(0, 0, 25, 30) + QRegion(30, 0, 10, 8)));
+
+// A clip of separate rectangles painted one rectangle at a time, each limited to its own
+// rectangle and so written into the image directly, gives the pixels of painting it all at once
+// through the painter; nothing lands outside the clip.
+TEST(DrawingContext, PaintingTheClipRectsOneByOneGivesThePixelsOfOnePaint) {
+    const QRegion start = QRegion(2, 1, 14, 20) + QRegion(22, 9, 15, 18);
+    const auto paint = [&](bool byParts) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QApplication::font());
+        painter.setClipRegion(start);
+        painter.translate(-4, 3); // the context's coordinates are not the image's
+        framework::DrawingContext dc(painter);
+        const auto layers = [&dc] {
+            dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+            dc.FillRect(0, 0, 40, 30, 0x00C0E0FFu);
+            dc.FillRect(5, 4, 30, 12, 0x000000FFu);
+            dc.SelectPen(0x0000FF00u);
+            const int xs[] = {7, 18, 29, 40};
+            dc.VerticalLines(xs, 0, 30);
+            dc.MoveTo(0, 11);
+            dc.LineTo(40, 11);
+            dc.SetTextColor(0x00FF0000u);
+            dc.TextOut(9, 6, "X");
+            dc.TextOut(20, 14, "O");
+        };
+        if (byParts) {
+            for (const QRect& part : dc.ClipRects()) {
+                dc.LimitTo(part);
+                layers();
+            }
+            dc.RemoveLimit();
+        } else {
+            layers();
+        }
+        return image;
+    };
+    const QImage parts = paint(true);
+    const QImage whole = paint(false);
+    int inked = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            ASSERT_EQ(testsupport::PixelRgb(parts, x, y), testsupport::PixelRgb(whole, x, y))
+                << x << "," << y;
+            if (!start.contains(QPoint(x, y))) {
+                ASSERT_EQ(testsupport::PixelRgb(parts, x, y), kWhite) << x << "," << y;
+            }
+            inked += testsupport::PixelRgb(parts, x, y) == 0x0000FFu ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 0) << "some of the texts show";
+}
 
 TEST(DrawingContext, TextBoundsHoldEveryPixelTheTextPaints) {
     for (const QString text : {"X", "O", "Wg"}) {
