@@ -74,6 +74,8 @@ public:
     void ShowResults(const ResultRows& rows) override;
     // Where the game of this window stands, for the status bar.
     TurnFacts CurrentTurn() const;
+    // The turn pane's text for this window's game.
+    QString StatusPaneText() const override;
     // Take Back while there is a move of this game to take back; Hint while a game is played
     // on the table and not over.
     std::optional<bool> CommandEnabled(int id) const override;
@@ -91,10 +93,6 @@ public:
     // the board (board_view/BoardNews.h).
     BoardCursor* Cursor() const { return cursor; }
     BoardNews* News() const { return news; }
-
-signals:
-    // The game of this window changed: a stone placed or taken back, a game started or ended.
-    void gameChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -77,7 +77,11 @@ void CQuorvelView::OnGameChanged() {
     // A hint is for the position it was asked in.
     hint.reset();
     UpdateMarks();
-    emit gameChanged();
+    // The frame's commands and turn pane follow, once the event being handled is over: a stone
+    // is announced before the turn passes.
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->NotifyCommandStates();
+    }
 }
 
 void CQuorvelView::UpdateMarks() {
@@ -104,6 +108,10 @@ void CQuorvelView::UpdateMarks() {
         repaint(marks.hint);
         shownHint = marks.hint;
     }
+}
+
+QString CQuorvelView::StatusPaneText() const {
+    return TurnText(CurrentTurn());
 }
 
 TurnFacts CQuorvelView::CurrentTurn() const {

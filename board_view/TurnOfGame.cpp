@@ -44,3 +44,23 @@ TurnFacts TurnOfGame(const Game& game) {
     facts.symbol = SymbolName(player1 ? players.sides.symbol1 : players.sides.symbol2);
     return facts;
 }
+
+QString TurnText(const TurnFacts& facts) {
+    switch (facts.phase) {
+    case TurnFacts::Phase::NoGame:
+        return QStringLiteral("F2: play the computer, F3: two players");
+    case TurnFacts::Phase::ToMove:
+        return QStringLiteral("%1 (%2) to move, move %3")
+            .arg(facts.side, facts.symbol)
+            .arg(facts.move);
+    case TurnFacts::Phase::Thinking:
+        return QStringLiteral("%1 (%2) is thinking, move %3")
+            .arg(facts.side, facts.symbol)
+            .arg(facts.move);
+    case TurnFacts::Phase::NetworkGame:
+        return QStringLiteral("Network game: F5 aborts it");
+    case TurnFacts::Phase::Over:
+        return QStringLiteral("Game over");
+    }
+    return {};
+}

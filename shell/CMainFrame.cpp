@@ -1,6 +1,5 @@
 #include "shell/CMainFrame.h"
 
-#include "board_view/CQuorvelView.h"
 #include "dialogs/CStatisticsDlg.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
@@ -11,16 +10,14 @@
 #include "shell/TurnPane.h"
 #include "shell/ViewChoiceItems.h"
 #include "shell/framework/NativePath.h"
+#include "shell/framework/View.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -68,15 +65,8 @@ bool CMainFrame::Create() {
         return false;
     }
     setAcceptDrops(true);
-    // The turn pane follows the game of the window that becomes active. It is told once the
-    // event has been handled: a stone is announced before the turn passes.
-    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] {
-        if (auto* view = dynamic_cast<CQuorvelView*>(ActiveView())) {
-            connect(view, &CQuorvelView::gameChanged, this, &CMainFrame::ShowTurn,
-                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-        }
-        ShowTurn();
-    });
+    // The turn pane follows the game of the active window, as the commands do
+    // (OnCommandStatesUpdated).
     ShowTurn();
 
     AddPlatformKeys();
@@ -93,20 +83,12 @@ bool CMainFrame::Create() {
 
 void CMainFrame::ShowTurn() {
     // The game of the active window; with none open, how to start one.
-    const auto* view = dynamic_cast<CQuorvelView*>(ActiveView());
-    turnPane->Show(view != nullptr ? view->CurrentTurn() : TurnFacts{});
-    // A stone placed changes what can be taken back: the menu items and the toolbar's Take
-    // Back follow.
-    UpdateCommandStates();
-    if (ToolBar() != nullptr) {
-        for (QAction* action : ToolBar()->actions()) {
-            if (action->data().toInt() == resources::ID_PLAY_TAKE_BACK) {
-                action->setEnabled(
-                    view != nullptr &&
-                    view->CommandEnabled(resources::ID_PLAY_TAKE_BACK).value_or(false));
-            }
-        }
-    }
+    const framework::View* view = ActiveView();
+    turnPane->ShowText(view != nullptr ? view->StatusPaneText() : TurnPane::Text({}));
+}
+
+void CMainFrame::OnCommandStatesUpdated() {
+    ShowTurn();
 }
 
 void CMainFrame::AddPlatformKeys() {

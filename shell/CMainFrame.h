@@ -44,6 +44,7 @@ public:
     void ShowTurn();
 
 protected:
+    void OnCommandStatesUpdated() override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

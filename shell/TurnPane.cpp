@@ -1,5 +1,7 @@
 #include "shell/TurnPane.h"
 
+#include "board_view/TurnOfGame.h"
+
 #include <QEvent>
 #include <QStatusBar>
 #include <algorithm>
@@ -25,23 +27,14 @@ TurnPane::TurnPane(QStatusBar* statusBar) : QLabel(statusBar) {
 }
 
 QString TurnPane::Text(const TurnFacts& facts) {
-    switch (facts.phase) {
-    case TurnFacts::Phase::NoGame:
-        return tr("F2: play the computer, F3: two players");
-    case TurnFacts::Phase::ToMove:
-        return tr("%1 (%2) to move, move %3").arg(facts.side, facts.symbol).arg(facts.move);
-    case TurnFacts::Phase::Thinking:
-        return tr("%1 (%2) is thinking, move %3").arg(facts.side, facts.symbol).arg(facts.move);
-    case TurnFacts::Phase::NetworkGame:
-        return tr("Network game: F5 aborts it");
-    case TurnFacts::Phase::Over:
-        return tr("Game over");
-    }
-    return {};
+    return TurnText(facts);
 }
 
 void TurnPane::Show(const TurnFacts& facts) {
-    const QString text = Text(facts);
+    ShowText(Text(facts));
+}
+
+void TurnPane::ShowText(const QString& text) {
     if (text != this->text()) {
         setText(text);
     }

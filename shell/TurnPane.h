@@ -19,6 +19,8 @@ public:
 
     static QString Text(const TurnFacts& facts);
     void Show(const TurnFacts& facts);
+    // A text the active window gives (framework::View::StatusPaneText), or the idle text.
+    void ShowText(const QString& text);
 
 protected:
     void changeEvent(QEvent* event) override;
