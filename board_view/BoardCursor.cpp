@@ -2,7 +2,6 @@
 
 #include "board_view/BoardAccessible.h"
 #include "board_view/BoardDrawing.h"
-#include "board_view/BoardNews.h"
 #include "board_view/BoardReading.h"
 #include "board_view/CQuorvelView.h"
 
@@ -240,7 +239,7 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
         toLine = atLine + page;
         break;
     case Qt::Key_L:
-        if (const auto last = view->News()->LastStone()) {
+        if (const auto last = LastMoveOf(*document)) {
             toLine = last->first;
             toColumn = last->second;
         }

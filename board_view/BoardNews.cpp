@@ -27,7 +27,6 @@ void BoardNews::CheckCells() {
         // Other cells altogether: the table is read again, not cell by cell.
         seenExtent = extent;
         seen = std::move(shown);
-        lastStone.reset();
         QAccessibleTableModelChangeEvent reset(view, QAccessibleTableModelChangeEvent::ModelReset);
         SendBoardEvent(reset);
         return;
@@ -45,22 +44,12 @@ void BoardNews::CheckCells() {
         const auto line = static_cast<std::int32_t>(at / static_cast<std::size_t>(extent.columns));
         const auto column =
             static_cast<std::int32_t>(at % static_cast<std::size_t>(extent.columns));
-        lastStone.emplace(line, column);
         if (cursor.first != line || cursor.second != column) {
             status =
                 PlayerOfCode(*document, shown[at]) + " played " + CellName(line, column, shown[at]);
             Notify(static_cast<int>(count), QAccessible::NameChanged);
         }
     }
-    if (lastStone &&
-        seen[static_cast<std::size_t>(lastStone->first * extent.columns + lastStone->second)] ==
-            0) {
-        lastStone.reset();
-    }
-}
-
-std::optional<std::pair<std::int32_t, std::int32_t>> BoardNews::LastStone() const {
-    return lastStone;
 }
 
 void BoardNews::Notify(int child, int type) const {

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class CQuorvelView;
@@ -26,8 +25,6 @@ public:
 
     // The board's status: the last stone placed away from the cursor, or "" before any.
     QString Status() const { return status; }
-    // The cell of the last stone that appeared, while it still shows.
-    std::optional<std::pair<std::int32_t, std::int32_t>> LastStone() const;
 
 private:
     void Notify(int child, int type) const;
@@ -36,5 +33,4 @@ private:
     BoardExtent seenExtent;
     std::vector<std::int32_t> seen;
     QString status;
-    std::optional<std::pair<std::int32_t, std::int32_t>> lastStone;
 };

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class CQuorvelDoc;
 
@@ -29,3 +31,6 @@ QString CellName(std::int32_t line, std::int32_t column, std::int32_t code);
 // Who placed a stone of the code: "Computer" for the computer's symbol in a single game,
 // otherwise the name of the player who plays it.
 QString PlayerOfCode(const CQuorvelDoc& document, std::int32_t code);
+
+// The (line, column) of the last stone of the game in progress, if it has one.
+std::optional<std::pair<std::int32_t, std::int32_t>> LastMoveOf(const CQuorvelDoc& document);
