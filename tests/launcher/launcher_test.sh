@@ -51,6 +51,23 @@ expect_record names "$work/share/Quorvel" "$work/caller/game.qvg" "$work/caller/
     fail "names: the Data folder was not seeded"
 [[ ! -e "$work/caller/pwned" && ! -e "$work/share/Quorvel/pwned" ]] || fail "names: a name ran"
 
+# After "--" every argument is a name, even one that begins with "-".
+run dashes XDG_DATA_HOME="$work/share" -- -- -x.qvg --help /abs.qvg ||
+    fail "dashes: the launcher failed: $(cat "$work/dashes.out")"
+expect_record dashes "$work/share/Quorvel" -- "$work/caller/-x.qvg" "$work/caller/--help" /abs.qvg
+
+# --help describes the launcher, not the game, and neither makes a folder nor starts the game.
+for option in --help -h; do
+    if ! run help XDG_DATA_HOME="$work/helpshare" -- game.qvg "$option" --other; then
+        fail "$option: exit status not 0"
+    fi
+    grep -q '^Usage: quorvel-launcher \[OPTION\]\.\.\. \[FILE\]\.\.\.$' "$work/help.out" ||
+        fail "$option: not the launcher's usage: $(cat "$work/help.out")"
+    grep -qF 'XDG_DATA_HOME' "$work/help.out" || fail "$option: the data folder is not named"
+    [[ ! -e "$work/help" && ! -e "$work/help.seeded" && ! -e "$work/helpshare" ]] ||
+        fail "$option: the game was started or its folder made"
+done
+
 # Without XDG_DATA_HOME, or with a relative one, the folder is under ~/.local/share.
 run unset -- || fail "unset: the launcher failed"
 expect_record unset "$work/home/.local/share/Quorvel"
