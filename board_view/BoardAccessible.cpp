@@ -20,17 +20,11 @@ BoardExtent ExtentOfView(const CQuorvelView* view) {
     return extent.IsEmpty() ? BoardExtent{} : extent;
 }
 
-// One cell; it lives in Qt's accessibility cache, made when first asked for and deleted with
-// the table's interface or when the table gets other dimensions.
-class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A child of the board without children of its own, in the view's window.
+class BoardLeafAccessible : public QAccessibleInterface {
 public:
-    BoardCellAccessible(CQuorvelView* view, int row, int column)
-        : view(view), row(row), column(column) {}
+    explicit BoardLeafAccessible(CQuorvelView* view) : view(view) {}
 
-    bool isValid() const override {
-        const BoardExtent extent = ExtentOfView(view);
-        return view != nullptr && row < extent.lines && column < extent.columns;
-    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         return view != nullptr ? view->window()->windowHandle() : nullptr;
@@ -42,13 +36,29 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<CQuorvelView> view;
+};
+
+// One cell; it lives in Qt's accessibility cache, made when first asked for and deleted with
+// the table's interface or when the table gets other dimensions.
+class BoardCellAccessible : public BoardLeafAccessible, public QAccessibleTableCellInterface {
+public:
+    BoardCellAccessible(CQuorvelView* view, int row, int column)
+        : BoardLeafAccessible(view), row(row), column(column) {}
+
+    bool isValid() const override {
+        const BoardExtent extent = ExtentOfView(view);
+        return view != nullptr && row < extent.lines && column < extent.columns;
+    }
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name || !isValid()) {
             return {};
         }
         return CellName(row, column, ShownCode(*view->GetDocument(), row, column));
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) {
             return {};
@@ -88,38 +98,22 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<CQuorvelView> view;
     int row;
     int column;
 };
 
 // The board's status: the last stone placed away from the cursor.
-class BoardStatusAccessible : public QAccessibleInterface {
+class BoardStatusAccessible : public BoardLeafAccessible {
 public:
-    explicit BoardStatusAccessible(CQuorvelView* view) : view(view) {}
+    explicit BoardStatusAccessible(CQuorvelView* view) : BoardLeafAccessible(view) {}
 
     bool isValid() const override { return view != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return view != nullptr ? view->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(view.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name && view != nullptr ? view->News()->Status() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override { return {}; }
-
-private:
-    QPointer<CQuorvelView> view;
 };
 
 class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
