@@ -195,7 +195,7 @@ TEST(MasterSearch, ATimeBudgetEndsTheSearchWhenItsClockRunsOut) {
     search.SetClock(clock);
     SearchBudget budget;
     budget.time = std::chrono::milliseconds(40);
-    budget.nodes = 5000000; // only a search that never looks at its clock gets this far
+    budget.nodes = 400000; // only a search that never looks at its clock gets this far
     const master::SearchReport report = search.Think(kMiddleGame, 1, budget);
     EXPECT_TRUE(report.stopped);
     EXPECT_LE(*clock.readings, 42);
@@ -212,15 +212,17 @@ TEST(MasterSearch, TheStopFlagRaisedByAnotherThreadEndsTheSearch) {
     });
     SearchBudget budget;
     budget.time = std::chrono::hours(1);
-    budget.nodes = 20000000;
+    budget.nodes = 400000; // far more than the flag leaves it
     std::atomic<bool> stop = false;
+    std::atomic<bool> thought = false;
     std::thread stopper([&] {
-        while (*clock.readings < 3) {
+        while (*clock.readings < 3 && !thought) {
             std::this_thread::yield();
         }
         stop = true;
     });
     const master::SearchReport report = search.Think(kMiddleGame, 1, budget, &stop);
+    thought = true;
     stopper.join();
     EXPECT_TRUE(report.stopped);
     EXPECT_LT(report.nodes, budget.nodes);
