@@ -14,6 +14,8 @@ constexpr std::int32_t kInfinity = kWinScore + 1;
 // The nodes the search for a win by fours may take before the main search, when the budget
 // is one of time.
 constexpr std::uint64_t kFourSearchNodes = 100000;
+// The nodes a search for a win by fours may take at the horizon of the main search.
+constexpr std::uint64_t kLeafFourNodes = 60;
 
 // The order of the move the transposition table holds: above every threat's.
 constexpr std::int32_t kHintOrder = std::numeric_limits<std::int32_t>::max() / 2;
@@ -327,6 +329,12 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
         }
     }
     if (depth <= 0) {
+        // At the horizon, a short win by fours of the mover still counts as a win.
+        Cell unused = -1;
+        if (board.Count(side, LinePattern::kBlockedFour) > 0 && !stopped &&
+            HasFourWin(side, kLeafFourNodes, &unused)) {
+            return WinIn(ply + 5);
+        }
         return Evaluate(side);
     }
 
