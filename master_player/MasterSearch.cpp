@@ -16,6 +16,12 @@ constexpr std::int32_t kInfinity = kWinScore + 1;
 // The nodes the search for a win by fours may take before the main search, when the budget
 // is one of time.
 constexpr std::uint64_t kFourSearchNodes = 100000;
+// The same for the win by fours and threes, and for the other side's: whether it has one, and
+// whether it still has one after each of the first root moves.
+constexpr std::uint64_t kThreatSearchNodes = 30000;
+constexpr std::uint64_t kOtherThreatNodes = 10000;
+constexpr std::uint64_t kRefutationNodes = 1500;
+constexpr std::size_t kRefutationsTried = 12;
 // The nodes a search for a win by fours may take at the horizon of the main search.
 constexpr std::uint64_t kLeafFourNodes = 60;
 
@@ -47,7 +53,10 @@ std::int32_t FromTable(std::int32_t score, int ply) {
 } // namespace
 
 MasterSearch::MasterSearch(std::size_t tableBytes)
-    : table(tableBytes), now([] { return std::chrono::steady_clock::now(); }) {}
+    : table(tableBytes), now([] { return std::chrono::steady_clock::now(); }) {
+    // The pattern table is built on its first use: here, not inside the first move's time.
+    PatternOf(1, 0);
+}
 
 bool MasterSearch::OutOfBudget() {
     if (stopped) {
@@ -336,7 +345,7 @@ std::vector<MasterSearch::ScoredMove> MasterSearch::RootMoves(int side) {
     if (moves.size() > 1) {
         if (HasFourWin(3 - side, 20000, &threat)) {
             KeepRefutations(side, moves, false);
-        } else if (HasThreatWin(3 - side, 20000, &threat)) {
+        } else if (HasThreatWin(3 - side, kOtherThreatNodes, &threat)) {
             KeepRefutations(side, moves, true);
         }
     }
@@ -344,13 +353,16 @@ std::vector<MasterSearch::ScoredMove> MasterSearch::RootMoves(int side) {
 }
 
 void MasterSearch::KeepRefutations(int side, std::vector<ScoredMove>& moves, bool threes) {
+    // Against threes only the best-ordered moves are tried: the answers to a three are few and
+    // near it, and each try costs a search of its own.
+    const std::size_t tried = threes ? std::min(moves.size(), kRefutationsTried) : moves.size();
     std::vector<ScoredMove> refuting;
-    for (const ScoredMove& move : moves) {
-        board.Place(move.cell, side);
+    for (std::size_t i = 0; i < tried; ++i) {
+        board.Place(moves[i].cell, side);
         Cell unused = -1;
-        if (!(threes ? HasThreatWin(3 - side, 3000, &unused)
+        if (!(threes ? HasThreatWin(3 - side, kRefutationNodes, &unused)
                      : HasFourWin(3 - side, 4000, &unused))) {
-            refuting.push_back(move);
+            refuting.push_back(moves[i]);
         }
         board.TakeBack();
         if (stopped) {
@@ -407,7 +419,7 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
     if (HasFourWin(side, threatNodes, &cell)) {
         return answer(cell, kWinThreshold, FoundBy::kFours);
     }
-    if (HasThreatWin(side, threatNodes, &cell)) {
+    if (HasThreatWin(side, budget.nodes != 0 ? budget.nodes / 10 : kThreatSearchNodes, &cell)) {
         return answer(cell, kWinThreshold, FoundBy::kThreats);
     }
     std::vector<ScoredMove> moves = RootMoves(side);
