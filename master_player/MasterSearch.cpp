@@ -376,6 +376,9 @@ void MasterSearch::KeepRefutations(int side, std::vector<ScoredMove>& moves, boo
 
 SearchReport MasterSearch::Think(const MasterBoard& input, int side, const SearchBudget& budget,
                                  const std::atomic<bool>* stop) {
+    // The clock starts before the table is read: the whole answer counts.
+    timed = budget.time.count() > 0;
+    deadline = now() + budget.time;
     board.Load(input);
     table.NewSearch();
     nodes = 0;
@@ -383,8 +386,6 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
     vcfLimit = 0;
     stopFlag = stop;
     stopped = false;
-    timed = budget.time.count() > 0;
-    deadline = now() + budget.time;
     failedFours.assign(std::size_t{1} << 16, 0);
     history.assign(board.CellCount(), {0, 0});
     for (auto& killer : killers) {
