@@ -105,6 +105,12 @@ private:
     std::vector<std::array<std::int32_t, 2>> history;
     std::array<std::array<Cell, 2>, kMaxPly + 1> killers{};
     std::array<std::vector<ScoredMove>, kMaxPly + 1> moveLists;
+    // The threat searches' lists, one for each number of moves left (each level of their
+    // recursion has its own), kept from move to move so that no node allocates.
+    static constexpr int kMaxThreatMoves = 30;
+    std::array<std::vector<Cell>, kMaxThreatMoves + 1> fourLists;
+    std::array<std::vector<ScoredMove>, kMaxThreatMoves + 1> attackLists;
+    std::array<std::vector<Cell>, kMaxThreatMoves + 1> answerLists;
 };
 
 } // namespace master

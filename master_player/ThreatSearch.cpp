@@ -22,7 +22,8 @@ bool MasterSearch::FindFours(int attacker, int movesLeft, Cell* first) {
         *first = cell;
         return true;
     }
-    std::vector<Cell> fours;
+    std::vector<Cell>& fours = fourLists[static_cast<std::size_t>(movesLeft)];
+    fours.clear();
     if (const int defenderFives = FiveCells(defender, &cell); defenderFives > 0) {
         // The attacker must block, and only goes on if the block is a four of his own.
         if (defenderFives > 1 || ThreatLevel(cell, attacker) < kLevelFour) {
@@ -82,7 +83,7 @@ bool MasterSearch::FindFours(int attacker, int movesLeft, Cell* first) {
 
 bool MasterSearch::HasFourWin(int attacker, std::uint64_t nodeCap, Cell* first) {
     vcfLimit = nodeLimit != 0 ? std::min(nodes + nodeCap, nodeLimit) : nodes + nodeCap;
-    const bool won = FindFours(attacker, 30, first);
+    const bool won = FindFours(attacker, kMaxThreatMoves, first);
     vcfLimit = 0;
     return won;
 }
@@ -101,7 +102,8 @@ bool MasterSearch::FindThreats(int attacker, int movesLeft, Cell* first) {
         *first = cell;
         return true;
     }
-    std::vector<ScoredMove> attacks;
+    std::vector<ScoredMove>& attacks = attackLists[static_cast<std::size_t>(movesLeft)];
+    attacks.clear();
     if (const int defenderFives = FiveCells(defender, &cell); defenderFives > 0) {
         if (defenderFives > 1) {
             return false;
@@ -174,7 +176,8 @@ bool MasterSearch::DefenderLoses(int attacker, int movesLeft) {
     if (board.Count(defender, LinePattern::kFive) > 0) {
         return false;
     }
-    std::vector<Cell> answers;
+    std::vector<Cell>& answers = answerLists[static_cast<std::size_t>(movesLeft)];
+    answers.clear();
     const ThreatBoard::Area area = board.StoneArea(2);
     for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
         for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
