@@ -1,5 +1,7 @@
 #include "master_player/MasterSearch.h"
 
+#include "master_player/ThreatLevels.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -14,18 +16,17 @@ constexpr std::int32_t kInfinity = kWinScore + 1;
 // The nodes the search for a win by fours may take before the main search, when the budget
 // is one of time.
 constexpr std::uint64_t kFourSearchNodes = 100000;
+// The same for the win by fours and threes, and for the other side's: whether it has one, and
+// whether it still has one after each of the first root moves.
+constexpr std::uint64_t kThreatSearchNodes = 30000;
+constexpr std::uint64_t kOtherThreatNodes = 10000;
+constexpr std::uint64_t kRefutationNodes = 1500;
+constexpr std::size_t kRefutationsTried = 12;
+// The nodes a search for a win by fours may take at the horizon of the main search.
+constexpr std::uint64_t kLeafFourNodes = 60;
 
 // The order of the move the transposition table holds: above every threat's.
 constexpr std::int32_t kHintOrder = std::numeric_limits<std::int32_t>::max() / 2;
-
-// Threat levels of one cell for one side, from its four line patterns.
-constexpr int kLevelFive = 10;
-constexpr int kLevelOpenFour =
-    9; // an open four or two fours: wins unless the other side has a five
-constexpr int kLevelFourThree = 8;
-constexpr int kLevelThreeThree = 7;
-constexpr int kLevelFour = 6;
-constexpr int kLevelThree = 5;
 
 constexpr std::array<std::int32_t, 11> kAttackOrder = {0,   20,   25,   40,    60,     400,
                                                        500, 3000, 6000, 30000, 1000000};
@@ -52,7 +53,10 @@ std::int32_t FromTable(std::int32_t score, int ply) {
 } // namespace
 
 MasterSearch::MasterSearch(std::size_t tableBytes)
-    : table(tableBytes), now([] { return std::chrono::steady_clock::now(); }) {}
+    : table(tableBytes), now([] { return std::chrono::steady_clock::now(); }) {
+    // The pattern table is built on its first use: here, not inside the first move's time.
+    PatternOf(1, 0);
+}
 
 bool MasterSearch::OutOfBudget() {
     if (stopped) {
@@ -207,84 +211,6 @@ void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, Cell hint,
                      [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
 }
 
-// A win by continuous fours for `attacker`, who is to move: every move of the line makes a
-// four (or five), so the defender's answers are forced.
-bool MasterSearch::FindFours(int attacker, int movesLeft, Cell* first) {
-    if (OutOfBudget()) {
-        return false;
-    }
-    ++nodes;
-    const int defender = 3 - attacker;
-    Cell cell = -1;
-    if (FiveCells(attacker, &cell) > 0) {
-        *first = cell;
-        return true;
-    }
-    std::vector<Cell> fours;
-    if (const int defenderFives = FiveCells(defender, &cell); defenderFives > 0) {
-        // The attacker must block, and only goes on if the block is a four of his own.
-        if (defenderFives > 1 || ThreatLevel(cell, attacker) < kLevelFour) {
-            return false;
-        }
-        fours.push_back(cell);
-    } else {
-        const ThreatBoard::Area area = board.StoneArea(2);
-        for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
-            for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
-                const Cell here = board.CellAt(line, column);
-                if (!board.IsNearStone(here)) {
-                    continue;
-                }
-                const int level = ThreatLevel(here, attacker);
-                if (level == kLevelOpenFour) {
-                    *first = here;
-                    return true;
-                }
-                if (level >= kLevelFour) {
-                    fours.push_back(here);
-                }
-            }
-        }
-    }
-    if (movesLeft <= 0 || fours.empty()) {
-        return false;
-    }
-    const std::uint64_t memoKey = board.Key() ^ (attacker == 1 ? 0x9E3779B97F4A7C15ULL : 0);
-    std::uint64_t& memo = failedFours[memoKey & (failedFours.size() - 1)];
-    if (memo == memoKey) {
-        return false;
-    }
-    for (const Cell four : fours) {
-        board.Place(four, attacker);
-        Cell reply = -1;
-        const int fives = FiveCells(attacker, &reply);
-        bool won = fives >= 2;
-        if (fives == 1) {
-            board.Place(reply, defender);
-            Cell next = -1;
-            won = FindFours(attacker, movesLeft - 1, &next);
-            board.TakeBack();
-        }
-        board.TakeBack();
-        if (won) {
-            *first = four;
-            return true;
-        }
-        if (OutOfBudget()) {
-            return false;
-        }
-    }
-    memo = memoKey;
-    return false;
-}
-
-bool MasterSearch::HasFourWin(int attacker, std::uint64_t nodeCap, Cell* first) {
-    vcfLimit = nodeLimit != 0 ? std::min(nodes + nodeCap, nodeLimit) : nodes + nodeCap;
-    const bool won = FindFours(attacker, 30, first);
-    vcfLimit = 0;
-    return won;
-}
-
 std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::int32_t beta,
                                   int ply) {
     if (OutOfBudget()) {
@@ -327,6 +253,12 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
         }
     }
     if (depth <= 0) {
+        // At the horizon, a short win by fours of the mover still counts as a win.
+        Cell unused = -1;
+        if (board.Count(side, LinePattern::kBlockedFour) > 0 && !stopped &&
+            HasFourWin(side, kLeafFourNodes, &unused)) {
+            return WinIn(ply + 5);
+        }
         return Evaluate(side);
     }
 
@@ -407,30 +339,46 @@ ThreatBoard::Cell MasterSearch::FallbackCell() const {
 std::vector<MasterSearch::ScoredMove> MasterSearch::RootMoves(int side) {
     std::vector<ScoredMove> moves;
     Generate(side, moves, -1, 0);
-    // When the other side has a win by fours, keep the moves that take it away.
+    // When the other side has a win by fours, or else by fours and threes, keep the moves
+    // that take it away.
     Cell threat = -1;
-    if (moves.size() > 1 && HasFourWin(3 - side, 20000, &threat)) {
-        std::vector<ScoredMove> refuting;
-        for (const ScoredMove& move : moves) {
-            board.Place(move.cell, side);
-            Cell unused = -1;
-            if (!HasFourWin(3 - side, 4000, &unused)) {
-                refuting.push_back(move);
-            }
-            board.TakeBack();
-            if (stopped) {
-                break;
-            }
-        }
-        if (!refuting.empty()) {
-            moves = std::move(refuting);
+    if (moves.size() > 1) {
+        if (HasFourWin(3 - side, 20000, &threat)) {
+            KeepRefutations(side, moves, false);
+        } else if (HasThreatWin(3 - side, kOtherThreatNodes, &threat)) {
+            KeepRefutations(side, moves, true);
         }
     }
     return moves;
 }
 
+void MasterSearch::KeepRefutations(int side, std::vector<ScoredMove>& moves, bool threes) {
+    // Against threes only the best-ordered moves are tried: the answers to a three are few and
+    // near it, and each try costs a search of its own.
+    const std::size_t tried = threes ? std::min(moves.size(), kRefutationsTried) : moves.size();
+    std::vector<ScoredMove> refuting;
+    for (std::size_t i = 0; i < tried; ++i) {
+        board.Place(moves[i].cell, side);
+        Cell unused = -1;
+        if (!(threes ? HasThreatWin(3 - side, kRefutationNodes, &unused)
+                     : HasFourWin(3 - side, 4000, &unused))) {
+            refuting.push_back(moves[i]);
+        }
+        board.TakeBack();
+        if (stopped) {
+            return;
+        }
+    }
+    if (!refuting.empty()) {
+        moves = std::move(refuting);
+    }
+}
+
 SearchReport MasterSearch::Think(const MasterBoard& input, int side, const SearchBudget& budget,
                                  const std::atomic<bool>* stop) {
+    // The clock starts before the table is read: the whole answer counts.
+    timed = budget.time.count() > 0;
+    deadline = now() + budget.time;
     board.Load(input);
     table.NewSearch();
     nodes = 0;
@@ -438,8 +386,6 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
     vcfLimit = 0;
     stopFlag = stop;
     stopped = false;
-    timed = budget.time.count() > 0;
-    deadline = now() + budget.time;
     failedFours.assign(std::size_t{1} << 16, 0);
     history.assign(board.CellCount(), {0, 0});
     for (auto& killer : killers) {
@@ -447,9 +393,10 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
     }
 
     SearchReport report;
-    const auto answer = [&](Cell cell, std::int32_t score) {
+    const auto answer = [&](Cell cell, std::int32_t score, FoundBy foundBy = FoundBy::kNoSearch) {
         report.move = {board.LineOf(cell), board.ColumnOf(cell)};
         report.score = score;
+        report.foundBy = foundBy;
         report.nodes = nodes;
         report.stopped = stopped;
         return report;
@@ -469,8 +416,12 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
         return answer(FallbackCell(), 0);
     }
     // A win by fours first: the other side's threats count in it only as fives to block.
-    if (HasFourWin(side, budget.nodes != 0 ? budget.nodes / 5 : kFourSearchNodes, &cell)) {
-        return answer(cell, kWinThreshold);
+    const std::uint64_t threatNodes = budget.nodes != 0 ? budget.nodes / 5 : kFourSearchNodes;
+    if (HasFourWin(side, threatNodes, &cell)) {
+        return answer(cell, kWinThreshold, FoundBy::kFours);
+    }
+    if (HasThreatWin(side, budget.nodes != 0 ? budget.nodes / 10 : kThreatSearchNodes, &cell)) {
+        return answer(cell, kWinThreshold, FoundBy::kThreats);
     }
     std::vector<ScoredMove> moves = RootMoves(side);
     if (moves.empty()) {
@@ -525,7 +476,7 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
             break;
         }
     }
-    return answer(bestCell, bestScore);
+    return answer(bestCell, bestScore, FoundBy::kAlphaBeta);
 }
 
 } // namespace master

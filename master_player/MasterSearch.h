@@ -21,20 +21,30 @@ struct SearchBudget {
     int maxDepth = 60;
 };
 
+// Which part of the search chose the move.
+enum class FoundBy : std::uint8_t {
+    kNoSearch,  // a five, a five to block, the only move or the first stone
+    kFours,     // a win by continuous fours
+    kThreats,   // a win by fours and threes
+    kAlphaBeta, // the main search
+};
+
 struct SearchReport {
     MasterMove move;
     std::int32_t score = 0; // from the mover's side; near kWinScore a forced win
     int depth = 0;          // of the last iteration completed
     std::uint64_t nodes = 0;
     bool stopped = false; // the budget or the stop flag ended the search
+    FoundBy foundBy = FoundBy::kNoSearch;
 };
 
 inline constexpr std::int32_t kWinScore = 1000000;
 inline constexpr std::int32_t kWinThreshold = kWinScore - 1000;
 
-// The master player's search: a win by continuous fours looked for first (for the mover,
-// then against the other side), then a principal-variation alpha-beta search deepened
-// iteration by iteration, over the cells near the stones, ordered by their threats.
+// The master player's search: a win by continuous fours, and then by fours and threes,
+// looked for first (for the mover, then against the other side), then a principal-variation
+// alpha-beta search deepened iteration by iteration, over the cells near the stones, ordered by
+// their threats.
 class MasterSearch {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -67,12 +77,18 @@ private:
     std::int32_t Search(int side, int depth, std::int32_t alpha, std::int32_t beta, int ply);
     bool FindFours(int attacker, int movesLeft, Cell* first);
     bool HasFourWin(int attacker, std::uint64_t nodeCap, Cell* first);
+    bool FindThreats(int attacker, int movesLeft, Cell* first);
+    bool DefenderLoses(int attacker, int movesLeft);
+    bool HasThreatWin(int attacker, std::uint64_t nodeCap, Cell* first);
     // The cells where `side` makes five; the count of distinct cells, the first in `cell`.
     int FiveCells(int side, Cell* cell) const;
     void Generate(int side, std::vector<ScoredMove>& moves, Cell hint, int ply) const;
     std::int32_t OrderOf(Cell cell, int side) const;
     int ThreatLevel(Cell cell, int side) const;
     std::vector<ScoredMove> RootMoves(int side);
+    // Of the root moves, those after which the other side's forced win is gone (all of them
+    // when none is).
+    void KeepRefutations(int side, std::vector<ScoredMove>& moves, bool threes);
     Cell FallbackCell() const;
 
     ThreatBoard board;
@@ -89,6 +105,12 @@ private:
     std::vector<std::array<std::int32_t, 2>> history;
     std::array<std::array<Cell, 2>, kMaxPly + 1> killers{};
     std::array<std::vector<ScoredMove>, kMaxPly + 1> moveLists;
+    // The threat searches' lists, one for each number of moves left (each level of their
+    // recursion has its own), kept from move to move so that no node allocates.
+    static constexpr int kMaxThreatMoves = 30;
+    std::array<std::vector<Cell>, kMaxThreatMoves + 1> fourLists;
+    std::array<std::vector<ScoredMove>, kMaxThreatMoves + 1> attackLists;
+    std::array<std::vector<Cell>, kMaxThreatMoves + 1> answerLists;
 };
 
 } // namespace master

@@ -55,7 +55,7 @@ opponent_engine() {
     esac
 }
 
-printf '%-6s %-12s %6s %6s %6s %6s %8s\n' size opponent games wins losses draws score
+printf '%-6s %-12s %6s %6s %6s %6s %8s %8s\n' size opponent games wins losses draws score timeouts
 for size in $SIZES; do
     for opponent in $OPPONENTS; do
         peer=$(opponent_engine "$opponent")
@@ -66,13 +66,15 @@ for size in $SIZES; do
             -engine $peer \
             -rule 0 -boardsize "$size" -games "$GAMES" -repeat -concurrency "$CONCURRENCY" \
             -openings file="$OPENINGS" type=offset order=sequential >"$log" 2>&1 || true
+        # Games that ended on a clock rather than on the board.
+        timeouts=$(grep '^\[[0-9]*\] Finished game' "$log" | grep -ci 'time' || true)
         # "Score of Master vs Peer: wins - losses - draws  [score] games"
         grep '^Score of' "$log" | tail -n 1 |
             sed 's/.*: \([0-9]*\) - \([0-9]*\) - \([0-9]*\) *\[\([0-9.]*\)\] *\([0-9]*\).*/\5 \1 \2 \3 \4/' |
             {
                 if read -r played wins losses draws score; then
-                    printf '%-6s %-12s %6s %6s %6s %6s %8s\n' "${size}x$size" "$opponent" \
-                        "$played" "$wins" "$losses" "$draws" "$score"
+                    printf '%-6s %-12s %6s %6s %6s %6s %8s %8s\n' "${size}x$size" "$opponent" \
+                        "$played" "$wins" "$losses" "$draws" "$score" "$timeouts"
                 else
                     printf '%-6s %-12s  no result (see the runner: %s)\n' "${size}x$size" \
                         "$opponent" "$(tail -n 1 "$log")"

@@ -199,3 +199,56 @@ TEST(ComputerMove, AFullListStillRaisesTheFlagOfTheHumansTwos) {
 }
 
 } // namespace
+
+namespace {
+
+// The computer's four along the top edge, which the analyses do not see, and the human's
+// open three.
+const std::vector<std::string> kEdgeFour = {"OOOO......", "..........", "....XXX...", "..........",
+                                            ".........."};
+
+TEST(MasterComputerMove, BehaviourFivePlaysTheSearchsMoveForSymbol2) {
+    GameTable table;
+    LoadPicture(table, kEdgeFour);
+    table.SetBehaviour(5);
+    EXPECT_EQ(table.ComputerMove(), 1);
+    EXPECT_EQ(table.GetLastMoveColumn(), 4);
+    EXPECT_EQ(table.GetLastMoveLine(), 0);
+    EXPECT_EQ(table.GetCell(0, 4), 2);
+
+    // The same table with Classic: its analyses block the three instead.
+    GameTable classic;
+    LoadPicture(classic, kEdgeFour);
+    classic.SetBehaviour(4);
+    EXPECT_EQ(classic.ComputerMove(), 1);
+    EXPECT_EQ(classic.GetCell(0, 4), 0);
+
+    // The computer as X: the search plays for symbol2 whichever symbol it is.
+    GameTable asX;
+    LoadPicture(asX, {"XXXX......", "..........", "....OOO...", "..........", ".........."});
+    asX.SetSymbolsByPlayer1(2);
+    asX.SetBehaviour(5);
+    EXPECT_EQ(asX.ComputerMove(), 1);
+    EXPECT_EQ(asX.GetCell(0, 4), 1);
+}
+
+TEST(MasterComputerMove, AStandingFiveTriesTheKeptCellAsTheOtherBehavioursDo) {
+    // Nothing is searched: the kept cell (line 1, column 1 after a reset) is tried, and
+    // taken here because it is empty.
+    for (const std::int32_t behaviour : {4, 5}) {
+        GameTable table;
+        LoadPicture(table, {"XXXXX", ".....", "O...."});
+        table.SetBehaviour(behaviour);
+        EXPECT_EQ(table.ComputerMove(), 1) << behaviour;
+        EXPECT_EQ(Picture(table), (std::vector<std::string>{"XXXXX", ".O...", "O...."}))
+            << behaviour;
+    }
+    // A full table: nothing placed.
+    GameTable full;
+    LoadPicture(full, {"XO", "OX"});
+    full.SetBehaviour(5);
+    EXPECT_EQ(full.ComputerMove(), 0);
+    EXPECT_EQ(Picture(full), (std::vector<std::string>{"XO", "OX"}));
+}
+
+} // namespace

@@ -92,11 +92,50 @@ TEST(MasterSearch, FindsTheWinByFoursForEitherSideNearTheEdges) {
     for (std::size_t i = 0; i < kFourWins.size(); ++i) {
         for (const std::int32_t size : {15, 20}) {
             const MasterBoard board = BoardFromPicture(size, size, kFourWins[i]);
+            EXPECT_EQ(MasterSearch(std::size_t{1} << 20).Think(board, 1, Nodes(100000)).foundBy,
+                      master::FoundBy::kFours)
+                << "position " << i << " size " << size;
             EXPECT_TRUE(WinsByFours(board, 1, 8)) << "position " << i << " size " << size;
             EXPECT_TRUE(WinsByFours(TurnedWithSidesSwapped(board), 2, 8))
                 << "turned position " << i << " size " << size;
         }
     }
+}
+
+// The attacker's search against the defender's, each with a node budget; true when the
+// attacker makes five within `moves` moves.
+bool WinsAgainstTheSearch(MasterBoard board, int attacker, int moves) {
+    MasterSearch search(std::size_t{1} << 20);
+    for (int i = 0; i < moves; ++i) {
+        for (const int side : {attacker, 3 - attacker}) {
+            const std::vector<MasterMove> fives = FiveCells(board, side);
+            const MasterMove move = search.Think(board, side, Nodes(100000)).move;
+            if (!IsEmptyCell(board, move)) {
+                return false;
+            }
+            if (std::find(fives.begin(), fives.end(), move) != fives.end()) {
+                return side == attacker;
+            }
+            CellOf(board, move.line, move.column) = static_cast<std::int8_t>(side);
+        }
+    }
+    return false;
+}
+
+TEST(MasterSearch, FindsTheWinByThreesAndPlaysItOutAgainstItsOwnDefence) {
+    // X has no three yet: at 5,7 it makes two open threes at once, and O cannot stop both.
+    const MasterBoard board =
+        BoardFromPicture(15, 15,
+                         {"...............", "...............", "...............",
+                          "...............", "..........O....", ".....XX........",
+                          ".......X...O...", ".......X.......", "...O..........."});
+    MasterSearch search(std::size_t{1} << 20);
+    const master::SearchReport report = search.Think(board, 1, Nodes(100000));
+    EXPECT_EQ(report.move, (MasterMove{5, 7}));
+    EXPECT_GE(report.score, master::kWinThreshold);
+    EXPECT_EQ(report.foundBy, master::FoundBy::kThreats);
+    EXPECT_TRUE(WinsAgainstTheSearch(board, 1, 8));
+    EXPECT_TRUE(WinsAgainstTheSearch(TurnedWithSidesSwapped(board), 2, 8));
 }
 
 TEST(MasterSearch, BlocksAFourAndAnOpenThree) {
@@ -195,7 +234,7 @@ TEST(MasterSearch, ATimeBudgetEndsTheSearchWhenItsClockRunsOut) {
     search.SetClock(clock);
     SearchBudget budget;
     budget.time = std::chrono::milliseconds(40);
-    budget.nodes = 5000000; // only a search that never looks at its clock gets this far
+    budget.nodes = 400000; // only a search that never looks at its clock gets this far
     const master::SearchReport report = search.Think(kMiddleGame, 1, budget);
     EXPECT_TRUE(report.stopped);
     EXPECT_LE(*clock.readings, 42);
@@ -212,15 +251,17 @@ TEST(MasterSearch, TheStopFlagRaisedByAnotherThreadEndsTheSearch) {
     });
     SearchBudget budget;
     budget.time = std::chrono::hours(1);
-    budget.nodes = 20000000;
+    budget.nodes = 400000; // far more than the flag leaves it
     std::atomic<bool> stop = false;
+    std::atomic<bool> thought = false;
     std::thread stopper([&] {
-        while (*clock.readings < 3) {
+        while (*clock.readings < 3 && !thought) {
             std::this_thread::yield();
         }
         stop = true;
     });
     const master::SearchReport report = search.Think(kMiddleGame, 1, budget, &stop);
+    thought = true;
     stopper.join();
     EXPECT_TRUE(report.stopped);
     EXPECT_LT(report.nodes, budget.nodes);

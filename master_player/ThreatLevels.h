@@ -1,0 +1,14 @@
+#pragma once
+
+namespace master {
+
+// Threat levels of one cell for one side, from its four line patterns (MasterSearch::
+// ThreatLevel): what one stone there makes, the strongest first.
+inline constexpr int kLevelFive = 10;
+inline constexpr int kLevelOpenFour = 9; // an open four or two fours: wins unless a five answers
+inline constexpr int kLevelFourThree = 8;
+inline constexpr int kLevelThreeThree = 7;
+inline constexpr int kLevelFour = 6;
+inline constexpr int kLevelThree = 5; // an open three: a four that cannot be stopped follows
+
+} // namespace master
