@@ -208,7 +208,7 @@ const std::vector<std::string> kEdgeFour = {"OOOO......", "..........", "....XXX
                                             ".........."};
 
 TEST(MasterComputerMove, BehaviourFivePlaysTheSearchsMoveForSymbol2) {
-    GameTable table;
+    TableWithPlayer table;
     LoadPicture(table, kEdgeFour);
     table.SetBehaviour(5);
     EXPECT_EQ(table.ComputerMove(), 1);
@@ -217,14 +217,14 @@ TEST(MasterComputerMove, BehaviourFivePlaysTheSearchsMoveForSymbol2) {
     EXPECT_EQ(table.GetCell(0, 4), 2);
 
     // The same table with Classic: its analyses block the three instead.
-    GameTable classic;
+    TableWithPlayer classic;
     LoadPicture(classic, kEdgeFour);
     classic.SetBehaviour(4);
     EXPECT_EQ(classic.ComputerMove(), 1);
     EXPECT_EQ(classic.GetCell(0, 4), 0);
 
     // The computer as X: the search plays for symbol2 whichever symbol it is.
-    GameTable asX;
+    TableWithPlayer asX;
     LoadPicture(asX, {"XXXX......", "..........", "....OOO...", "..........", ".........."});
     asX.SetSymbolsByPlayer1(2);
     asX.SetBehaviour(5);
@@ -236,7 +236,7 @@ TEST(MasterComputerMove, AStandingFiveTriesTheKeptCellAsTheOtherBehavioursDo) {
     // Nothing is searched: the kept cell (line 1, column 1 after a reset) is tried, and
     // taken here because it is empty.
     for (const std::int32_t behaviour : {4, 5}) {
-        GameTable table;
+        TableWithPlayer table;
         LoadPicture(table, {"XXXXX", ".....", "O...."});
         table.SetBehaviour(behaviour);
         EXPECT_EQ(table.ComputerMove(), 1) << behaviour;
@@ -244,7 +244,7 @@ TEST(MasterComputerMove, AStandingFiveTriesTheKeptCellAsTheOtherBehavioursDo) {
             << behaviour;
     }
     // A full table: nothing placed.
-    GameTable full;
+    TableWithPlayer full;
     LoadPicture(full, {"XO", "OX"});
     full.SetBehaviour(5);
     EXPECT_EQ(full.ComputerMove(), 0);
