@@ -101,12 +101,9 @@ bool DrawingContext::WriteInk(const TextInk& ink, QPoint cell) {
     const QRect& inkBox = ink.inkBounds;
     if (originX + inkBox.left() >= left && originX + inkBox.right() <= right &&
         originY + inkBox.top() >= top && originY + inkBox.bottom() <= bottom) {
-        for (const TextInk::MaskRow& row : ink.mask) {
-            QRgb* const pixels =
-                reinterpret_cast<QRgb*>(bits + (originY + row.dy) * stride) + originX + row.dx;
-            for (std::uint64_t dots = row.bits; dots != 0; dots &= dots - 1) {
-                pixels[std::countr_zero(dots)] = pixel;
-            }
+        uchar* const corner = bits + originY * stride + qsizetype{originX} * 4;
+        for (const qsizetype offset : DotsOf(ink).offsets) {
+            *reinterpret_cast<QRgb*>(corner + offset) = pixel;
         }
         return true;
     }
@@ -125,6 +122,25 @@ bool DrawingContext::WriteInk(const TextInk& ink, QPoint cell) {
         }
     }
     return true;
+}
+
+const DrawingContext::InkDots& DrawingContext::DotsOf(const TextInk& ink) {
+    for (const InkDots& dots : inkDots) {
+        if (dots.serial == ink.serial) {
+            return dots;
+        }
+    }
+    InkDots& dots = inkDots[nextInkDots];
+    nextInkDots = (nextInkDots + 1) % std::size(inkDots);
+    dots.serial = ink.serial;
+    dots.offsets.clear();
+    for (const TextInk::MaskRow& row : ink.mask) {
+        for (std::uint64_t bits = row.bits; bits != 0; bits &= bits - 1) {
+            const qsizetype x = row.dx + std::countr_zero(bits);
+            dots.offsets.push_back(qsizetype{row.dy} * directStride + x * 4);
+        }
+    }
+    return dots;
 }
 
 DrawingContext::~DrawingContext() {

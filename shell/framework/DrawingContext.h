@@ -117,6 +117,15 @@ private:
     QRect directClip;               // in image coordinates
     text_ink::Hints textHints;
     std::vector<int> columns; // of VerticalLines, kept for its next call
+    // The ink dots of the last two texts as byte offsets into the image from the text cell's
+    // corner: a board's two symbols are then each a run of plain stores.
+    struct InkDots {
+        std::uint64_t serial = 0;
+        std::vector<qsizetype> offsets;
+    };
+    const InkDots& DotsOf(const TextInk& ink);
+    InkDots inkDots[2];
+    std::size_t nextInkDots = 0;
 };
 
 } // namespace framework

@@ -21,6 +21,7 @@ struct Store {
     std::vector<std::shared_ptr<const TextFont>> fonts;
     std::vector<std::unique_ptr<TextInk>> texts;
     std::uint64_t nextFontId = 1;
+    std::uint64_t nextInkSerial = 1;
     bool cleanupRegistered = false;
 };
 
@@ -142,6 +143,7 @@ const TextInk& InkFor(const TextFont& font, const QString& text, ColorRef color,
             texts.erase(texts.begin());
         }
         texts.push_back(Draw(font, text, color));
+        texts.back()->serial = store.nextInkSerial++;
         found = texts.size() - 1;
     }
     hints.recent[1] = hints.recent[0];

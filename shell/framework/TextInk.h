@@ -42,6 +42,7 @@ struct TextInk {
     };
 
     std::uint64_t fontId = 0;
+    std::uint64_t serial = 0; // tells this ink from every other drawn in the program's life
     QString text;
     ColorRef color = 0;
     QImage image;
