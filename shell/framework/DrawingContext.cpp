@@ -238,7 +238,18 @@ void DrawingContext::FillRect(int left, int top, int right, int bottom, ColorRef
 }
 
 const TextInk& DrawingContext::Ink(const QString& text) {
-    return text_ink::InkFor(*font, text, textColor, textHints);
+    const std::uint64_t letGo = text_ink::InksLetGo();
+    for (const RecentInk& recent : recentInks) {
+        const TextInk* ink = recent.ink;
+        if (ink != nullptr && recent.letGo == letGo && ink->color == textColor &&
+            ink->fontId == font->id && (ink->text.isSharedWith(text) || ink->text == text)) {
+            return *ink;
+        }
+    }
+    const TextInk& found = text_ink::InkFor(*font, text, textColor, textHints);
+    recentInks[1] = recentInks[0];
+    recentInks[0] = {&found, text_ink::InksLetGo()};
+    return found;
 }
 
 void DrawingContext::TextOut(int x, int y, const QString& text) {
@@ -301,11 +312,18 @@ void DrawingContext::VerticalLines(std::span<const int> xs, int top, int bottom)
     uchar* const bits = directBits;
     const qsizetype stride = directStride;
     const int* const firstColumn = columns.data();
-    const int* const endColumn = firstColumn + columns.size();
+    const std::size_t count = columns.size();
     for (int y = fromRow; y <= toRow; ++y) {
         QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride);
-        for (const int* column = firstColumn; column != endColumn; ++column) {
-            row[*column] = pixel;
+        std::size_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            row[firstColumn[i]] = pixel;
+            row[firstColumn[i + 1]] = pixel;
+            row[firstColumn[i + 2]] = pixel;
+            row[firstColumn[i + 3]] = pixel;
+        }
+        for (; i < count; ++i) {
+            row[firstColumn[i]] = pixel;
         }
     }
 }

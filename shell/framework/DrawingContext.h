@@ -116,6 +116,12 @@ private:
     bool directNow = false;         // the clip in force is one rectangle: directClip
     QRect directClip;               // in image coordinates
     text_ink::Hints textHints;
+    // The last two inks found, checked before the store is asked.
+    struct RecentInk {
+        const TextInk* ink = nullptr;
+        std::uint64_t letGo = 0;
+    };
+    RecentInk recentInks[2];
     std::vector<int> columns; // of VerticalLines, kept for its next call
     // The ink dots of the last two texts as byte offsets into the image from the text cell's
     // corner: a board's two symbols are then each a run of plain stores.

@@ -34,6 +34,7 @@ Store& TheStore() {
 void Clear() {
     Store& store = TheStore();
     store.fonts.clear();
+    InksLetGo() += store.texts.size();
     store.texts.clear();
     store.cleanupRegistered = false;
 }
@@ -116,7 +117,8 @@ std::shared_ptr<const TextFont> FontFor(const QFont& font, const QPaintDevice& d
     if (store.fonts.size() >= kMaxFonts) {
         const std::uint64_t gone = store.fonts.front()->id;
         store.fonts.erase(store.fonts.begin());
-        std::erase_if(store.texts, [gone](const auto& text) { return text->fontId == gone; });
+        InksLetGo() +=
+            std::erase_if(store.texts, [gone](const auto& text) { return text->fontId == gone; });
     }
     store.fonts.push_back(made);
     return made;
@@ -141,6 +143,7 @@ const TextInk& InkFor(const TextFont& font, const QString& text, ColorRef color,
         RegisterCleanup(store);
         if (texts.size() >= kMaxTexts) {
             texts.erase(texts.begin());
+            ++InksLetGo();
         }
         texts.push_back(Draw(font, text, color));
         texts.back()->serial = store.nextInkSerial++;

@@ -70,6 +70,13 @@ struct Hints {
     std::size_t recent[2] = {0, 0};
 };
 
+// How many inks have been let go so far: an ink found while this count stood is still there
+// as long as it stands.
+inline std::uint64_t& InksLetGo() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 // The ink of the text in the colour, valid until the next call.
 const TextInk& InkFor(const TextFont& font, const QString& text, ColorRef color, Hints& hints);
 
