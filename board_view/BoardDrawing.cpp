@@ -1,5 +1,6 @@
 #include "board_view/BoardDrawing.h"
 
+#include "board_view/MarkColours.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 
@@ -91,6 +92,17 @@ struct Symbols {
     framework::ColorRef xColour = 0;
     framework::ColorRef oColour = 0;
     QRect bounds; // of either text, from its text cell's corner
+    bool large = false;
+    const WinSegment* five = nullptr; // whose large symbols get a halo on the highlight
+};
+
+// The marks of a paint with their colours, once the cells they mark are known to hold what
+// the mark needs (a symbol for the last move, nothing for a hint).
+struct Marks {
+    std::optional<MarkedCell> lastMove;
+    framework::ColorRef lastMoveColour = 0;
+    std::optional<MarkedCell> hint;
+    framework::ColorRef hintColour = 0;
 };
 
 const QString& SymbolText(std::int32_t cell) {
@@ -135,6 +147,60 @@ void DrawWinSegment(framework::DrawingContext& dc, const WinSegment& five, Coord
             HighlightCell(dc, l, c, size);
         }
     }
+}
+
+bool InWinSegment(const WinSegment& five, Coordinate line, Coordinate column) {
+    const Coordinate fl = five.firstLine;
+    const Coordinate fc = five.firstColumn;
+    const Coordinate ll = five.lastLine;
+    const Coordinate lc = five.lastColumn;
+    if (fl == ll || fc == lc) {
+        return line >= fl && line <= ll && column >= fc && column <= lc;
+    }
+    if (fc > lc || line < std::min(fl, ll) || line > std::max(fl, ll)) {
+        return false;
+    }
+    const Coordinate c = fl < ll ? fc + (line - fl) : lc - (line - ll);
+    return column == c && c >= fc && c <= lc;
+}
+
+// The inside of a cell, within its grid lines.
+QRect CellInside(Coordinate line, Coordinate column, Coordinate size) {
+    const Coordinate left = kBoardLeft + column * size + 1;
+    const Coordinate top = kBoardTop + line * size + 1;
+    return QRect(QPoint(Clamp(left), Clamp(top)),
+                 QPoint(Clamp(left + size - 2), Clamp(top + size - 2)));
+}
+
+// A frame a tenth of the cell thick just inside the grid lines: it leaves the symbol, which
+// starts a fifth of the cell in, uncovered.
+void DrawLastMoveMark(framework::DrawingContext& dc, MarkedCell cell, Coordinate size,
+                      framework::ColorRef colour) {
+    const QRect inside = CellInside(cell.line, cell.column, size);
+    const int thickness = static_cast<int>(std::max<Coordinate>(1, size / 10));
+    const int left = inside.left();
+    const int top = inside.top();
+    const int right = inside.right() + 1;
+    const int bottom = inside.bottom() + 1;
+    if (right - left <= 2 * thickness || bottom - top <= 2 * thickness) {
+        dc.FillRect(left, top, right, bottom, colour);
+        return;
+    }
+    dc.FillRect(left, top, right, top + thickness, colour);
+    dc.FillRect(left, bottom - thickness, right, bottom, colour);
+    dc.FillRect(left, top + thickness, left + thickness, bottom - thickness, colour);
+    dc.FillRect(right - thickness, top + thickness, right, bottom - thickness, colour);
+}
+
+// A filled square three tenths of the cell wide in its middle: a shape no symbol and no
+// frame has.
+void DrawHintMark(framework::DrawingContext& dc, MarkedCell cell, Coordinate size,
+                  framework::ColorRef colour) {
+    const QRect inside = CellInside(cell.line, cell.column, size);
+    const int side = static_cast<int>(std::max<Coordinate>(1, size * 3 / 10));
+    const int left = inside.left() + (inside.width() - side) / 2;
+    const int top = inside.top() + (inside.height() - side) / 2;
+    dc.FillRect(left, top, left + side, top + side, colour);
 }
 
 // `xs` is room for the columns' places, kept from band to band.
@@ -189,6 +255,44 @@ void DrawSymbols(framework::DrawingContext& dc, const GameTable& table, const Sy
     }
 }
 
+// White or black, whichever stands out more from the symbol's colour.
+framework::ColorRef HaloColour(framework::ColorRef symbol) {
+    return ColourDistance(symbol, 0x00FFFFFF) >= ColourDistance(symbol, 0) ? 0x00FFFFFF : 0;
+}
+
+// Symbols four fifths of the cell high in a bold face, in the middle of their cells. On the
+// highlight of a five each gets a one-pixel halo, so that a symbol in a colour near the
+// highlight's stays readable.
+void DrawLargeSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols& symbols,
+                      Coordinate size, const QRect& clip) {
+    const int pixelSize = static_cast<int>(std::min<Coordinate>(size * 4 / 5, 1 << 12));
+    const auto [firstLine, lastLine] = BoxesWithin(kBoardTop, size, symbols.lines - 1, size,
+                                                   clip.top(), Coordinate{clip.bottom()} + 1);
+    const auto [firstColumn, lastColumn] = BoxesWithin(kBoardLeft, size, symbols.columns - 1, size,
+                                                       clip.left(), Coordinate{clip.right()} + 1);
+    for (Coordinate l = firstLine; l <= lastLine; ++l) {
+        for (Coordinate c = firstColumn; c <= lastColumn; ++c) {
+            const std::int32_t cell =
+                table.GetCell(static_cast<std::int32_t>(l), static_cast<std::int32_t>(c));
+            if (cell != 1 && cell != 2) {
+                continue;
+            }
+            const QRect inside = CellInside(l, c, size);
+            const framework::ColorRef colour = cell == 1 ? symbols.xColour : symbols.oColour;
+            if (symbols.five != nullptr && InWinSegment(*symbols.five, l, c)) {
+                dc.SetTextColor(HaloColour(colour));
+                for (const QPoint shift :
+                     {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
+                      QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)}) {
+                    dc.CentredText(inside.translated(shift), SymbolText(cell), pixelSize);
+                }
+            }
+            dc.SetTextColor(colour);
+            dc.CentredText(inside, SymbolText(cell), pixelSize);
+        }
+    }
+}
+
 // Bands of rows that hold at most 256 KiB of 32-bit pixels stay in the processor's cache while
 // all the layers of the board are painted over them. Bands of whole rows of cells, counted
 // from the grid's top, leave the symbols uncut where the cells are small enough for it.
@@ -200,7 +304,8 @@ Coordinate BandHeight(Coordinate width, Coordinate size) {
 
 // Every layer of the board, in its order, as far as it shows in the clip box.
 void DrawLayers(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
-                const Symbols* symbols, QSize maximized, std::vector<int>& gridColumns) {
+                const Symbols* symbols, const Marks& marks, QSize maximized,
+                std::vector<int>& gridColumns) {
     const QRect clip = dc.ClipBox();
     const Coordinate size = config.GetSize();
     dc.FillRect(0, 0, maximized.width(), maximized.height(), Colour(config.GetBackground()));
@@ -208,15 +313,55 @@ void DrawLayers(framework::DrawingContext& dc, const GameTable& table, const Vie
     if (const WinSegment* five = table.GetWinSegment()) {
         DrawWinSegment(dc, *five, size);
     }
-    if (symbols != nullptr) {
+    if (symbols == nullptr) {
+        return;
+    }
+    // Under the symbols, so that a mark never hides one where the cells are small.
+    if (marks.lastMove) {
+        DrawLastMoveMark(dc, *marks.lastMove, size, marks.lastMoveColour);
+    }
+    if (marks.hint) {
+        DrawHintMark(dc, *marks.hint, size, marks.hintColour);
+    }
+    if (symbols->large) {
+        DrawLargeSymbols(dc, table, *symbols, size, clip);
+    } else {
         DrawSymbols(dc, table, *symbols, size, clip);
     }
+}
+
+// The marks that show: a last move on a symbol and a hint on a free cell, within the drawn
+// extent, with their colours.
+Marks ResolveMarks(const BoardMarks& wanted, const GameTable& table, const ViewConfig& config,
+                   const BoardGameState& game, Coordinate columns, Coordinate lines) {
+    Marks marks;
+    const framework::ColorRef background = Colour(config.GetBackground());
+    const auto drawn = [&](MarkedCell cell) {
+        return cell.line >= 0 && cell.column >= 0 && cell.line < lines && cell.column < columns;
+    };
+    std::optional<framework::ColorRef> lastMoveColour;
+    if (wanted.lastMove && drawn(*wanted.lastMove)) {
+        const std::int32_t cell = table.GetCell(wanted.lastMove->line, wanted.lastMove->column);
+        if (cell == 1 || cell == 2) {
+            marks.lastMove = wanted.lastMove;
+            marks.lastMoveColour = MarkColour({background, SymbolColour(cell, config, game)});
+            lastMoveColour = marks.lastMoveColour;
+        }
+    }
+    if (wanted.hint && drawn(*wanted.hint) &&
+        table.GetCell(wanted.hint->line, wanted.hint->column) == 0) {
+        marks.hint = wanted.hint;
+        const std::int32_t symbol = wanted.hintSymbol == 1 ? 1 : 2;
+        marks.hintColour =
+            MarkColour({background, SymbolColour(symbol, config, game)}, lastMoveColour);
+    }
+    return marks;
 }
 
 } // namespace
 
 bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
-               const BoardGameState& game, QSize maximized) {
+               const BoardGameState& game, QSize maximized, const BoardMarks& wantedMarks) {
     const Coordinate columns = config.GetColumns();
     const Coordinate lines = config.GetLines();
     const bool inProgress = game.mode != GameMode::None;
@@ -234,7 +379,11 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
         symbols->bounds = dc.TextBounds(SymbolText(1));
         dc.SetTextColor(symbols->oColour);
         symbols->bounds |= dc.TextBounds(SymbolText(2));
+        symbols->large = wantedMarks.largeSymbols && config.GetSize() > 0;
+        symbols->five = table.GetWinSegment();
     }
+    const Marks marks =
+        symbols ? ResolveMarks(wantedMarks, table, config, game, columns, lines) : Marks{};
 
     const Symbols* visitedSymbols = symbols ? &*symbols : nullptr;
     // Each pixel lies in one rectangle of the clip and in one band of it, so the pixels are
@@ -245,7 +394,7 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
         const Coordinate bandHeight = BandHeight(part.width(), config.GetSize());
         if (parts.size() == 1 && (!dc.WritesDirectly() || bandHeight >= part.height())) {
             // Through the painter, bands would only add calls.
-            DrawLayers(dc, table, config, visitedSymbols, maximized, gridColumns);
+            DrawLayers(dc, table, config, visitedSymbols, marks, maximized, gridColumns);
             continue;
         }
         const Coordinate partEnd = Coordinate{part.bottom()} + 1;
@@ -254,13 +403,19 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
             const Coordinate bottom = std::min(kBoardTop + (band + 1) * bandHeight, partEnd);
             dc.LimitTo(QRect(part.left(), static_cast<int>(top), part.width(),
                              static_cast<int>(bottom - top)));
-            DrawLayers(dc, table, config, visitedSymbols, maximized, gridColumns);
+            DrawLayers(dc, table, config, visitedSymbols, marks, maximized, gridColumns);
             top = bottom;
         }
         dc.RemoveLimit();
     }
     dc.SelectPen(previousPen);
     return symbols && columns > 0 && (lines > table.GetLines() || columns > table.GetColumns());
+}
+
+QRect MarkedCellRect(MarkedCell cell, std::int32_t size) {
+    const Coordinate left = kBoardLeft + Coordinate{cell.column} * size;
+    const Coordinate top = kBoardTop + Coordinate{cell.line} * size;
+    return QRect(QPoint(Clamp(left), Clamp(top)), QPoint(Clamp(left + size), Clamp(top + size)));
 }
 
 QSize BoardScrollSize(const ViewConfig& config) {

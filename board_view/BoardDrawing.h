@@ -5,8 +5,10 @@
 #include "game_table/Sides.h"
 #include "shell/framework/DrawingContext.h"
 
+#include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <optional>
 
 class GameTable;
 class ViewConfig;
@@ -16,6 +18,25 @@ class ViewConfig;
 struct BoardGameState {
     GameMode mode = GameMode::None;
     Sides sides;
+};
+
+// A cell of the table, by line and column from 0.
+struct MarkedCell {
+    std::int32_t line = 0;
+    std::int32_t column = 0;
+    bool operator==(const MarkedCell&) const = default;
+};
+
+// What the board shows beyond the table while a game is in progress: a frame just inside the
+// cell of the last move, a square in the middle of the hinted cell, and the symbols drawn
+// large in the middle of their cells. Each mark takes the plain colour that stands out most
+// from the background and from the symbol it marks (for a hint, the symbol of the side it is
+// for). With none of them the board is drawn as it always was.
+struct BoardMarks {
+    std::optional<MarkedCell> lastMove;
+    std::optional<MarkedCell> hint;
+    std::int32_t hintSymbol = 0; // the code of the side the hint is for, 1 or 2
+    bool largeSymbols = false;
 };
 
 // The largest extent in pixels a board can scroll to; larger tables from a hand-edited
@@ -28,7 +49,11 @@ inline constexpr std::int64_t kMaxBoardExtent = std::int64_t{1} << 22;
 // extent holds cells that the table reports as outside it (nothing is drawn for them).
 // Work is confined to the context's clip box; the pixels are those of a full paint.
 bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
-               const BoardGameState& game, QSize maximized);
+               const BoardGameState& game, QSize maximized, const BoardMarks& marks = {});
+
+// The cell's square in document coordinates, its grid lines included: what is repainted when a
+// mark comes to it or leaves it.
+QRect MarkedCellRect(MarkedCell cell, std::int32_t size);
 
 // The scrollable size of the board: columns * size + 16 by lines * size + 20, kept between 0
 // and kMaxBoardExtent.

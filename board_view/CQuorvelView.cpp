@@ -1,6 +1,9 @@
 #include "board_view/CQuorvelView.h"
 
+#include "board_view/BoardCursor.h"
 #include "board_view/BoardDrawing.h"
+#include "board_view/BoardNews.h"
+#include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
@@ -24,6 +27,14 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
                     "the computer, Double (F3) for two people at the table.</p>"));
     MapSettingsCommands();
     MapGameCommands();
+    MapMarkCommands();
+    connect(&ViewChoices::Shared(), &ViewChoices::changed, this, [this] {
+        // Large symbols change every cell; a mark turned on or off only its own.
+        RepaintWholeView();
+        UpdateMarks();
+    });
+    news = new BoardNews(this);
+    cursor = new BoardCursor(this);
 }
 
 CQuorvelDoc* CQuorvelView::GetDocument() const {
@@ -42,6 +53,12 @@ void CQuorvelView::OnInitialUpdate() {
                 [this](const Move& move) { RepaintAroundCell(move.cell); });
         connect(document, &CQuorvelDoc::boardChanged, this, &CQuorvelView::RepaintWholeView);
         connect(document, &CQuorvelDoc::layoutChanged, this, &CQuorvelView::UpdateScrollSizes);
+        // After the repaints of the stones: the marks follow the game.
+        for (const auto signal : {&CQuorvelDoc::stonePlaced, &CQuorvelDoc::stoneRemoved}) {
+            connect(document, signal, this, &CQuorvelView::OnGameChanged);
+        }
+        connect(document, &CQuorvelDoc::boardChanged, this, &CQuorvelView::OnGameChanged);
+        connect(document, &CQuorvelDoc::gameStateChanged, this, &CQuorvelView::OnGameChanged);
     }
     UpdateScrollSizes();
 }
@@ -58,6 +75,9 @@ void CQuorvelView::Repaint(const QRect& area) {
         repaintObserver(area);
     }
     viewport()->update(area);
+    if (news != nullptr) {
+        news->CheckCells();
+    }
 }
 
 void CQuorvelView::RepaintWholeView() {
@@ -106,13 +126,17 @@ void CQuorvelView::OnDraw(framework::DrawingContext& dc) {
     const BoardGameState state{game.State().mode, game.GetPlayers().sides};
     // A maximized window's size: the background reaches that far whatever the table's size.
     const QSize maximized = screen()->availableGeometry().size();
-    DrawBoard(dc, game.Board(), DrawnConfig(), state, maximized);
+    DrawBoard(dc, game.Board(), DrawnConfig(), state, maximized, CurrentMarks());
 }
 
 void CQuorvelView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
     painter.translate(-GetScrollPosition());
-    framework::DrawingContext dc(painter);
-    OnDraw(dc);
+    {
+        // The context gives the painter back as it found it when it ends.
+        framework::DrawingContext dc(painter);
+        OnDraw(dc);
+    }
+    cursor->Draw(painter);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board_view/BoardDrawing.h"
+#include "board_view/TurnFacts.h"
 #include "game_session/GameEvents.h"
 #include "shell/framework/View.h"
 
@@ -12,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+class BoardCursor;
+class BoardNews;
 class CQuorvelDoc;
 class ViewConfig;
 class QMouseEvent;
@@ -68,9 +72,27 @@ public:
     void ShowMessage(SessionMessage message) override;
     bool ConfirmAbort() override;
     void ShowResults(const ResultRows& rows) override;
+    // Where the game of this window stands, for the status bar.
+    TurnFacts CurrentTurn() const;
+    // The turn pane's text for this window's game.
+    QString StatusPaneText() const override;
+    // Take Back while there is a move of this game to take back; Hint while a game is played
+    // on the table, not over, and the computer is not thinking.
+    std::optional<bool> CommandEnabled(int id) const override;
+    // The marks the board shows now: the last move (while View > Last Move is on) and the
+    // hint asked for in this window, until the next move.
+    BoardMarks CurrentMarks() const;
     // The cell of a document point for cells of the given side, x the column and y the line,
     // counted from the board origin with the fractions dropped.
     static QPoint CellOfPoint(QPoint documentPoint, std::int32_t cellSize);
+
+    // A move of the side to play at the document point, handed to the game: what a released
+    // left button and the keyboard cursor's Space or Enter both do.
+    void PlayAt(QPoint documentPoint);
+    // The keyboard's cell (board_view/BoardCursor.h) and what assistive technology is told of
+    // the board (board_view/BoardNews.h).
+    BoardCursor* Cursor() const { return cursor; }
+    BoardNews* News() const { return news; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -89,6 +111,14 @@ private:
     void OnLButtonUp(QPoint point);
     // What the document tells of its game.
     void OnStonePlaced(const Move& move);
+    // Play > Take Back and Play > Hint (board_view/CQuorvelViewMarks.cpp).
+    void MapMarkCommands();
+    void OnTakeBack();
+    void OnHint();
+    // After any change of the game or of the choices: the hint goes with a move, and only
+    // the cells whose marks came or went are repainted.
+    void OnGameChanged();
+    void UpdateMarks();
     // A rectangle of the board in document coordinates, right and bottom excluded.
     void RepaintDocumentRect(std::int64_t left, std::int64_t top, std::int64_t right,
                              std::int64_t bottom);
@@ -99,7 +129,15 @@ private:
 
     QSize totalSize;
     RepaintObserver repaintObserver;
+    BoardNews* news = nullptr;
+    BoardCursor* cursor = nullptr;
     // The document point of the click being played, while the game plays it: in a game of
     // two people its stone is repainted around that point rather than its cell.
     std::optional<QPoint> clickPoint;
+    // The hint asked for in this window, with the symbol it is for, kept until the game
+    // changes; and the marks as last painted, whose cells a change repaints.
+    std::optional<MarkedCell> hint;
+    std::int32_t hintSymbol = 0;
+    std::optional<MarkedCell> shownLastMove;
+    std::optional<MarkedCell> shownHint;
 };

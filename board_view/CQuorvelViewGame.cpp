@@ -46,6 +46,10 @@ void CQuorvelView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CQuorvelView::OnLButtonUp(QPoint point) {
+    PlayAt(point + GetScrollPosition());
+}
+
+void CQuorvelView::PlayAt(QPoint documentPoint) {
     CQuorvelDoc* document = GetDocument();
     if (document == nullptr) {
         return;
@@ -54,7 +58,6 @@ void CQuorvelView::OnLButtonUp(QPoint point) {
     if (cellSize <= 0) {
         return;
     }
-    const QPoint documentPoint = point + GetScrollPosition();
     const QPoint cell = CellOfPoint(documentPoint, cellSize);
     clickPoint = documentPoint;
     document->GetGame().PlayCell(*this, {cell.y(), cell.x()});

@@ -102,6 +102,7 @@ int ComputerPlayer::ChooseCandidate(Sides choiceSides) const {
         return index != -1 ? index : list.FirstByRank(kSinglesBeforeTwos);
     }
     case Behaviour::Classic:
+    case Behaviour::Master: // chooses by its own search; a list alone ranks as Classic does
         break;
     }
     return list.FirstByRank(kAnyRank);

@@ -1,6 +1,8 @@
 #include "computer_player/ComputerPlayer.h"
+#include "computer_player/MasterComputerMove.h"
 #include "computer_player/RowMasks.h"
 #include "game_table/GameTable.h"
+#include "settings/Behaviour.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -19,7 +21,9 @@ void ComputerPlayer::ResetWorkArea() {
 TableCell ComputerPlayer::ChooseMove(const GameTable& board, Sides moveSides) {
     sides = moveSides;
     ClearCandidates();
-    if (!board.GetFiveFound()) {
+    if (BehaviourOf(behaviour) == Behaviour::Master) {
+        ChooseAsMaster(board);
+    } else if (!board.GetFiveFound()) {
         // The cells do not change while the analyses run: one view of each side serves all.
         const SymbolRows computer(board, sides.symbol2);
         const SymbolRows human(board, sides.symbol1);

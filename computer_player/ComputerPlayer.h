@@ -69,6 +69,8 @@ public:
 
 private:
     void RandomFallback(const GameTable& board);
+    // The Master behaviour's choice: the look-ahead search of master_player/.
+    void ChooseAsMaster(const GameTable& board);
     // What every find of an analysis does first: raise the analysis's flag and take the
     // proposed cell as the chosen one.
     void ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_t line);

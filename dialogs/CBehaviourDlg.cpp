@@ -12,7 +12,7 @@ CBehaviourDlg::CBehaviourDlg(QWidget* parent)
     // The buttons in the order of the behaviours they stand for.
     constexpr std::array<int, kBehaviours.size()> buttons = {
         resources::IDC_AGRESSIVE, resources::IDC_PASSIVE, resources::IDC_CARELESS,
-        resources::IDC_CRAZY, resources::IDC_CLASSIC};
+        resources::IDC_CRAZY,     resources::IDC_CLASSIC, resources::IDC_MASTER};
     for (const Behaviour choice : kBehaviours) {
         ConnectClicked(buttons[static_cast<std::size_t>(CodeOf(choice))],
                        [this, choice] { Choose(CodeOf(choice)); });

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// "Computer behaviour": one of the five ways the computer plays, as its stored code (the
+// "Computer behaviour": one of the six ways the computer plays, as its stored code (the
 // index of the checked button, CodeOf a Behaviour; -1 when none is checked).
 class CBehaviourDlg : public framework::TemplateDialog {
     Q_OBJECT

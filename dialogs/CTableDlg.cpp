@@ -1,6 +1,7 @@
 #include "dialogs/CTableDlg.h"
 
 #include "resources/ResourceIds.h"
+#include "settings/ViewConfig.h"
 #include "shell/framework/DataExchange.h"
 #include "shell/framework/UpDown.h"
 
@@ -20,16 +21,18 @@ void CTableDlg::DoDataExchange(framework::DataExchange& exchange) {
     exchange.Control(IDC_BACKGROUND_SAMPLE, backgroundSample);
     exchange.Control(IDC_LINE_COLOR_SAMPLE, lineColorSample);
     exchange.Text(IDC_COLUMNS, columns);
+    exchange.MinMax(IDC_COLUMNS, columns, ViewConfig::kMinDimension, ViewConfig::kMaxDimension);
     exchange.Text(IDC_LINES, lines);
+    exchange.MinMax(IDC_LINES, lines, ViewConfig::kMinDimension, ViewConfig::kMaxDimension);
     exchange.Text(IDC_SIZE, size);
 }
 
 bool CTableDlg::OnInitDialog() {
     const bool focusFirst = ColorSampleDialog::OnInitDialog();
     columnsSpin->SetBuddy(Item<QLineEdit>(IDC_COLUMNS));
-    columnsSpin->SetRange(1, 100);
+    columnsSpin->SetRange(ViewConfig::kMinDimension, ViewConfig::kMaxDimension);
     linesSpin->SetBuddy(Item<QLineEdit>(IDC_LINES));
-    linesSpin->SetRange(1, 100);
+    linesSpin->SetRange(ViewConfig::kMinDimension, ViewConfig::kMaxDimension);
     sizeSpin->SetBuddy(Item<QLineEdit>(IDC_SIZE));
     sizeSpin->SetRange(20, 50);
     StartSampleTimer(30);

@@ -1,10 +1,17 @@
 #include "document/CQuorvelDoc.h"
 
+#include "document/MasterThinker.h"
 #include "game_session/Game.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
+#include "shell/framework/ChildFrame.h"
 #include "shell/framework/GameClock.h"
 #include "shell/framework/LocalDate.h"
+#include "shell/framework/View.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -17,13 +24,21 @@ CalendarDate Today() {
 
 CQuorvelDoc::CQuorvelDoc(GameHistory* history)
     : config(std::make_unique<ViewConfig>()),
-      game(std::make_unique<Game>(*config, history, framework::GameClock, Today)) {
+      game(std::make_unique<Game>(*config, history, framework::GameClock, Today)),
+      thinker(std::make_unique<MasterThinker>()) {
     // A configuration that cannot be read has been reported; the defaults stay.
     config->Load();
     game->AddListener(this);
+    game->SetThinker(thinker.get());
+    connect(thinker.get(), &MasterThinker::answered, this,
+            [this](std::int32_t line, std::int32_t column) {
+                OnComputerAnswer({line, column});
+            });
 }
 
 CQuorvelDoc::~CQuorvelDoc() {
+    thinker->Stop();
+    game->SetThinker(nullptr);
     game->RemoveListener(this);
     // A configuration that cannot be written has been reported; nothing else to do.
     config->Save();
@@ -81,6 +96,22 @@ std::optional<bool> CQuorvelDoc::CommandEnabled(int id) const {
         return IsGameInProgress();
     default:
         return std::nullopt;
+    }
+}
+
+void CQuorvelDoc::OnComputerAnswer(TableCell cell) {
+    // A dialog open meanwhile (a file dialog, a message) finishes first: the move, and the
+    // results of a game it ends, come after it.
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(50, this, [this, cell] { OnComputerAnswer(cell); });
+        return;
+    }
+    for (framework::ChildFrame* frame : GetFrames()) {
+        framework::View* view = frame->GetActiveView();
+        if (auto* dialogs = view != nullptr ? dynamic_cast<GameDialogs*>(view) : nullptr) {
+            game->OnComputerAnswer(*dialogs, cell);
+            return;
+        }
     }
 }
 

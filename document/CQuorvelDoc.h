@@ -9,6 +9,7 @@
 
 class Game;
 class GameHistory;
+class MasterThinker;
 class ViewConfig;
 
 // The document: the settings its table is drawn and played with, and the game played on
@@ -71,7 +72,12 @@ private:
     void OnBoardChanged() override;
     void OnStateChanged() override;
     void OnLayoutChanged() override;
+    // The Master behaviour's answer from its worker thread: played once no dialog is open, with
+    // a window of the document to show the results of a game it ends.
+    void OnComputerAnswer(TableCell cell);
 
     std::unique_ptr<ViewConfig> config;
     std::unique_ptr<Game> game;
+    // After the game, so that it goes first: its thread ends before the game does.
+    std::unique_ptr<MasterThinker> thinker;
 };

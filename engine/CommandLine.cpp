@@ -8,15 +8,16 @@
 
 namespace {
 
-// "0 Agressive (default), 1 Passive,\n ... 4 Classic; any other integer plays as 4.\n"
+// "0 Agressive, 1 Passive,\n ... 5 Master (default); any other integer plays as 4.\n"
 std::string BehaviourList() {
     std::string list;
     for (const Behaviour behaviour : kBehaviours) {
         list += std::to_string(CodeOf(behaviour)) + ' ' + std::string(NameOf(behaviour));
-        if (behaviour == Behaviour::Agressive) {
+        if (behaviour == Behaviour::Master) {
             list += " (default)";
         }
-        list += behaviour == Behaviour::Passive ? ",\n                 " : ", ";
+        const bool lineEnds = behaviour == Behaviour::Passive || behaviour == Behaviour::Classic;
+        list += lineEnds ? ",\n                 " : ", ";
     }
     list.resize(list.size() - 2);
     // BehaviourOf plays every other code as Classic.
@@ -31,7 +32,10 @@ const std::string kUsage =
     "\n"
     "  --behaviour N  the computer's behaviour at start: " +
     BehaviourList() +
-    "                 The manager may change it with INFO behaviour N.\n"
+    "                 Master looks ahead within the manager's INFO timeout_turn,\n"
+    "                 timeout_match and time_left, and keeps positions in a share\n"
+    "                 of INFO max_memory. The manager may change the behaviour with\n"
+    "                 INFO behaviour N.\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n";
 

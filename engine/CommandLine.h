@@ -11,7 +11,7 @@ struct EngineCommandLine {
     // wrong with the command line.
     std::optional<int> exitStatus;
     // The computer's behaviour at start (--behaviour N).
-    std::int32_t behaviour = CodeOf(Behaviour::Agressive);
+    std::int32_t behaviour = CodeOf(Behaviour::Master);
 
     static EngineCommandLine Read(int argc, const char* const* argv);
 };

@@ -1,7 +1,9 @@
 #include "engine/GomocupBrain.h"
 
+#include "computer_player/MasterComputerMove.h"
 #include "engine/LineSplitter.h"
 #include "engine/ProtocolFields.h"
+#include "settings/Behaviour.h"
 
 namespace {
 
@@ -158,7 +160,7 @@ std::string GomocupBrain::Turn(std::string_view arguments) {
     const std::int32_t column = (*cell)[0];
     const std::int32_t line = (*cell)[1];
     if (!IsEmptyCell(line, column)) {
-        return "ERROR " + CellText(column, line) + " is outside the table or not empty";
+        return "ERROR " + FieldsAsSent(arguments, 2) + " is outside the table or not empty";
     }
     table.Place(line, column, sides.symbol1);
     if (const std::optional<std::string> answer = ComputerAnswer()) {
@@ -180,7 +182,7 @@ std::string GomocupBrain::TakeBack(std::string_view arguments) {
     const std::int32_t column = (*cell)[0];
     const std::int32_t line = (*cell)[1];
     if (table.GetCell(line, column) <= 0) {
-        return "ERROR no stone at " + CellText(column, line);
+        return "ERROR no stone at " + FieldsAsSent(arguments, 2);
     }
     RemoveStone(line, column);
     return "OK";
@@ -192,13 +194,35 @@ std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
         return "ERROR INFO needs a key";
     }
     if (!EqualsIgnoringCase(key, "BEHAVIOUR")) {
-        return std::nullopt;
+        return TimeInfo(key, value);
     }
     const std::optional<std::int32_t> code = ParseInteger(value);
     if (!code) {
         return "ERROR INFO behaviour needs an integer";
     }
     player.SetBehaviour(*code);
+    return std::nullopt;
+}
+
+// The keys of the manager's clock and memory; every other key is not used.
+std::optional<std::string> GomocupBrain::TimeInfo(std::string_view key, std::string_view value) {
+    const auto is = [key](std::string_view word) { return EqualsIgnoringCase(key, word); };
+    if (!is("TIMEOUT_TURN") && !is("TIMEOUT_MATCH") && !is("TIME_LEFT") && !is("MAX_MEMORY")) {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> number = ParseInteger(value);
+    if (!number) {
+        return "ERROR INFO " + std::string(key) + " needs an integer";
+    }
+    if (is("TIMEOUT_TURN")) {
+        turnTime.SetTurn(*number);
+    } else if (is("TIMEOUT_MATCH")) {
+        turnTime.SetMatch(*number);
+    } else if (is("TIME_LEFT")) {
+        turnTime.SetLeft(*number);
+    } else if (const std::size_t bytes = TableBytesFor(*number); bytes != search.TableBytes()) {
+        search.SetTableBytes(bytes);
+    }
     return std::nullopt;
 }
 
@@ -219,12 +243,12 @@ void GomocupBrain::BoardLine(std::string_view text) {
         return;
     }
     if (!started || table.GetCell(line, column) < 0) {
-        boardFault = "ERROR " + CellText(column, line) + " is outside the table";
+        boardFault = "ERROR " + FieldsAsSent(text, 2) + " is outside the table";
         return;
     }
     const auto taken = static_cast<std::size_t>(line * GameTable::kCapacity + column);
     if (boardTaken[taken]) {
-        boardFault = "ERROR " + CellText(column, line) + " is given twice";
+        boardFault = "ERROR " + FieldsAsSent(text, 2) + " is given twice";
         return;
     }
     boardTaken[taken] = true;
@@ -250,11 +274,33 @@ std::string GomocupBrain::BoardDone() {
 }
 
 std::optional<std::string> GomocupBrain::ComputerAnswer() {
+    if (BehaviourOf(player.GetBehaviour()) == Behaviour::Master) {
+        if (!MasterMove()) {
+            return std::nullopt;
+        }
+        return CellText(lastMove.column, lastMove.line);
+    }
     const std::optional<TableCell> cell = ComputerMove(table, player, sides);
     if (!cell) {
         return std::nullopt;
     }
     return CellText(cell->column, cell->line);
+}
+
+bool GomocupBrain::MasterMove() {
+    // As for the other behaviours, no move while a five stands.
+    table.RecallAnyFive(sides);
+    if (table.GetFiveFound()) {
+        return false;
+    }
+    master::SearchBudget budget;
+    budget.time = turnTime.Budget();
+    const master::MasterMove move = search.Think(MasterBoardOf(table), sides.symbol2, budget).move;
+    if (!move.IsCell() || !table.Place(move.line, move.column, sides.symbol2)) {
+        return false;
+    }
+    lastMove = move;
+    return true;
 }
 
 std::string GomocupBrain::CannotMoveError() const {

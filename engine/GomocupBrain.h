@@ -1,7 +1,9 @@
 #pragma once
 
 #include "computer_player/ComputerPlayer.h"
+#include "engine/TurnTime.h"
 #include "game_table/GameTable.h"
+#include "master_player/MasterSearch.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +20,10 @@
 class GomocupBrain {
 public:
     explicit GomocupBrain(std::int32_t behaviour);
+
+    // The budget of Master's next move, from the INFO keys read so far.
+    std::chrono::milliseconds MoveBudget() const { return turnTime.Budget(); }
+    std::size_t TableBytes() const { return search.TableBytes(); }
 
     // The answer to one input line, without its line end; none for the commands that the
     // protocol does not answer (INFO, END, the lines inside a BOARD block, blank lines).
@@ -48,6 +54,9 @@ private:
 
     // Lets the computer move; the answer is its cell, or an ERROR when it cannot move.
     std::optional<std::string> ComputerAnswer();
+    // Master's move by the search, within the manager's time; 0 when there is no cell.
+    bool MasterMove();
+    std::optional<std::string> TimeInfo(std::string_view key, std::string_view value);
     std::string CannotMoveError() const;
     std::vector<Stone> Stones() const;
     void SetStones(const std::vector<Stone>& stones);
@@ -58,6 +67,9 @@ private:
     ComputerPlayer player;
     // The engine plays symbol2 (O), its opponent symbol1 (X).
     Sides sides;
+    master::MasterSearch search;
+    TurnTime turnTime;
+    master::MasterMove lastMove;
     bool started = false;
     bool ended = false;
 

@@ -91,3 +91,19 @@ std::optional<std::vector<std::int32_t>> ParseIntegerList(std::string_view text,
     }
     return values;
 }
+
+std::string FieldsAsSent(std::string_view text, std::size_t count) {
+    std::string quoted;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t comma = text.find(',');
+        if (i > 0) {
+            quoted += ',';
+        }
+        quoted += TrimBlanks(text.substr(0, comma));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(comma + 1);
+    }
+    return quoted;
+}

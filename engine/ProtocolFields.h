@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,3 +25,8 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 
 // Exactly `count` integers separated by commas ("x,y" or "x,y,f").
 std::optional<std::vector<std::int32_t>> ParseIntegerList(std::string_view text, std::size_t count);
+
+// The first `count` comma-separated fields of `text` as they were sent, each without the
+// blanks around it, joined by commas: what an answer quotes, so that it names the cell that
+// was sent and not the number a field was held at.
+std::string FieldsAsSent(std::string_view text, std::size_t count);

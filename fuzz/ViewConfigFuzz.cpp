@@ -1,5 +1,6 @@
 // Fuzzes the configuration file reader. Beyond surviving any input, the values it keeps
-// must be written and read back to themselves, and the symbols must end up different.
+// must be written and read back to themselves, the symbols must end up different and the
+// dimensions must be ones a table can have.
 #include "fuzz/FuzzCheck.h"
 #include "settings/ViewConfig.h"
 
@@ -26,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(accepted == 1 || accepted == 0);
     FUZZ_CHECK(messages.count == (accepted == 1 ? 0 : 1));
     FUZZ_CHECK(config.GetSymbol1() != config.GetSymbol2());
+    for (const std::int32_t dimension : {config.GetColumns(), config.GetLines()}) {
+        FUZZ_CHECK(dimension >= ViewConfig::kMinDimension &&
+                   dimension <= ViewConfig::kMaxDimension);
+    }
 
     const std::string first = Written(config);
     std::istringstream again(first);

@@ -1,11 +1,17 @@
 #include "game_session/Game.h"
 
+#include "computer_player/MasterComputerMove.h"
+#include "game_session/ComputerThinker.h"
 #include "game_session/SavedGameFormat.h"
+#include "settings/Behaviour.h"
 #include "settings/ViewConfig.h"
 
 #include <utility>
 
 namespace {
+
+static_assert(ViewConfig::kMaxDimension == GameTable::kMaxDimension,
+              "the settings allow the dimensions the table can hold");
 
 void Increment(std::int32_t& counter) {
     counter = Incremented(counter);
@@ -39,7 +45,7 @@ void Game::RemoveListener(GameListener* listener) {
 }
 
 void Game::PlayCell(GameDialogs& dialogs, TableCell cell) {
-    if (config.GetSize() <= 0) {
+    if (config.GetSize() <= 0 || state.computerThinking) {
         return;
     }
     if (state.mode == GameMode::Single) {
@@ -74,6 +80,9 @@ void Game::PlaySingle(GameDialogs& dialogs, TableCell cell) {
         Increment(state.player1Moves);
         state.computerTurn = true;
         TestTable();
+        if (!state.gameOver && StartThinking()) {
+            return; // the rest of the move comes with the answer
+        }
         if (!state.gameOver) {
             // Not over, so the table has an empty cell for the computer.
             PlayComputerMove();
@@ -118,6 +127,45 @@ void Game::PlayComputerMove() {
     }
 }
 
+bool Game::StartThinking() {
+    if (thinker == nullptr || BehaviourOf(computer.GetBehaviour()) != Behaviour::Master) {
+        return false;
+    }
+    state.computerThinking = true;
+    thinker->Start(MasterBoardOf(*board), players.sides.symbol2);
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
+    return true;
+}
+
+void Game::StopThinking() {
+    if (state.computerThinking) {
+        thinker->Stop();
+        state.computerThinking = false;
+    }
+}
+
+void Game::OnComputerAnswer(GameDialogs& dialogs, TableCell cell) {
+    if (!state.computerThinking) {
+        return;
+    }
+    state.computerThinking = false;
+    board->RecallAnyFive(players.sides);
+    if (board->GetCell(cell.line, cell.column) == 0) {
+        board->Place(cell.line, cell.column, players.sides.symbol2);
+        PlaceStone(cell, players.sides.symbol2, true);
+    } else {
+        // No cell from the search (it cannot miss one while a cell is free): chosen here.
+        PlayComputerMove();
+    }
+    Increment(state.player2Moves);
+    state.computerTurn = false;
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
+    const TableTest test = TestTable();
+    if (state.gameOver) {
+        EndGame(dialogs, test);
+    }
+}
+
 bool Game::RefuseDuringGame(GameDialogs& dialogs) const {
     if (!state.IsGameInProgress()) {
         return false;
@@ -157,6 +205,9 @@ void Game::OnSingle(GameDialogs& dialogs) {
     StartGame(GameMode::Single);
     if (config.GetMove() != 0) {
         state.computerTurn = true;
+        if (StartThinking()) {
+            return;
+        }
         PlayComputerMove();
         state.player2Moves = 1;
         state.computerTurn = false;
@@ -185,7 +236,16 @@ void Game::OnMultiplayer(GameDialogs& dialogs) {
 }
 
 void Game::OnAbort(GameDialogs& dialogs) {
-    if (!state.IsGameInProgress() || !dialogs.ConfirmAbort()) {
+    if (!state.IsGameInProgress()) {
+        return;
+    }
+    // The question waits for the user: the computer does not play meanwhile.
+    const bool wasThinking = state.computerThinking;
+    StopThinking();
+    if (!dialogs.ConfirmAbort()) {
+        if (wasThinking) {
+            StartThinking();
+        }
         return;
     }
     state.gameAborted = true;

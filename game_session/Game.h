@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+class ComputerThinker;
 class GameHistory;
 class ViewConfig;
 
@@ -52,6 +53,12 @@ public:
 
     void AddListener(GameListener* listener);
     void RemoveListener(GameListener* listener);
+    // Where the Master behaviour thinks apart from the game; without one it thinks within
+    // the click, as every other behaviour does.
+    void SetThinker(ComputerThinker* value) { thinker = value; }
+    // The computer's answer from the thinker, on the game's own thread: it is played, and a
+    // game that ends is ended (asking `dialogs` for its results) before this returns.
+    void OnComputerAnswer(GameDialogs& dialogs, TableCell cell);
 
     // The side to move plays on the cell (a click on it, or the key that plays). In a single
     // game the computer answers at once; a game that ends is ended before this returns.
@@ -99,6 +106,10 @@ private:
     void PlaceStone(TableCell cell, std::int32_t symbol, bool byComputer);
     void RemoveLastStone();
     void PlayComputerMove();
+    // Starts the computer's move apart when a thinker takes it; false when it is to be played
+    // at once.
+    bool StartThinking();
+    void StopThinking();
     bool RefuseDuringGame(GameDialogs& dialogs) const;
     // From the configuration into the game: player 1's symbol, then player 2's, so that
     // player 2's choice wins when both chose the same; the columns, then the lines. A value
@@ -141,4 +152,5 @@ private:
     GameState state;
     std::vector<Move> moves;
     std::vector<GameListener*> listeners;
+    ComputerThinker* thinker = nullptr;
 };

@@ -82,6 +82,7 @@ void Game::RecordStatistics() const {
 
 void Game::ClearGameState() {
     state.mode = GameMode::None;
+    state.computerThinking = false;
     state.gameOver = false;
     state.player1Moves = 0;
     state.player2Moves = 0;

@@ -29,6 +29,9 @@ struct GameState {
     // The turn flag that saved games keep: raised while the computer (or, in a two-person
     // game, the side after a move) is to answer.
     bool computerTurn = false;
+    // The computer is thinking apart (ComputerThinker): the table takes no click until it
+    // answers.
+    bool computerThinking = false;
 
     bool IsGameInProgress() const { return mode != GameMode::None; }
 };

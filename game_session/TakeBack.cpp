@@ -37,6 +37,8 @@ void Game::TakeBack() {
     if (!CanTakeBack()) {
         return;
     }
+    // A move still being thought about is given up with the human's move before it.
+    StopThinking();
     // A five taken back is no longer a win: the five record goes with its stones.
     board->SetWinSegment(nullptr);
     state.gameOver = false;
@@ -65,7 +67,7 @@ std::optional<TableCell> Game::Hint() {
     } else {
         return std::nullopt;
     }
-    if (state.gameOver || !board->HasEmptyCell()) {
+    if (state.gameOver || state.computerThinking || !board->HasEmptyCell()) {
         return std::nullopt;
     }
     // The computer's own work area stays as it is: the hint is a copy's choice.

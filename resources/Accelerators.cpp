@@ -30,9 +30,9 @@ framework::AcceleratorTable MainFrameAccelerators() {
                 {QKeySequence(shift | Qt::Key_Delete), ID_EDIT_CUT},
                 {QKeySequence(ctrl | Qt::Key_V), ID_EDIT_PASTE},
                 {QKeySequence(shift | Qt::Key_Insert), ID_EDIT_PASTE},
-                {QKeySequence(ctrl | Qt::Key_Z), ID_EDIT_UNDO},
+                {QKeySequence(ctrl | Qt::Key_Z), ID_PLAY_TAKE_BACK},
                 {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
-                {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
+                {QKeySequence(Qt::Key_F6), ID_PLAY_HINT},
                 {QKeySequence(shift | Qt::Key_F6), ID_PREV_PANE},
             }};
 }

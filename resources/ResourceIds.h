@@ -30,6 +30,12 @@ constexpr int ID_PLAY_MULTIPLAYER = 32775;
 constexpr int ID_PLAY_ABORT = 32776;
 constexpr int ID_VIEW_STATISTICS = 32777;
 constexpr int ID_SETTINGS_BEHAVIOUR = 32778;
+// Added at the ends of the View and Play menus: the last move marked, the symbols drawn large,
+// the last moves taken back and the computer's advice for the side to move.
+constexpr int ID_VIEW_LAST_MOVE = 32779;
+constexpr int ID_VIEW_LARGE_SYMBOLS = 32780;
+constexpr int ID_PLAY_TAKE_BACK = 32781;
+constexpr int ID_PLAY_HINT = 32782;
 
 // Standard commands that the framework handles: file, recent files, window, exit, bars.
 using framework::ID_APP_EXIT;
@@ -127,5 +133,6 @@ constexpr int IDC_PASSIVE = 1038;
 constexpr int IDC_CARELESS = 1039;
 constexpr int IDC_CRAZY = 1040;
 constexpr int IDC_CLASSIC = 1041;
+constexpr int IDC_MASTER = 1042;
 
 } // namespace resources

@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++
     qt6-base-dev libgtest-dev libbenchmark-dev
-    fonts-dejavu-core xvfb xauth xdotool imagemagick
+    fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick
     librsvg2-bin
     desktop-file-utils appstream shared-mime-info man-db
     dpkg-dev fakeroot file lintian
+    dbus at-spi2-core python3-pyatspi python3-dbus
 )
 
 missing=()

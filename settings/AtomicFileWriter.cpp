@@ -1,10 +1,12 @@
 #include "settings/AtomicFileWriter.h"
 
 #include "settings/FileError.h"
+#include "settings/TemporaryFiles.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -30,14 +32,23 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-// The permission bits the new file gets, or an error when the old file must not be replaced.
-std::error_code ModeForReplacement(const std::filesystem::path& target, mode_t& mode) {
+// What the new file takes over from the old one: its permission bits, and its owner and
+// group when there was an old file.
+struct Inherited {
+    mode_t mode = 0;
+    bool replaces = false;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+// What the new file gets, or an error when the old file must not be replaced.
+std::error_code InheritedFromOldFile(const std::filesystem::path& target, Inherited& inherited) {
     struct stat status {};
     if (::stat(target.c_str(), &status) != 0) {
         if (errno != ENOENT) {
             return LastSystemError();
         }
-        mode = 0666 & ~CurrentUmask();
+        inherited.mode = 0666 & ~CurrentUmask();
         return {};
     }
     if (S_ISDIR(status.st_mode)) {
@@ -51,7 +62,10 @@ std::error_code ModeForReplacement(const std::filesystem::path& target, mode_t& 
     if (::access(target.c_str(), W_OK) != 0) {
         return LastSystemError();
     }
-    mode = status.st_mode & 07777;
+    inherited.mode = status.st_mode & 07777;
+    inherited.replaces = true;
+    inherited.owner = status.st_uid;
+    inherited.group = status.st_gid;
     return {};
 }
 
@@ -69,10 +83,36 @@ std::error_code WriteAll(int descriptor, std::string_view content) {
     return {};
 }
 
-// Writes, flushes and closes the temporary file; the descriptor is closed in every case.
-std::error_code FillAndClose(int descriptor, mode_t mode, std::string_view content) {
-    std::error_code error;
-    if (::fchmod(descriptor, mode) != 0) {
+// Gives the new file the old one's owner and group as far as the writer may: root sets
+// both (a user's file rewritten by root stays the user's), another user can set only a group
+// of its own. What the system does not allow (EPERM) leaves the file the writer's; it is
+// no reason to lose the write.
+std::error_code KeepOwner(int descriptor, const Inherited& inherited) {
+    if (!inherited.replaces) {
+        return {};
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return LastSystemError();
+    }
+    if (status.st_uid == inherited.owner && status.st_gid == inherited.group) {
+        return {};
+    }
+    if (::fchown(descriptor, inherited.owner, inherited.group) == 0) {
+        return {};
+    }
+    if (errno == EPERM && status.st_gid != inherited.group &&
+        ::fchown(descriptor, static_cast<uid_t>(-1), inherited.group) == 0) {
+        return {};
+    }
+    return errno == EPERM ? std::error_code() : LastSystemError();
+}
+
+// Writes, flushes and closes the temporary file; the descriptor is closed in every case. The
+// owner goes first, since a change of owner clears the set-user and set-group bits.
+std::error_code FillAndClose(int descriptor, const Inherited& inherited, std::string_view content) {
+    std::error_code error = KeepOwner(descriptor, inherited);
+    if (!error && ::fchmod(descriptor, inherited.mode) != 0) {
         error = LastSystemError();
     }
     if (!error) {
@@ -86,6 +126,35 @@ std::error_code FillAndClose(int descriptor, mode_t mode, std::string_view conte
         error = LastSystemError();
     }
     return error;
+}
+
+// Creates the temporary file for `target` and locks it; the lock lasts while a descriptor of
+// it is open, and tells the next writes of the file that this one is alive. A write that
+// cleans up after dead ones may remove the name between its creation and the lock: the name
+// then no longer leads to the file, and another is made. Where the file system has no locks,
+// the file is used unlocked: no cleaner can lock it either, so none removes it.
+int CreateLockedTemporary(const std::filesystem::path& target, std::vector<char>& name) {
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string pattern = TemporaryFilePattern(target);
+        name.assign(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+        if (descriptor < 0) {
+            return -1;
+        }
+        while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (::fstat(descriptor, &opened) == 0 && ::lstat(name.data(), &named) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+            return descriptor;
+        }
+        ::close(descriptor);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Makes the rename itself last: a crash right after the save keeps the new file.
@@ -102,27 +171,30 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
     const std::filesystem::path target = ReplacedFile(path);
-    mode_t mode = 0;
-    if (const std::error_code refused = ModeForReplacement(target, mode)) {
+    Inherited inherited;
+    if (const std::error_code refused = InheritedFromOldFile(target, inherited)) {
         return refused;
     }
+    RemoveAbandonedTemporaryFiles(target);
     // Hidden and unique in the folder of the target, so the rename never crosses file systems.
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
-    const std::string pattern = (target.parent_path() / name).string();
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::vector<char> temporary;
+    const int descriptor = CreateLockedTemporary(target, temporary);
     if (descriptor < 0) {
         return LastSystemError();
     }
-    std::error_code error = FillAndClose(descriptor, mode, content);
+    // Holds the lock through the rename, after the checked close of the written descriptor.
+    const int lock = ::dup(descriptor);
+    std::error_code error = FillAndClose(descriptor, inherited, content);
     if (!error && ::rename(temporary.data(), target.c_str()) != 0) {
         error = LastSystemError();
     }
     if (error) {
         ::unlink(temporary.data());
+    }
+    if (lock >= 0) {
+        ::close(lock);
+    }
+    if (error) {
         return error;
     }
     SyncFolder(target.parent_path());

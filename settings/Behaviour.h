@@ -13,22 +13,23 @@ enum class Behaviour : std::int32_t {
     Careless = 2,
     Crazy = 3,
     Classic = 4,
+    Master = 5, // looks ahead: the search of master_player/
 };
 
-inline constexpr std::array<Behaviour, 5> kBehaviours = {Behaviour::Agressive, Behaviour::Passive,
-                                                         Behaviour::Careless, Behaviour::Crazy,
-                                                         Behaviour::Classic};
+inline constexpr std::array<Behaviour, 6> kBehaviours = {Behaviour::Agressive, Behaviour::Passive,
+                                                         Behaviour::Careless,  Behaviour::Crazy,
+                                                         Behaviour::Classic,   Behaviour::Master};
 
-// The behaviour a stored code plays as: its own for 0 to 4, Classic for any other value.
+// The behaviour a stored code plays as: its own for 0 to 5, Classic for any other value.
 constexpr Behaviour BehaviourOf(std::int32_t code) {
-    return code >= 0 && code <= 4 ? static_cast<Behaviour>(code) : Behaviour::Classic;
+    return code >= 0 && code <= 5 ? static_cast<Behaviour>(code) : Behaviour::Classic;
 }
 
 constexpr std::int32_t CodeOf(Behaviour behaviour) {
     return static_cast<std::int32_t>(behaviour);
 }
 
-// The name the user sees: "Agressive", "Passive", "Careless", "Crazy", "Classic".
+// The name the user sees: "Agressive", "Passive", "Careless", "Crazy", "Classic", "Master".
 constexpr std::string_view NameOf(Behaviour behaviour) {
     switch (behaviour) {
     case Behaviour::Agressive:
@@ -41,6 +42,8 @@ constexpr std::string_view NameOf(Behaviour behaviour) {
         return "Crazy";
     case Behaviour::Classic:
         return "Classic";
+    case Behaviour::Master:
+        return "Master";
     }
     return {};
 }

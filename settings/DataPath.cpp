@@ -26,23 +26,23 @@ std::string DataFilePath(const std::string& fileName) {
     return path;
 }
 
-int ReadDataFile(const std::string& fileName, const std::string& cannotReadMessage,
-                 const std::function<int(std::istream&)>& read) {
+bool ReadDataFile(const std::string& fileName, const std::string& cannotReadMessage,
+                  const std::function<bool(std::istream&)>& read) {
     std::string content;
     if (ReadRegularFile(DataFilePath(fileName), content)) {
         ShowMessage(cannotReadMessage);
-        return 0;
+        return false;
     }
     std::istringstream in(std::move(content));
     return read(in);
 }
 
-int WriteDataFile(const std::string& fileName, const std::string& cannotWriteMessage,
-                  const std::function<bool(std::ostream&)>& write) {
+bool WriteDataFile(const std::string& fileName, const std::string& cannotWriteMessage,
+                   const std::function<bool(std::ostream&)>& write) {
     std::ostringstream out;
     if (!write(out) || WriteFileAtomically(DataFilePath(fileName), out.view())) {
         ShowMessage(cannotWriteMessage);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }

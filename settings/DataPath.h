@@ -11,14 +11,14 @@
 // the word.
 std::string DataFilePath(const std::string& fileName);
 
-// Reads a data file with `read`, or shows `cannotReadMessage` and answers 0 when the file
+// Reads a data file with `read`, or shows `cannotReadMessage` and answers false when the file
 // cannot be read: missing, unreadable, not a regular file (a folder, a pipe, a device) or
 // larger than kMaxReadFileSize. The file is read whole before `read` sees it.
-int ReadDataFile(const std::string& fileName, const std::string& cannotReadMessage,
-                 const std::function<int(std::istream&)>& read);
+bool ReadDataFile(const std::string& fileName, const std::string& cannotReadMessage,
+                  const std::function<bool(std::istream&)>& read);
 
 // Writes a data file with `write` through WriteFileAtomically. Shows `cannotWriteMessage`
-// and answers 0 when anything fails (no folder, a full disk, a size limit): the old file is
+// and answers false when anything fails (no folder, a full disk, a size limit): the old file is
 // then left as it was.
-int WriteDataFile(const std::string& fileName, const std::string& cannotWriteMessage,
-                  const std::function<bool(std::ostream&)>& write);
+bool WriteDataFile(const std::string& fileName, const std::string& cannotWriteMessage,
+                   const std::function<bool(std::ostream&)>& write);

@@ -1,5 +1,6 @@
 #include "settings/GameHistory.h"
 
+#include "settings/DataFileLock.h"
 #include "settings/DataPath.h"
 #include "settings/KeyValueReader.h"
 #include "settings/MessageSink.h"
@@ -8,6 +9,7 @@
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -76,32 +78,73 @@ void WriteSection(std::string& text, std::string_view header, const ModeStats& s
 
 } // namespace
 
-int GameHistory::Load() {
-    return ReadDataFile(kFileName, "History file cannot be opened for reading",
-                        [this](std::istream& in) { return Read(in); });
+bool GameHistory::Load() {
+    const bool result = ReadDataFile(kFileName, "History file cannot be opened for reading",
+                                     [this](std::istream& in) { return Read(in); });
+    baseline = HistoryBaseline{singleplayer, multiplayer, false};
+    return result;
 }
 
-int GameHistory::Save() {
-    return WriteDataFile(kFileName, "History file cannot be opened for writing",
-                         [this](std::ostream& out) { return Write(out); });
+bool GameHistory::Save() {
+    const DataFileLock lock(DataFilePath(kFileName));
+    ModeStats single = singleplayer;
+    ModeStats multi = multiplayer;
+    // A file that cannot be read now counts as the one this record read: the record is then
+    // written as it stands.
+    GameHistory onDisk;
+    if (baseline && ReadQuietly(onDisk)) {
+        single =
+            MergedSection(onDisk.singleplayer, baseline->single, singleplayer, baseline->reset);
+        multi = MergedSection(onDisk.multiplayer, baseline->multi, multiplayer, baseline->reset);
+    }
+    GameHistory merged;
+    merged.singleplayer = single;
+    merged.multiplayer = multi;
+    if (!WriteDataFile(kFileName, "History file cannot be opened for writing",
+                       [&merged](std::ostream& out) { return merged.Write(out); })) {
+        return false;
+    }
+    singleplayer = std::move(single);
+    multiplayer = std::move(multi);
+    baseline = HistoryBaseline{singleplayer, multiplayer, false};
+    return true;
 }
 
-int GameHistory::Read(std::istream& in) {
+void GameHistory::NoteReset() {
+    baseline = HistoryBaseline{singleplayer, multiplayer, true};
+}
+
+bool GameHistory::ReadQuietly(GameHistory& history) {
+    class Silence : public MessageSink {
+    public:
+        Silence() : previous(InstallMessageSink(this)) {}
+        ~Silence() override { InstallMessageSink(previous); }
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+        void ShowMessage(const std::string&) override {}
+
+    private:
+        MessageSink* previous;
+    } silence;
+    return ReadDataFile(kFileName, {}, [&history](std::istream& in) { return history.Read(in); });
+}
+
+bool GameHistory::Read(std::istream& in) {
     KeyValueReader reader(in);
     std::string token;
     if (!reader.ReadToken(token) ||
         !KeyValueReader::KeyMatches(token, kSingleHeader, kSingleHeader.size())) {
         ShowMessage("Unexpected header for history file");
-        return 0;
+        return false;
     }
     ReadSection(reader, singleplayer);
     if (!reader.ReadToken(token) ||
         !KeyValueReader::KeyMatches(token, kMultiHeader, kMultiHeader.size())) {
         ShowMessage("Unexpected header for multiplayer history");
-        return 0;
+        return false;
     }
     ReadSection(reader, multiplayer);
-    return 1;
+    return true;
 }
 
 bool GameHistory::Write(std::ostream& out) const {

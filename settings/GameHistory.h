@@ -1,9 +1,11 @@
 #pragma once
 
+#include "settings/HistoryMerge.h"
 #include "settings/ModeStats.h"
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 // The statistics of the games played, kept between runs in "history.nfo" in the data
@@ -17,16 +19,22 @@ public:
     GameHistory() = default;
     virtual ~GameHistory() = default;
 
-    // Reads the history file. 1 when both sections were read; 0 (after a message) when the
+    // Reads the history file. True when both sections were read; false (after a message) when the
     // file cannot be opened or a section header is wrong.
-    int Load();
-    // Writes both sections to the history file. 1 on success; 0 (after a message) when the
-    // file cannot be written.
-    int Save();
+    bool Load();
+    // Writes both sections to the history file. True on success; false (after a message) when the
+    // file cannot be written. Another copy of the game may have written the file since this
+    // one read it: under a lock on the file, what this record counted since Load (or since
+    // NoteReset) is added to the file as it is now, and the record then holds the result. A
+    // record that was never loaded replaces the file.
+    bool Save();
+    // The counts have just been reset (Statistics, Reset): the next Save writes what is
+    // counted from now on in place of the file's counts.
+    void NoteReset();
 
     // The parsing and formatting behind Load and Save, on any stream. Read shows the
     // header messages itself; Write returns whether every line reached the stream.
-    int Read(std::istream& in);
+    bool Read(std::istream& in);
     bool Write(std::ostream& out) const;
 
     // Games against the computer, and network games.
@@ -38,4 +46,10 @@ public:
 private:
     ModeStats singleplayer;
     ModeStats multiplayer;
+    // None until Load: a record that has not read the file is written as it stands.
+    std::optional<HistoryBaseline> baseline;
+
+    // Reads the history file into `history` without a message; false when it cannot be read
+    // or a header is wrong.
+    static bool ReadQuietly(GameHistory& history);
 };

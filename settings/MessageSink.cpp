@@ -6,8 +6,10 @@ namespace {
 MessageSink* installedSink = nullptr;
 }
 
-void InstallMessageSink(MessageSink* sink) {
+MessageSink* InstallMessageSink(MessageSink* sink) {
+    MessageSink* previous = installedSink;
     installedSink = sink;
+    return previous;
 }
 
 void ShowMessage(const std::string& text) {

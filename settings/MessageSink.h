@@ -12,7 +12,8 @@ public:
 };
 
 // Makes `sink` receive every later message; nullptr uninstalls it. The sink is not owned.
-void InstallMessageSink(MessageSink* sink);
+// Answers the sink that was installed before.
+MessageSink* InstallMessageSink(MessageSink* sink);
 
 // Shows `text` through the installed sink, or writes it to standard error when none is.
 void ShowMessage(const std::string& text);

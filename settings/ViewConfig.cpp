@@ -14,103 +14,109 @@ namespace {
 
 constexpr std::string_view kHeader = "[view_config]";
 
+bool IsDimension(std::int32_t value) {
+    return value >= ViewConfig::kMinDimension && value <= ViewConfig::kMaxDimension;
+}
+
 } // namespace
 
-int ViewConfig::SetColumns(std::int32_t value) {
-    if (value <= 0) {
-        return 0;
+bool ViewConfig::SetColumns(std::int32_t value) {
+    if (!IsDimension(value)) {
+        return false;
     }
     columns = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetLines(std::int32_t value) {
-    if (value <= 0) {
-        return 0;
+bool ViewConfig::SetLines(std::int32_t value) {
+    if (!IsDimension(value)) {
+        return false;
     }
     lines = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetSize(std::int32_t value) {
+bool ViewConfig::SetSize(std::int32_t value) {
     if (value <= 0) {
-        return 0;
+        return false;
     }
     size = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetSymbol1(std::int32_t value) {
+bool ViewConfig::SetSymbol1(std::int32_t value) {
     if (value != 1 && value != 2) {
-        return 0;
+        return false;
     }
     symbol1 = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetSymbol2(std::int32_t value) {
+bool ViewConfig::SetSymbol2(std::int32_t value) {
     if (value != 1 && value != 2) {
-        return 0;
+        return false;
     }
     symbol2 = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetMove(std::int32_t value) {
+bool ViewConfig::SetMove(std::int32_t value) {
     if (value == 0 || value == 1) {
         move = value;
     }
-    return 1;
+    return true;
 }
 
-int ViewConfig::SetBehaviour(std::int32_t value) {
-    if (value < CodeOf(Behaviour::Agressive) || value > CodeOf(Behaviour::Classic)) {
-        return 0;
+bool ViewConfig::SetBehaviour(std::int32_t value) {
+    if (value < CodeOf(Behaviour::Agressive) || value > CodeOf(Behaviour::Master)) {
+        return false;
     }
     behaviour = value;
-    return 1;
+    return true;
 }
 
-int ViewConfig::Load() {
+bool ViewConfig::Load() {
     return ReadDataFile(kFileName, "Configuration file cannot be opened for reading",
                         [this](std::istream& in) { return Read(in); });
 }
 
-int ViewConfig::Save() {
+bool ViewConfig::Save() {
     return WriteDataFile(kFileName, "Configuration file cannot be opened for writing",
                          [this](std::ostream& out) { return Write(out); });
 }
 
-int ViewConfig::Read(std::istream& in) {
+bool ViewConfig::Read(std::istream& in) {
     KeyValueReader reader(in);
     std::string token;
     if (!reader.ReadToken(token) || !KeyValueReader::KeyMatches(token, kHeader, kHeader.size())) {
         ShowMessage("Unexpected header for configuration file");
-        return 0;
+        return false;
     }
 
     // The value lines in file order. A line whose key differs from the one expected at
     // its place gives the field its fallback; a line with the right key but no usable
-    // number leaves the field as it was. A count of 0 asks for the whole token to match.
+    // number leaves the field as it was, and so does a number of columns or lines that no
+    // table can have. A count of 0 asks for the whole token to match.
     struct Field {
         std::int32_t ViewConfig::*field;
         std::string_view key;
         std::size_t compared;
         std::int32_t fallback;
+        bool dimension;
     };
     static constexpr Field kFields[] = {
-        {&ViewConfig::columns, "column", 0, 50},
-        {&ViewConfig::lines, "lines", 5, 30},
-        {&ViewConfig::size, "size", 4, 30},
-        {&ViewConfig::background, "background", 10, 16777215},
-        {&ViewConfig::lineColor, "color", 5, 0},
-        {&ViewConfig::player1Color, "player1", 7, 0},
-        {&ViewConfig::player2Color, "player2", 7, 0},
-        {&ViewConfig::computerColor, "computer", 7, 0},
-        {&ViewConfig::symbol1, "symbol1", 7, 1},
-        {&ViewConfig::symbol2, "symbol2", 7, 2},
-        {&ViewConfig::move, "move", 4, 0},
-        {&ViewConfig::behaviour, "behaviour", 9, 0},
+        {&ViewConfig::columns, "column", 0, 50, true},
+        {&ViewConfig::lines, "lines", 5, 30, true},
+        {&ViewConfig::size, "size", 4, 30, false},
+        {&ViewConfig::background, "background", 10, 16777215, false},
+        {&ViewConfig::lineColor, "color", 5, 0, false},
+        {&ViewConfig::player1Color, "player1", 7, 0, false},
+        {&ViewConfig::player2Color, "player2", 7, 0, false},
+        {&ViewConfig::computerColor, "computer", 7, 0, false},
+        {&ViewConfig::symbol1, "symbol1", 7, 1, false},
+        {&ViewConfig::symbol2, "symbol2", 7, 2, false},
+        {&ViewConfig::move, "move", 4, 0, false},
+        {&ViewConfig::behaviour, "behaviour", 9, 0, false},
     };
     for (const Field& entry : kFields) {
         if (!reader.ReadToken(token)) {
@@ -123,7 +129,7 @@ int ViewConfig::Read(std::istream& in) {
         const std::optional<std::int32_t> value = reader.ReadNumber();
         if (!matches) {
             this->*entry.field = entry.fallback;
-        } else if (value) {
+        } else if (value && (!entry.dimension || IsDimension(*value))) {
             this->*entry.field = *value;
         }
     }
@@ -131,7 +137,7 @@ int ViewConfig::Read(std::istream& in) {
         symbol1 = 1;
         symbol2 = 2;
     }
-    return 1;
+    return true;
 }
 
 bool ViewConfig::Write(std::ostream& out) const {

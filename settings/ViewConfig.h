@@ -13,30 +13,35 @@ public:
     // The file's name in the data folder.
     static constexpr const char* kFileName = "quorvel.ini";
 
+    // The columns and lines a table can have; the setters and Load keep to them.
+    static constexpr std::int32_t kMinDimension = 1;
+    static constexpr std::int32_t kMaxDimension = 99;
+
     ViewConfig() = default;
     virtual ~ViewConfig() = default;
 
-    // Reads the configuration file. 1 when its header was accepted, whatever the value
-    // lines held; 0 (after a message) when it cannot be opened or its header is wrong, in
+    // Reads the configuration file. True when its header was accepted, whatever the value
+    // lines held; false (after a message) when it cannot be opened or its header is wrong, in
     // which case every field keeps its value.
-    int Load();
-    // Writes every field to the configuration file. 1 on success; 0 (after a message) when
+    bool Load();
+    // Writes every field to the configuration file. True on success; false (after a message) when
     // the file cannot be written.
-    int Save();
+    bool Save();
 
     // The parsing and formatting behind Load and Save, on any stream. Read shows the
     // header message itself; Write returns whether every line reached the stream.
-    int Read(std::istream& in);
+    bool Read(std::istream& in);
     bool Write(std::ostream& out) const;
 
-    // Guarded setters return 1 when they store the value and 0 when they refuse it.
-    int SetColumns(std::int32_t value);
-    int SetLines(std::int32_t value);
-    int SetSize(std::int32_t value);
-    int SetSymbol1(std::int32_t value);
-    int SetSymbol2(std::int32_t value);
-    int SetMove(std::int32_t value); // stores 0 or 1; answers 1 in every case
-    int SetBehaviour(std::int32_t value);
+    // Guarded setters return true when they store the value and false when they refuse it. Columns
+    // and lines are taken from kMinDimension to kMaxDimension, the size above 0.
+    bool SetColumns(std::int32_t value);
+    bool SetLines(std::int32_t value);
+    bool SetSize(std::int32_t value);
+    bool SetSymbol1(std::int32_t value);
+    bool SetSymbol2(std::int32_t value);
+    bool SetMove(std::int32_t value); // stores 0 or 1; answers true in every case
+    bool SetBehaviour(std::int32_t value);
     void SetBackground(std::int32_t value) { background = value; }
     void SetLineColor(std::int32_t value) { lineColor = value; }
     void SetPlayer1Color(std::int32_t value) { player1Color = value; }

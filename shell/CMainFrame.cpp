@@ -7,17 +7,17 @@
 #include "shell/ContextHelp.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
+#include "shell/TurnPane.h"
+#include "shell/ViewChoiceItems.h"
 #include "shell/framework/NativePath.h"
+#include "shell/framework/View.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -56,13 +56,18 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::Create() {
-    // The status bar first, so that the frame shows its idle text there from the start.
+    // The status bar first, so that the frame shows its idle text there from the start; the
+    // turn pane stands before the lock-key panes.
+    turnPane = new TurnPane(statusBar());
     indicators = new LockKeyIndicators(statusBar());
     LoadFrame(resources::IDR_MAINFRAME, resources::IDR_QUORVTYPE);
     if (CreateToolBar(resources::IDR_MAINFRAME) == nullptr) {
         return false;
     }
     setAcceptDrops(true);
+    // The turn pane follows the game of the active window, as the commands do
+    // (OnCommandStatesUpdated).
+    ShowTurn();
 
     AddPlatformKeys();
 
@@ -71,8 +76,19 @@ bool CMainFrame::Create() {
     MapCommand(resources::ID_HELP, [this] { OnHelp(); });
     MapCommand(resources::ID_CONTEXT_HELP, [this] { OnContextHelp(); });
     MapCommand(resources::ID_VIEW_STATISTICS, [this] { OnStatistics(); });
+    ConnectViewChoiceItems(*this);
     DescribeCommands();
     return true;
+}
+
+void CMainFrame::ShowTurn() {
+    // The game of the active window; with none open, how to start one.
+    const framework::View* view = ActiveView();
+    turnPane->ShowText(view != nullptr ? view->StatusPaneText() : TurnPane::Text({}));
+}
+
+void CMainFrame::OnCommandStatesUpdated() {
+    ShowTurn();
 }
 
 void CMainFrame::AddPlatformKeys() {
@@ -107,6 +123,7 @@ void CMainFrame::OnStatistics() {
     history->Multi().wins = dialog.multiplayer.wins;
     history->Multi().losses = dialog.multiplayer.losses;
     history->Multi().aborts = dialog.multiplayer.aborts;
+    history->NoteReset();
 }
 
 void CMainFrame::ShowHelp(const QString& page) {

@@ -8,6 +8,7 @@
 
 class GameHistory;
 class LockKeyIndicators;
+class TurnPane;
 
 // The main window: the document windows inside, the menus, the toolbar, the status bar with
 // the lock-key panes, and the program's statistics. The statistics are read from the
@@ -26,6 +27,7 @@ public:
 
     GameHistory* GetHistory() const { return history.get(); }
     LockKeyIndicators* Indicators() const { return indicators; }
+    TurnPane* Turn() const { return turnPane; }
     // The help window, made when help is first asked for.
     HelpBrowser* Help() const { return help; }
 
@@ -37,8 +39,12 @@ public:
     void OnContextHelp();
     // View > Statistics: the figures of the history, which a confirmed reset zeroes.
     void OnStatistics();
+    // The turn pane tells where the game of the active window stands, and the commands that
+    // depend on the moves follow it.
+    void ShowTurn();
 
 protected:
+    void OnCommandStatesUpdated() override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -50,5 +56,6 @@ private:
 
     std::unique_ptr<GameHistory> history;
     LockKeyIndicators* indicators = nullptr;
+    TurnPane* turnPane = nullptr;
     QPointer<HelpBrowser> help;
 };

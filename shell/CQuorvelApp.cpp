@@ -21,7 +21,8 @@ CQuorvelApp::CQuorvelApp() {
     QCoreApplication::setApplicationName(title);
     framework::SetAppTitle(title);
     QCoreApplication::setApplicationVersion("4.0");
-    QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
+    // So that docks and task bars show the window with its menu entry's name and icon.
+    QGuiApplication::setDesktopFileName(DesktopRegistration::kEntryId);
     QApplication::setWindowIcon(resources::LoadIcon(resources::IDR_MAINFRAME));
     MapCommand(resources::ID_APP_ABOUT, [this] { OnAppAbout(); });
 }

@@ -39,6 +39,22 @@ const QHash<int, Topic>& Topics() {
         {ID_PLAY_MULTIPLAYER,
          {"Multiplayer", "A game over the network; not available in this release."}},
         {ID_PLAY_ABORT, {"Abort", "Ends the current game, after you confirm it."}},
+        {ID_PLAY_TAKE_BACK,
+         {"Take Back", "Takes back the last move. Against the computer, its answer and your "
+                       "move before it go, so you are to move again; between two people, the "
+                       "last move goes and its player is to move again. Not available before "
+                       "the first move, nor for the moves of a game opened from a file."}},
+        {ID_PLAY_HINT,
+         {"Hint", "Marks the cell the computer would choose for the side to move, with the "
+                  "behaviour set under Settings. Nothing is placed; the mark goes with the next "
+                  "move."}},
+        {ID_VIEW_LAST_MOVE,
+         {"Last Move", "Marks the symbol placed last with a frame inside its cell, so that "
+                       "you can see the computer's answer at once. Your choice is kept for the "
+                       "next time."}},
+        {ID_VIEW_LARGE_SYMBOLS,
+         {"Large Symbols", "Draws the symbols large, in the middle of their cells, to fit the "
+                           "size of the cells. Your choice is kept for the next time."}},
         {ID_SETTINGS_PLAYERS,
          {"Players", "The players' names and symbols, who moves first and the colours of the "
                      "symbols. Not available during a game."}},

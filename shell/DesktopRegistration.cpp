@@ -20,7 +20,7 @@ static void InitPackagingResources() {
 
 namespace {
 
-const QString kDesktopFile = "applications/org.quorvel.Quorvel.desktop";
+const QString kDesktopFile = QString("applications/%1.desktop").arg(DesktopRegistration::kEntryId);
 const QString kMimeFile = "mime/packages/quorvel.xml";
 const QString kAppIcon = "icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg";
 const QString kMimeIcon = "icons/hicolor/scalable/mimetypes/application-x-quorvel-game.svg";
@@ -106,7 +106,7 @@ QByteArray DesktopRegistration::MenuEntry() const {
     const QString program = launcher.isExecutable() ? launcher.filePath() : executable;
     QString tryExec = program;
     tryExec.replace("\\", "\\\\");
-    QByteArray entry = Resource("org.quorvel.Quorvel.desktop");
+    QByteArray entry = Resource(QString(kEntryId) + ".desktop");
     entry.replace("\nTryExec=quorvel-launcher\n", ("\nTryExec=" + tryExec + "\n").toUtf8());
     entry.replace("\nExec=quorvel-launcher %F\n",
                   ("\nExec=" + ExecArgument(program) + " %F\n").toUtf8());

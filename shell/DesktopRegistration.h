@@ -16,6 +16,11 @@
 // left alone.
 class DesktopRegistration {
 public:
+    // The name of the program's menu entry without ".desktop": the desktop file name the
+    // program gives Qt, which Wayland compositors take as its application id. On X11 the
+    // entry's StartupWMClass names the window class instead, the application's name.
+    static constexpr const char* kEntryId = "org.quorvel.Quorvel";
+
     // The program that the menu entry starts: the launcher beside it when there is one,
     // otherwise the program itself.
     explicit DesktopRegistration(QString executablePath);

@@ -59,6 +59,8 @@ void HelpBrowser::ShowTopic(const QString& page) {
     show();
     raise();
     activateWindow();
+    // The page takes Page Down and the arrows at once, without a click into it first.
+    browser->setFocus(Qt::OtherFocusReason);
 }
 
 QString HelpBrowser::CurrentPage() const {

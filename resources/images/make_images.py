@@ -139,8 +139,26 @@ CONTEXT_HELP = """
 """
 
 
+TAKE_BACK = """
+................
+................
+....B...........
+...BB...........
+..BbBBBBBBB.....
+.BbbbbbbbbbBB...
+..BbBBBBBBBbbB..
+...BB......BbB..
+....B.......BbB.
+............BbB.
+............BbB.
+...........BbB..
+.......BBBBbbB..
+.......BBBBBB...
+................
+"""
+
 def toolbar_strip():
-    buttons = [from_art(a) for a in (NEW, OPEN, SAVE, ABOUT, CONTEXT_HELP)]
+    buttons = [from_art(a) for a in (NEW, OPEN, SAVE, ABOUT, CONTEXT_HELP, TAKE_BACK)]
     for button in buttons:
         assert len(button) == 15 and all(len(row) == 16 for row in button)
     rows = []

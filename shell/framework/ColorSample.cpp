@@ -1,5 +1,7 @@
 #include "shell/framework/ColorSample.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QColorDialog>
 #include <QEvent>
 #include <QPainter>
@@ -40,7 +42,31 @@ private:
     QColor color;
 };
 
+QAccessibleInterface* SampleFieldAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(ColorSampleField::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+QString ColorDescription(const QColor& color) {
+    return QString("red %1, green %2, blue %3")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue());
+}
+
 } // namespace
+
+ColorSampleField::ColorSampleField(QWidget* parent) : QLineEdit(parent) {
+    // A picture to look at, not a field to type or read in: Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
+    static const bool installed = [] {
+        QAccessible::installFactory(&SampleFieldAccessible);
+        return true;
+    }();
+    (void)installed;
+}
 
 ColorSample::~ColorSample() {
     delete surface.data();
@@ -63,6 +89,11 @@ void ColorSample::Attach(QWidget* newField) {
 void ColorSample::Paint(ColorRef color) {
     if (auto* sampleSurface = static_cast<SampleSurface*>(surface.data())) {
         sampleSurface->SetColor(ToQColor(color));
+        // Painted again every second: the description changes only with the colour.
+        const QString description = ColorDescription(ToQColor(color));
+        if (field->accessibleDescription() != description) {
+            field->setAccessibleDescription(description);
+        }
         sampleSurface->raise();
         sampleSurface->show();
     }

@@ -97,6 +97,14 @@ void DataExchange::Text(int id, int& value) {
     value = *parsed;
 }
 
+void DataExchange::MinMax(int id, int value, int minimum, int maximum) {
+    QWidget* control = Widget(id);
+    if (!saving || failed || control == nullptr || (value >= minimum && value <= maximum)) {
+        return;
+    }
+    Fail(control, QString("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum));
+}
+
 void DataExchange::Check(int id, int& value) {
     auto* button = qobject_cast<QAbstractButton*>(Widget(id));
     if (failed || button == nullptr) {

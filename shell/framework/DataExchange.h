@@ -24,6 +24,9 @@ public:
     // Integer in an edit or label; a text that is not an integer gets the message
     // "Please enter an integer.".
     void Text(int id, int& value);
+    // After Text(id, value) on a saving exchange: a value outside minimum..maximum gets the
+    // message "Please enter an integer between <minimum> and <maximum>." on that control.
+    void MinMax(int id, int value, int minimum, int maximum);
     // Check box: 0 unchecked, 1 checked, 2 indeterminate.
     void Check(int id, int& value);
     // Radio group starting at the button: index of the checked button, -1 for none.

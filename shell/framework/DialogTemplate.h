@@ -32,11 +32,14 @@ enum ControlStyle : unsigned {
     StyleMultiLine = 1u << 6,   // edit: declared multi-line (holds no text in this program)
     StyleDisabled = 1u << 7,    // created disabled
     StyleAutoHScroll = 1u << 8, // edit: scrolls horizontally
+    StyleColorSample = 1u << 9, // edit: shows a colour (ColorSampleField), never text
 };
 
 // One control: identifier (-1 for those never addressed), kind, text, place and size in dialog
-// units, style flags, and for a field that the program fills while the dialog is open the
-// widest texts it can put there, one a line, which the dialog makes room for.
+// units, style flags, for a field that the program fills while the dialog is open the
+// widest texts it can put there, one a line, which the dialog makes room for, and the name
+// that assistive technology reads for a control whose own text does not say what it sets
+// (empty: the control's text). The name is never shown.
 struct ControlTemplate {
     int id = -1;
     ControlKind kind = ControlKind::Label;
@@ -44,6 +47,7 @@ struct ControlTemplate {
     QRect rect;
     unsigned style = 0;
     QString widestValue;
+    QString accessibleName;
 };
 
 // A dialog: caption, client size in dialog units, font, and the controls in tab order.

@@ -123,6 +123,10 @@ void Document::SetPathName(const QString& path, bool addToRecentFiles) {
     }
 }
 
+void Document::NotifyCommandStates() {
+    QMetaObject::invokeMethod(this, &Document::commandStatesChanged, Qt::QueuedConnection);
+}
+
 void Document::UpdateAllViews(View* sender) {
     // A view's update may open a window that closes another view: work on a copy.
     const QList<View*> current = views;

@@ -54,6 +54,10 @@ public:
     // Sets the file and makes its name the title; adds it to the recent-file list if asked.
     void SetPathName(const QString& path, bool addToRecentFiles = true);
 
+    // What CommandEnabled or a view's status pane text answer may have changed: the frame asks
+    // again once the event being handled is over.
+    void NotifyCommandStates();
+
     // Calls OnUpdate of every view but the sender.
     void UpdateAllViews(View* sender = nullptr);
     // The child frames holding the views, in the order of the views.

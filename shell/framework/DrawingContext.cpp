@@ -269,6 +269,34 @@ void DrawingContext::TextOut(int x, int y, const QString& text) {
     }
 }
 
+void DrawingContext::CentredText(const QRect& box, const QString& text, int pixelSize) {
+    if (pixelSize <= 0 || text.isEmpty()) {
+        return;
+    }
+    if (pixelSize != centredPixelSize) {
+        centredPixelSize = pixelSize;
+        centredFont = font->drawing;
+        centredFont.setPixelSize(pixelSize);
+        centredFont.setBold(true);
+        centredInks.clear();
+    }
+    auto found = std::find_if(centredInks.begin(), centredInks.end(),
+                              [&](const CentredInk& entry) { return entry.text == text; });
+    if (found == centredInks.end()) {
+        const QFontMetrics metrics(centredFont, painter.device());
+        centredInks.push_back({text, metrics.tightBoundingRect(text)});
+        found = centredInks.end() - 1;
+    }
+    const QRect& ink = found->ink;
+    const int x = box.left() + (box.width() - ink.width()) / 2 - ink.left();
+    const int y = box.top() + (box.height() - ink.height()) / 2 - ink.top();
+    SyncPainterClip();
+    painter.setFont(centredFont);
+    painter.setPen(ToQColor(textColor));
+    painter.drawText(QPoint(x, y), text);
+    painter.setFont(font->drawing);
+}
+
 QRect DrawingContext::TextBounds(const QString& text) {
     QRect bounds = Ink(text).bounds;
     if (!blitText) {

@@ -48,6 +48,10 @@ public:
     void SetTextColor(ColorRef color) { textColor = color; }
     void TextOut(int x, int y, const QString& text);
 
+    // The text in a bold face of the given pixel size, its ink centred in the box, in the
+    // text colour; only the ink is drawn, whatever the background mode.
+    void CentredText(const QRect& box, const QString& text, int pixelSize);
+
     // A box, from the text cell's top-left corner, that holds every pixel TextOut may paint
     // for the text: callers may skip texts whose box lies outside the clip box.
     QRect TextBounds(const QString& text);
@@ -132,6 +136,14 @@ private:
     const InkDots& DotsOf(const TextInk& ink);
     InkDots inkDots[2];
     std::size_t nextInkDots = 0;
+    // The ink of a centred text, from its baseline origin, for the pixel size last used.
+    struct CentredInk {
+        QString text;
+        QRect ink;
+    };
+    int centredPixelSize = 0;
+    QFont centredFont;
+    std::vector<CentredInk> centredInks;
 };
 
 } // namespace framework

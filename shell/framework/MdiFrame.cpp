@@ -434,21 +434,36 @@ void MdiFrame::OnSubWindowActivated(QMdiSubWindow* /*window*/) {
 void MdiFrame::UpdateCommandStates() {
     BuiltMenu* built = Current();
     View* view = ActiveView();
-    if (built == nullptr || view == nullptr) {
-        return;
-    }
-    const CommandTarget* targets[] = {view, view->GetDocument(), ActiveFrame()};
-    for (auto item = built->commands.cbegin(); item != built->commands.cend(); ++item) {
-        for (const CommandTarget* target : targets) {
-            if (target == nullptr) {
-                continue;
+    if (built != nullptr && view != nullptr) {
+        const CommandTarget* targets[] = {view, view->GetDocument(), ActiveFrame()};
+        const auto answer = [&targets](int id) -> std::optional<bool> {
+            for (const CommandTarget* target : targets) {
+                if (target == nullptr) {
+                    continue;
+                }
+                if (const std::optional<bool> enabled = target->CommandEnabled(id)) {
+                    return enabled;
+                }
             }
-            if (const std::optional<bool> enabled = target->CommandEnabled(item.key())) {
+            return std::nullopt;
+        };
+        for (auto item = built->commands.cbegin(); item != built->commands.cend(); ++item) {
+            if (const std::optional<bool> enabled = answer(item.key())) {
                 item.value()->setEnabled(*enabled);
-                break;
+            }
+        }
+        if (toolBar != nullptr) {
+            for (QAction* action : toolBar->actions()) {
+                if (!action->data().isValid()) {
+                    continue;
+                }
+                if (const std::optional<bool> enabled = answer(action->data().toInt())) {
+                    action->setEnabled(*enabled);
+                }
             }
         }
     }
+    OnCommandStatesUpdated();
 }
 
 MdiFrame::BuiltMenu* MdiFrame::Current() {

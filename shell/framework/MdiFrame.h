@@ -62,6 +62,7 @@ public:
     // Every command item of the menu bar shown now takes the enabled state that the active
     // view, its document or its child frame gives it (CommandEnabled); items none of them
     // has a say on stay as they are.
+    // The toolbar's buttons follow the same answers.
     void UpdateCommandStates();
     bool EnableMenuItem(int id, bool enabled);
     bool IsMenuItemEnabled(int id) const;
@@ -83,6 +84,8 @@ public:
     void UpdateTitle();
 
 protected:
+    // After UpdateCommandStates: a frame shows what else follows the active window.
+    virtual void OnCommandStatesUpdated() {}
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "shell/framework/TemplateDialog.h"
 
+#include "shell/framework/ColorSample.h"
 #include "shell/framework/ControlText.h"
 #include "shell/framework/DataExchange.h"
 #include "shell/framework/UpDown.h"
@@ -15,6 +16,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 namespace framework {
@@ -132,6 +134,34 @@ void TemplateDialog::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
+bool TemplateDialog::focusNextPrevChild(bool next) {
+    const QWidget* focus = focusWidget();
+    const auto holdsFocus = [focus](const QWidget* control) {
+        return focus != nullptr && (control == focus || control->isAncestorOf(focus));
+    };
+    const auto found = std::find_if(tabOrder.begin(), tabOrder.end(), holdsFocus);
+    if (found == tabOrder.end()) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    const auto count = static_cast<std::ptrdiff_t>(tabOrder.size());
+    const std::ptrdiff_t at = found - tabOrder.begin();
+    for (std::ptrdiff_t step = 1; step < count; ++step) {
+        QWidget* control = tabOrder[static_cast<std::size_t>(
+            ((next ? at + step : at - step) % count + count) % count)];
+        // A radio button that gets the focus takes Tab focus from the others of its group;
+        // here they stay stops of their own.
+        const Qt::FocusPolicy policy = control->focusPolicy();
+        const bool stop =
+            (policy & Qt::TabFocus) != 0 ||
+            (qobject_cast<QRadioButton*>(control) != nullptr && policy != Qt::NoFocus);
+        if (control->isEnabled() && control->isVisibleTo(this) && stop) {
+            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TemplateDialog::OnInitDialog() {
     UpdateData(false);
     return true;
@@ -183,8 +213,12 @@ void TemplateDialog::Build(const DialogTemplate& dialogTemplate) {
         if ((control.style & StyleGroup) != 0) {
             radioGroup = nullptr;
         }
+        if (!control.accessibleName.isEmpty()) {
+            widget->setAccessibleName(control.accessibleName);
+        }
+        // The button group makes its buttons exclusive; they stay auto-exclusive as well,
+        // which is what has them report themselves as radio buttons, not check boxes.
         if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-            radio->setAutoExclusive(false);
             if (radioGroup == nullptr) {
                 radioGroup = new QButtonGroup(this);
             }
@@ -291,7 +325,8 @@ QWidget* TemplateDialog::CreateControl(const ControlTemplate& control) {
         return button;
     }
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(control.text);
+        QLineEdit* edit = (control.style & StyleColorSample) != 0 ? new ColorSampleField
+                                                                  : new QLineEdit(control.text);
         edit->setFrame((control.style & StyleNoBorder) == 0);
         edit->setReadOnly((control.style & StyleReadOnly) != 0);
         if ((control.style & StyleDigitsOnly) != 0) {

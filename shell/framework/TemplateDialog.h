@@ -64,6 +64,9 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // Tab and Shift+Tab go through the controls in the template's order, every enabled one
+    // that takes the focus, radio buttons each in turn (Qt would stop once in each group).
+    bool focusNextPrevChild(bool next) override;
     // Before the dialog shows: fills the controls (UpdateData(false)). Returning true puts the
     // focus on the first control that takes it.
     virtual bool OnInitDialog();

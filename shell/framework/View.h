@@ -2,6 +2,8 @@
 
 #include "shell/framework/CommandTarget.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace framework {
@@ -28,6 +30,9 @@ public:
     virtual void OnInitialUpdate();
     // Called by Document::UpdateAllViews; by default repaints the whole view.
     virtual void OnUpdate(View* sender);
+    // The text of the frame's status pane that follows the active window (MdiFrame::
+    // OnCommandStatesUpdated); none by default.
+    virtual QString StatusPaneText() const { return {}; }
 
 private:
     friend class Document;

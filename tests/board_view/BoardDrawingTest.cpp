@@ -92,7 +92,6 @@ TEST(BoardDrawing, ScrollSizeFollowsTheConfigurationAndStaysInRange) {
     config.SetLines(10);
     config.SetSize(50);
     EXPECT_EQ(BoardScrollSize(config), QSize(4966, 520));
-    config.SetColumns(2000000000);
     config.SetSize(2000000000);
     EXPECT_EQ(BoardScrollSize(config),
               QSize(kMaxBoardExtent, 2000000000 > 0 ? kMaxBoardExtent : 0));
@@ -259,19 +258,19 @@ TEST(BoardDrawing, SymbolsMoveInWithTheCellSizeAndAreDrawnOverTheHighlight) {
 TEST(BoardDrawing, ReportsCellsBeyondTheTableOnlyWhileDrawingSymbols) {
     Board board;
     board.maximized = {2500, 600};
-    board.config.SetColumns(120);
+    ASSERT_EQ(board.config.SetColumns(99), 1); // the table keeps its 39 columns
     board.Draw({2500, 600});
     EXPECT_FALSE(board.outOfTable);
     board.game.mode = GameMode::Single;
     board.table.Place(0, 38, 2);
     const QImage image = board.Draw({2500, 600});
     EXPECT_TRUE(board.outOfTable);
-    // The grid still covers the configured 120 columns, and the table's cells are drawn.
-    EXPECT_EQ(testsupport::PixelRgb(image, 8 + 20 * 120, 20), 0u);
+    // The grid still covers the configured 99 columns, and the table's cells are drawn.
+    EXPECT_EQ(testsupport::PixelRgb(image, 8 + 20 * 99, 20), 0u);
     ExpectSymbolInCell(image, 0, 38, 20, 0u);
 
     board.config.SetColumns(39);
-    board.config.SetLines(100);
+    ASSERT_EQ(board.config.SetLines(99), 1);
     board.Draw();
     EXPECT_TRUE(board.outOfTable);
     board.config.SetLines(24);

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <vector>
 
 using namespace resources;
@@ -47,6 +48,12 @@ int RedInCell(const CQuorvelView& view, int line, int column) {
 
 class TwoWindows : public AppFixture {
 protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        // The stones' own repaints, without those of the last move's mark.
+        QSettings("Local AppWizard-Generated Applications", "Quorvel")
+            .setValue("View Choices/LastMove", false);
+    }
     CQuorvelView* ActiveView() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
     // Runs the command in the active window; the answerer has been told what to expect.
     void Command(ModalAnswerer& answerer, int id) const {

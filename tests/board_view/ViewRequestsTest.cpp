@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QSettings>
 #include <vector>
 
 using testsupport::AppFixture;
@@ -32,6 +33,12 @@ QByteArray FourInARow() {
 
 class ViewRequests : public AppFixture {
 protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        // The stones' own repaints, without those of the last move's mark.
+        QSettings("Local AppWizard-Generated Applications", "Quorvel")
+            .setValue("View Choices/LastMove", false);
+    }
     CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
     const GameTable* Table() const { return &View()->GetDocument()->GetGame().Board(); }
     const ComputerPlayer& Computer() const { return View()->GetDocument()->GetGame().Computer(); }

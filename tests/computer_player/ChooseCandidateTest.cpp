@@ -16,11 +16,11 @@ TEST(Behaviour, StoredCodesNamesAndWhatOtherCodesPlayAs) {
         Behaviour playsAs;
         const char* name;
     } rows[] = {
-        {0, Behaviour::Agressive, "Agressive"},    {1, Behaviour::Passive, "Passive"},
-        {2, Behaviour::Careless, "Careless"},      {3, Behaviour::Crazy, "Crazy"},
-        {4, Behaviour::Classic, "Classic"},        {5, Behaviour::Classic, "Classic"},
-        {-1, Behaviour::Classic, "Classic"},       {INT32_MIN, Behaviour::Classic, "Classic"},
-        {INT32_MAX, Behaviour::Classic, "Classic"}};
+        {0, Behaviour::Agressive, "Agressive"},     {1, Behaviour::Passive, "Passive"},
+        {2, Behaviour::Careless, "Careless"},       {3, Behaviour::Crazy, "Crazy"},
+        {4, Behaviour::Classic, "Classic"},         {5, Behaviour::Master, "Master"},
+        {6, Behaviour::Classic, "Classic"},         {-1, Behaviour::Classic, "Classic"},
+        {INT32_MIN, Behaviour::Classic, "Classic"}, {INT32_MAX, Behaviour::Classic, "Classic"}};
     for (const auto& row : rows) {
         EXPECT_EQ(BehaviourOf(row.code), row.playsAs) << row.code;
         EXPECT_EQ(NameOf(BehaviourOf(row.code)), row.name) << row.code;

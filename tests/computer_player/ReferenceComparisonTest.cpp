@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::int32_t kBehaviours[] = {0, 1, 2, 3, 4, 5, 7, -1, INT32_MIN, INT32_MAX};
+constexpr std::int32_t kBehaviours[] = {0, 1, 2, 3, 4, 6, 7, -1, INT32_MIN, INT32_MAX};
 
 ReferencePosition Capture(const TableWithPlayer& table) {
     ReferencePosition p;

@@ -278,8 +278,9 @@ TEST_F(SettingsDialogs, TableArrowsStepWithinTheirRanges) {
         int steps;
         QString shown;
     };
-    // Columns 39 and lines 24 step to their ends 100 and 1; the size 20 cannot go lower.
-    const Arrow arrows[] = {{IDC_COLUMNS_SPIN, IDC_COLUMNS, 39, 70, "100"},
+    // Columns 39 and lines 24 step to the table's ends 99 and 1; the size 20 cannot go lower.
+    const Arrow arrows[] = {{IDC_COLUMNS_SPIN, IDC_COLUMNS, 39, 70, "99"},
+                            {IDC_LINES_SPIN, IDC_LINES, 24, 80, "99"},
                             {IDC_LINES_SPIN, IDC_LINES, 24, -30, "1"},
                             {IDC_SIZE_SPIN, IDC_SIZE, 20, -3, "20"},
                             {IDC_SIZE_SPIN, IDC_SIZE, 20, 40, "50"}};
@@ -302,23 +303,64 @@ TEST_F(SettingsDialogs, TableArrowsStepWithinTheirRanges) {
     EXPECT_EQ(Config().GetColumns(), 39);
 }
 
-TEST_F(SettingsDialogs, TableStoresTypedNumbersBeyondTheArrowsRangesAndSizesTheViewToTheTable) {
+TEST_F(SettingsDialogs, TableStoresTypedNumbersWithinTheTableAndResizesTheView) {
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
         EXPECT_EQ(dialog->windowTitle(), "Settings - Table");
         ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
-        TypeInto(dialog, IDC_COLUMNS, "150");
+        TypeInto(dialog, IDC_COLUMNS, "99");
+        TypeInto(dialog, IDC_LINES, "1");
         TypeInto(dialog, IDC_SIZE, "5x");
         ClickItem(dialog, IDC_OK);
     });
     Press(answerer, QKeySequence("Ctrl+T"));
-    EXPECT_EQ(Config().GetColumns(), 150);
+    EXPECT_EQ(Config().GetColumns(), 99);
+    EXPECT_EQ(Config().GetLines(), 1);
     EXPECT_EQ(Config().GetSize(), 5);
     auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
     ASSERT_NE(view, nullptr);
-    // What is drawn is what can be played: the table takes at most 99 columns, so it keeps 39.
-    EXPECT_EQ(view->GetTotalSize(), QSize(39 * 5 + 16, 24 * 5 + 20));
+    EXPECT_EQ(view->GetTotalSize(), QSize(99 * 5 + 16, 1 * 5 + 20));
+}
+
+// Columns or lines that no table can have are refused with the range, the field that holds
+// them gets the focus, the dialog stays open and nothing is stored until they are mended.
+TEST_F(SettingsDialogs, TableRefusesDimensionsBeyondTheTableAndStaysOpen) {
+    struct Refused {
+        int field;
+        QString typed;
+    };
+    const Refused cases[] = {{IDC_COLUMNS, "150"},
+                             {IDC_COLUMNS, "100"},
+                             {IDC_LINES, "100"},
+                             {IDC_LINES, "0"},
+                             {IDC_COLUMNS, "0"}};
+    for (const Refused& refused : cases) {
+        ModalAnswerer answerer;
+        answerer
+            .ExpectAction([&refused](QWidget* modal) {
+                auto* dialog = AsDialog(modal);
+                ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
+                TypeInto(dialog, IDC_SIZE, "30");
+                TypeInto(dialog, refused.field, refused.typed);
+                ClickItemLater(dialog, IDC_OK);
+            })
+            .Expect("OK")
+            .ExpectAction([&refused](QWidget* modal) {
+                auto* dialog = AsDialog(modal);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_EQ(dialog->focusWidget(), dialog->GetDlgItem(refused.field));
+                EXPECT_EQ(Text(dialog, refused.field), refused.typed);
+                ClickItem(dialog, IDC_CANCEL);
+            });
+        Press(answerer, QKeySequence("Ctrl+T"));
+        ASSERT_EQ(answerer.seen().size(), 3u) << refused.typed.toStdString();
+        EXPECT_EQ(answerer.seen()[1].text, "Please enter an integer between 1 and 99.");
+        EXPECT_EQ(Config().GetColumns(), 39);
+        EXPECT_EQ(Config().GetLines(), 24);
+        EXPECT_EQ(Config().GetSize(), 20);
+    }
 }
 
 TEST_F(SettingsDialogs, TableEmptyNumberIsRefusedAndTheDialogStaysOpen) {
@@ -382,8 +424,11 @@ TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
         std::int32_t stored;
     };
     // Classic with OK stores 4 in both; the next dialog opens on it, and Cancel keeps it.
+    // Master, the sixth button, stores 5 and is checked when the dialog opens again.
     const Step steps[] = {{IDC_AGRESSIVE, IDC_CLASSIC, IDC_OK, 4},
-                          {IDC_CLASSIC, IDC_CRAZY, IDC_CANCEL, 4}};
+                          {IDC_CLASSIC, IDC_CRAZY, IDC_CANCEL, 4},
+                          {IDC_CLASSIC, IDC_MASTER, IDC_OK, 5},
+                          {IDC_MASTER, IDC_PASSIVE, IDC_CANCEL, 5}};
     for (const Step& step : steps) {
         ModalAnswerer answerer;
         answerer.ExpectAction([&step](QWidget* modal) {

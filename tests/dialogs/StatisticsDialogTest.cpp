@@ -111,6 +111,18 @@ TEST_F(StatisticsDialog, ConfirmedResetZeroesTheHistoryHoweverTheDialogCloses) {
     }
     EXPECT_EQ(history->Single().lastGame, "4.5.2026");
     EXPECT_EQ(history->Multi().lastGame, "1.2.2026");
+
+    // Another copy of the game writes its games meanwhile; the exit's save still writes the
+    // counts of this copy since its reset, which are none.
+    GameHistory otherCopy;
+    otherCopy.Single().games = 9;
+    otherCopy.Single().wins = 9;
+    ASSERT_EQ(otherCopy.Save(), 1);
+    ASSERT_EQ(history->Save(), 1);
+    GameHistory written;
+    ASSERT_EQ(written.Load(), 1);
+    EXPECT_EQ(written.Single().games, 0);
+    EXPECT_EQ(written.Single().wins, 0);
 }
 
 TEST_F(StatisticsDialog, ResetAnsweredNoChangesNothing) {

@@ -14,14 +14,8 @@ require_tools xvfb-run xdotool import
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/Quorvel/Data" "$work/Quorvel/run" "$work/config" "$work/share" "$work/rt"
-chmod 700 "$work/rt"
-# Settings with red symbols for player 1 and blue for the computer, and an empty history, so
-# that start-up asks nothing.
-printf '[view_config]\ncolumn = 39\nlines = 24\nsize = 20\nbackground = 16777215\ncolor = 0\nplayer1 = 255\nplayer2 = 32768\ncomputer = 16711680\nsymbol1 = 1\nsymbol2 = 2\nmove = 0\nbehaviour = 0\n' \
-    > "$work/Quorvel/Data/quorvel.ini"
-printf '[singleplayer]\ngames = 2\nwins = 1\nlosses = 1\nabort = 0\nlast = 1.2.2026\n\n[multiplayer]\ngames = 0\nwins = 0\nlosses = 0\nabort = 0\nlast = \n' \
-    > "$work/Quorvel/Data/history.nfo"
+# Default settings and a history of its own, so that start-up asks nothing.
+make_run_folder "$work" '[singleplayer]\ngames = 2\nwins = 1\nlosses = 1\nabort = 0\nlast = 1.2.2026\n\n[multiplayer]\ngames = 0\nwins = 0\nlosses = 0\nabort = 0\nlast = \n'
 # A single game in progress: X at line 3, columns 4 to 8, O at line 5, column 10.
 {
     printf '[quorvel]\n0\nAnn\n1\nComputer\n2\n39 24\n0\n5 1\n12000\n0\n'

@@ -11,7 +11,7 @@ build_dir=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
-require_tools xvfb-run xdotool import convert
+require_tools xvfb-run xdotool xprop import convert
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -51,6 +51,7 @@ start() { # session
 }
 
 start 1
+xprop -id "$window" WM_CLASS > "$WORK/window_class.txt"
 # Settings > Table: from OK past Cancel to Columns, then 45 in place of 39.
 keys_to "$window" ctrl+t
 dialog=$(await_window '^Settings - Table$' 10 "$pid")
@@ -83,6 +84,11 @@ done
 if cat "$work"/stderr*.txt | grep -v -e '^QStandardPaths: ' | grep -q .; then
     fail "the program printed to its error output"
 fi
+# Docks on X11 match the window with the entry by its class, the second name of WM_CLASS.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ -n "$wm_class" ]] || fail "the entry names no StartupWMClass"
+grep -qxF "WM_CLASS(STRING) = \"quorvel\", \"$wm_class\"" "$work/window_class.txt" ||
+    fail "the window's class is not the entry's $wm_class: $(cat "$work/window_class.txt")"
 data="$XDG_DATA_HOME/Quorvel/Data"
 grep -qx 'column = 45' "$data/quorvel.ini" || fail "the columns setting was not kept"
 # The single-player counts: the aborted game and the finished one, won or lost.

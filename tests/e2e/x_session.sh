@@ -10,6 +10,18 @@ require_tools() { # tool...
     done
 }
 
+# A working folder for one run of the program: its data folder (DIR/Quorvel/Data) with the
+# default settings (red symbols for player 1, blue for the computer) and the history given
+# (its line ends written \n), so that start-up asks nothing, and the folders the program's
+# environment points at.
+make_run_folder() { # dir history
+    mkdir -p "$1/Quorvel/Data" "$1/Quorvel/run" "$1/config" "$1/share" "$1/rt"
+    chmod 700 "$1/rt"
+    printf '[view_config]\ncolumn = 39\nlines = 24\nsize = 20\nbackground = 16777215\ncolor = 0\nplayer1 = 255\nplayer2 = 32768\ncomputer = 16711680\nsymbol1 = 1\nsymbol2 = 2\nmove = 0\nbehaviour = 0\n' \
+        > "$1/Quorvel/Data/quorvel.ini"
+    printf '%b' "$2" > "$1/Quorvel/Data/history.nfo"
+}
+
 # Runs a bash script on a fresh X server, with the sanitizers' options for the program.
 run_under_xvfb() { # script args...
     local suppressions

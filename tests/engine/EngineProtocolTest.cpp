@@ -232,7 +232,7 @@ TEST(EngineProtocol, BehaviourFromTheCommandLineAndFromInfo) {
 }
 
 TEST(EngineProtocol, BoardTakebackAndRestart) {
-    EngineProcess engine;
+    EngineProcess engine({"--behaviour", "0"});
     ASSERT_EQ(engine.Ask("START 12"), "OK");
     // An open four of the opponent is blocked at its left end.
     EXPECT_EQ(AskBoard(engine, {"BOARD", "3,4,2", "4,4,2", "5,4,2", "6,4,2", "DONE"}), "2,4");
@@ -255,7 +255,7 @@ TEST(EngineProtocol, BoardTakebackAndRestart) {
 }
 
 TEST(EngineProtocol, AFullTableOrAStandingFiveLeavesNoMove) {
-    EngineProcess engine;
+    EngineProcess engine({"--behaviour", "0"});
     ASSERT_EQ(engine.Ask("START 1"), "OK");
     EXPECT_EQ(engine.Ask("BEGIN"), "0,0");
     EXPECT_EQ(engine.Ask("BEGIN"), "ERROR no move: the table is full");
@@ -293,7 +293,7 @@ struct BadLine {
 };
 
 TEST(EngineProtocol, BadLinesAnswerAnErrorAndChangeNothing) {
-    EngineProcess engine;
+    EngineProcess engine({"--behaviour", "0"});
     const BadLine beforeStart[] = {
         {"BEGIN", "ERROR no table yet: send START or RECTSTART first"},
         {"TURN 1,1", "ERROR no table yet: send START or RECTSTART first"},
@@ -317,7 +317,12 @@ TEST(EngineProtocol, BadLinesAnswerAnErrorAndChangeNothing) {
         {"TURN 6,7", "ERROR 6,7 is outside the table or not empty"},
         {"TURN 15,0", "ERROR 15,0 is outside the table or not empty"},
         {"TURN -1,3", "ERROR -1,3 is outside the table or not empty"},
-        {"TURN 4294967297,3", "ERROR 2147483647,3 is outside the table or not empty"},
+        // A number beyond the 32-bit range is quoted as it was sent, not as the number it
+        // is held at.
+        {"TURN 2147483648,1", "ERROR 2147483648,1 is outside the table or not empty"},
+        {"TURN 4294967297,3", "ERROR 4294967297,3 is outside the table or not empty"},
+        {"TURN  +3 , -99999999999 ", "ERROR +3,-99999999999 is outside the table or not empty"},
+        {"TAKEBACK 2147483648,1", "ERROR no stone at 2147483648,1"},
         {"TURN 3", "ERROR TURN needs x,y"},
         {"TURN a,b", "ERROR TURN needs x,y"},
         {"TURN 3,4,5", "ERROR TURN needs x,y"},
@@ -348,6 +353,7 @@ TEST(EngineProtocol, BadLinesAnswerAnErrorAndChangeNothing) {
         {"BOARD", "1,1", "DONE"},
         {"BOARD", "1,1,3", "DONE"},
         {"BOARD", "15,1,1", "DONE"},
+        {"BOARD", " 2147483663 ,1,2", "DONE"},
         {"BOARD", "1,1,1", "1,1,2", "DONE"},
         {"BOARD", std::string(5000, ','), "DONE"},
         {"BOARD", "TURN 1,1", "2,2,1", "DONE"},
@@ -355,6 +361,7 @@ TEST(EngineProtocol, BadLinesAnswerAnErrorAndChangeNothing) {
     const char* const faults[] = {"ERROR BOARD lines are x,y,f",
                                   "ERROR BOARD field must be 1 (own stone) or 2 (opponent's)",
                                   "ERROR 15,1 is outside the table",
+                                  "ERROR 2147483663,1 is outside the table",
                                   "ERROR 1,1 is given twice",
                                   "ERROR line too long in BOARD",
                                   "ERROR BOARD lines are x,y,f"};
@@ -375,20 +382,20 @@ TEST(EngineProtocol, BadLinesAnswerAnErrorAndChangeNothing) {
 
 TEST(EngineProtocol, EndExitsAtOnceAndSoDoesTheEndOfInput) {
     {
-        EngineProcess engine;
+        EngineProcess engine({"--behaviour", "0"});
         engine.Send("START 15\nEND\nABOUT\n");
         EXPECT_EQ(engine.ReadLine().value_or(""), "OK");
         EXPECT_EQ(engine.WaitForExit(), 0);
         EXPECT_FALSE(engine.ReadLine(200).has_value());
     }
     {
-        EngineProcess engine;
+        EngineProcess engine({"--behaviour", "0"});
         engine.Send("START 15\nBOARD\n1,1,1\nEND\n");
         EXPECT_EQ(engine.ReadLine().value_or(""), "OK");
         EXPECT_EQ(engine.WaitForExit(), 0);
     }
     {
-        EngineProcess engine;
+        EngineProcess engine({"--behaviour", "0"});
         engine.Send("START 15\nTURN 3,3"); // the last line has no line end
         engine.CloseInput();
         EXPECT_EQ(engine.ReadLine().value_or(""), "OK");

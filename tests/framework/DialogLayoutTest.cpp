@@ -46,6 +46,7 @@ struct Layout {
 
 const char* const Button = "QPushButton";
 const char* const Edit = "QLineEdit";
+const char* const SampleField = "framework::ColorSampleField"; // a QLineEdit
 const char* const Label = "QLabel";
 const char* const Frame = "QGroupBox";
 const char* const Radio = "QRadioButton";
@@ -89,9 +90,9 @@ const Layout kLayouts[] = {
       {1008, Button, "Change", 125, 168, 50, 14},
       {1009, Button, "Change", 125, 188, 50, 14},
       {1010, Button, "Change", 125, 208, 50, 14},
-      {1011, Edit, "", 73, 168, 40, 14, Sample},
-      {1012, Edit, "", 73, 188, 40, 14, Sample},
-      {1013, Edit, "", 73, 208, 40, 14, Sample},
+      {1011, SampleField, "", 73, 168, 40, 14, Sample},
+      {1012, SampleField, "", 73, 188, 40, 14, Sample},
+      {1013, SampleField, "", 73, 208, 40, 14, Sample},
       {-1, Frame, "", 7, 233, 175, 28},
       {-1, Frame, "Select first player to move", 7, 109, 175, 30},
       {1035, Radio, "Player 1", 19, 122, 49, 10, Group},
@@ -112,8 +113,8 @@ const Layout kLayouts[] = {
       {-1, Frame, "Colors", 7, 84, 172, 52},
       {-1, Label, "Background", 17, 97, 40, 8},
       {-1, Label, "Lines", 17, 117, 18, 8},
-      {1020, Edit, "", 69, 94, 43, 14, Sample},
-      {1021, Edit, "", 69, 113, 43, 14, Sample},
+      {1020, SampleField, "", 69, 94, 43, 14, Sample},
+      {1021, SampleField, "", 69, 113, 43, 14, Sample},
       {1022, Button, "Change", 122, 94, 50, 14},
       {1023, Button, "Change", 122, 113, 50, 14},
       {-1, Frame, "", 7, 140, 172, 28},
@@ -159,16 +160,17 @@ const Layout kLayouts[] = {
     {137,
      "Computer behaviour",
      148,
-     146,
-     {{1, Button, "OK", 13, 119, 50, 14, Default},
-      {2, Button, "Cancel", 85, 119, 50, 14},
-      {-1, Frame, "Set the computer behaviour as", 7, 7, 134, 100},
+     162,
+     {{1, Button, "OK", 13, 135, 50, 14, Default},
+      {2, Button, "Cancel", 85, 135, 50, 14},
+      {-1, Frame, "Set the computer behaviour as", 7, 7, 134, 116},
       {1037, Radio, "Agressive", 50, 25, 47, 10, Group},
       {1038, Radio, "Passive", 50, 41, 47, 10},
       {1039, Radio, "Careless", 50, 57, 47, 10},
       {1040, Radio, "Crazy", 50, 73, 47, 10},
-      {-1, Frame, "", 7, 110, 134, 29},
-      {1041, Radio, "Classic", 50, 89, 38, 10}}},
+      {-1, Frame, "", 7, 126, 134, 29},
+      {1041, Radio, "Classic", 50, 89, 38, 10},
+      {1042, Radio, "Master", 50, 105, 38, 10}}},
 };
 
 bool TakesDigitsOnly(const QLineEdit* edit) {

@@ -83,10 +83,12 @@ TEST_F(FrameFixture, DocumentMenuWhileADocumentWindowIsOpenAndBackAfter) {
                            "&Save\tCtrl+S|57603", "Save &As...|57604", "-",
                            "Recent File|57616|grayed", "-", "E&xit|57665"}));
     EXPECT_EQ(Entries(Popup(bar, 1)), (QStringList{"&Toolbar|59392", "&Status Bar|59393", "-",
-                                                   "&Statistics\tCtrl + H|32777"}));
+                                                   "&Statistics\tCtrl + H|32777", "-",
+                                                   "&Last Move|32779", "La&rge Symbols|32780"}));
     EXPECT_EQ(Entries(Popup(bar, 2)),
               (QStringList{"&Single\tF2|32773", "&Double\tF3|32774", "&Multiplayer\tF4|32775", "-",
-                           "Abort\tF5|32776|grayed"}));
+                           "Abort\tF5|32776|grayed", "-", "&Take Back\tCtrl+Z|32781|grayed",
+                           "&Hint\tF6|32782|grayed"}));
     EXPECT_EQ(Entries(Popup(bar, 3)), (QStringList{"&Players\tCtrl+P|32771", "&Table\tCtrl+T|32772",
                                                    "CPU &behavior\tCtrl+B|32778"}));
     EXPECT_EQ(Entries(Popup(bar, 5)), kHelp);
@@ -205,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT},
                       KeyCase{Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE},
                       KeyCase{Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE},
-                      KeyCase{Qt::Key_Z, Qt::ControlModifier, ID_EDIT_UNDO},
+                      KeyCase{Qt::Key_Z, Qt::ControlModifier, ID_PLAY_TAKE_BACK},
                       KeyCase{Qt::Key_Backspace, Qt::AltModifier, ID_EDIT_UNDO},
-                      KeyCase{Qt::Key_F6, Qt::NoModifier, ID_NEXT_PANE},
+                      KeyCase{Qt::Key_F6, Qt::NoModifier, ID_PLAY_HINT},
                       KeyCase{Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE}));
 
 TEST_F(FrameFixture, KeysWithoutAHandlerDoNothing) {
@@ -220,9 +222,7 @@ TEST_F(FrameFixture, KeysWithoutAHandlerDoNothing) {
                             {Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT},
                             {Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE},
                             {Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE},
-                            {Qt::Key_Z, Qt::ControlModifier, ID_EDIT_UNDO},
                             {Qt::Key_Backspace, Qt::AltModifier, ID_EDIT_UNDO},
-                            {Qt::Key_F6, Qt::NoModifier, ID_NEXT_PANE},
                             {Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE}};
     for (const KeyCase& key : keys) {
         EXPECT_FALSE(frame->RouteCommand(key.id)) << key.id;
@@ -286,7 +286,7 @@ TEST_F(FrameFixture, StatusBarShowsThePromptOfTheHighlightedMenuItem) {
     EXPECT_EQ(bar->currentMessage(), "For Help, press F1");
 }
 
-TEST_F(FrameFixture, ToolbarHasItsSixPlacesWithImagesTipsAndPrompts) {
+TEST_F(FrameFixture, ToolbarHasItsPlacesWithImagesTipsAndPrompts) {
     frame->statusBar();
     QToolBar* toolBar = frame->CreateToolBar(IDR_MAINFRAME);
     ASSERT_EQ(frame->toolBarArea(toolBar), Qt::TopToolBarArea);
@@ -294,15 +294,18 @@ TEST_F(FrameFixture, ToolbarHasItsSixPlacesWithImagesTipsAndPrompts) {
     EXPECT_TRUE(toolBar->isFloatable());
     EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
     const QList<QAction*> actions = toolBar->actions();
-    ASSERT_EQ(actions.size(), 6);
+    ASSERT_EQ(actions.size(), 8);
     EXPECT_TRUE(actions[3]->isSeparator());
-    const int ids[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_APP_ABOUT, ID_CONTEXT_HELP};
-    const char* tips[] = {"New", "Open", "Save", "", "About", "Help"};
+    EXPECT_TRUE(actions[6]->isSeparator());
+    const int ids[] = {ID_FILE_NEW, ID_FILE_OPEN,     ID_FILE_SAVE,
+                       0,           ID_APP_ABOUT,     ID_CONTEXT_HELP,
+                       0,           ID_PLAY_TAKE_BACK};
+    const char* tips[] = {"New", "Open", "Save", "", "About", "Help", "", "Take Back"};
     const QImage strip(resources::ToolBarImagePath(IDR_MAINFRAME));
-    ASSERT_EQ(strip.size(), QSize(80, 15));
+    ASSERT_EQ(strip.size(), QSize(96, 15));
     int image = 0;
-    for (int index = 0; index < 6; ++index) {
-        if (index == 3) {
+    for (int index = 0; index < 8; ++index) {
+        if (index == 3 || index == 6) {
             continue;
         }
         EXPECT_EQ(actions[index]->data().toInt(), ids[index]);
@@ -314,6 +317,7 @@ TEST_F(FrameFixture, ToolbarHasItsSixPlacesWithImagesTipsAndPrompts) {
     }
     EXPECT_EQ(actions[0]->statusTip(), "Create a new document");
     EXPECT_EQ(actions[5]->statusTip(), "Display help for clicked on buttons, menus and windows");
+    EXPECT_EQ(actions[7]->statusTip(), "Take back the last move of the game");
 
     // Resting the pointer on a button shows its prompt; leaving it, the idle text.
     QStatusBar* bar = frame->statusBar();

@@ -148,9 +148,9 @@ TEST(OwnResources, DialogIsBuiltFromTheTemplateItIsHanded) {
         "MS Sans Serif",
         8,
         {{10, framework::ControlKind::Edit, "typed", QRect(5, 5, 80, 12), framework::StyleGroup,
-          QString()},
+          QString(), QString()},
          {1, framework::ControlKind::PushButton, "OK", QRect(5, 25, 50, 14),
-          framework::StyleDefault, QString()}}};
+          framework::StyleDefault, QString(), QString()}}};
     framework::TemplateDialog dialog(tiny);
     EXPECT_EQ(dialog.windowTitle(), "Tiny dialog");
     // Its texts fit at the font's own units, so the dialog is not widened.

@@ -49,6 +49,11 @@ TEST(StringTable, HoldsThePromptsAndTipsOfTheCommands) {
         {IDS_APP_TITLE, "Quorvel", ""},
         {ID_VIEW_STATISTICS, "", ""},
         {ID_SETTINGS_BEHAVIOUR, "", ""},
+        {ID_VIEW_LAST_MOVE, "Show or hide the mark on the last symbol placed", "Last Move"},
+        {ID_VIEW_LARGE_SYMBOLS, "Draw the symbols large, in the middle of their cells",
+         "Large Symbols"},
+        {ID_PLAY_TAKE_BACK, "Take back the last move of the game", "Take Back"},
+        {ID_PLAY_HINT, "Show the cell the computer would play for the side to move", "Hint"},
     };
     const framework::ResourceSource& program = ProgramResources();
     for (const Case& test : cases) {
@@ -69,7 +74,7 @@ TEST(StringTable, DocumentStringNamesTheFileType) {
     EXPECT_EQ(framework::DocumentStrings::Parse("\nOnly").extension, "");
 }
 
-TEST(Images, IconsComeInThreeSizesAndTheToolbarStripHoldsFiveButtons) {
+TEST(Images, IconsComeInThreeSizesAndTheToolbarStripHoldsSixButtons) {
     for (const int id : {IDR_MAINFRAME, IDR_QUORVTYPE}) {
         const QIcon icon = LoadIcon(id);
         ASSERT_FALSE(icon.isNull()) << id;
@@ -80,12 +85,12 @@ TEST(Images, IconsComeInThreeSizesAndTheToolbarStripHoldsFiveButtons) {
               LoadIcon(IDR_QUORVTYPE).pixmap(32).toImage());
     EXPECT_TRUE(LoadIcon(4242).isNull());
     const QImage strip(ToolBarImagePath(IDR_MAINFRAME));
-    EXPECT_EQ(strip.size(), QSize(5 * 16, 15));
+    EXPECT_EQ(strip.size(), QSize(6 * 16, 15));
     // Each button holds a drawing, and no two are alike.
-    for (int first = 0; first < 5; ++first) {
+    for (int first = 0; first < 6; ++first) {
         const QImage button = strip.copy(first * 16, 0, 16, 15);
         EXPECT_NE(button, QImage(16, 15, button.format())) << first;
-        for (int second = first + 1; second < 5; ++second) {
+        for (int second = first + 1; second < 6; ++second) {
             EXPECT_NE(button, strip.copy(second * 16, 0, 16, 15)) << first << " " << second;
         }
     }

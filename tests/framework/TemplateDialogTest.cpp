@@ -104,7 +104,7 @@ TEST_P(EveryTemplate, PlacesEachControlInDialogUnitsOfItsFont) {
         }
         QWidget* widget = dialog.GetDlgItem(control.id);
         ASSERT_NE(widget, nullptr) << control.id;
-        EXPECT_STREQ(widget->metaObject()->className(), WidgetClass(control.kind)) << control.id;
+        EXPECT_TRUE(widget->inherits(WidgetClass(control.kind))) << control.id;
         EXPECT_EQ(widget->geometry(), ExpectedPixels(base, control.rect)) << control.id;
         EXPECT_EQ(widget->isEnabled(), (control.style & framework::StyleDisabled) == 0);
         EXPECT_TRUE(children.contains(widget));
@@ -129,9 +129,10 @@ TEST(TemplateDialog, RadioGroupsRunFromTheControlThatStartsThem) {
 
     // A frame between two buttons that starts no group leaves them in one group.
     TemplateDialog behaviour(LoadDialog(IDD_BEHAVIOUR));
-    EXPECT_EQ(Ids(behaviour.RadioGroup(IDC_AGRESSIVE), behaviour,
-                  {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC}),
-              (QList<int>{IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC}));
+    EXPECT_EQ(
+        Ids(behaviour.RadioGroup(IDC_AGRESSIVE), behaviour,
+            {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC, IDC_MASTER}),
+        (QList<int>{IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC, IDC_MASTER}));
 }
 
 TEST(TemplateDialog, ClickingARadioButtonChecksItAndClearsOnlyItsOwnGroup) {

@@ -24,8 +24,8 @@ using testsupport::SmallFileSystem;
 struct DataFile {
     const char* name;
     const char* fileName;
-    int (*load)();
-    int (*save)();
+    bool (*load)();
+    bool (*save)();
     const char* cannotRead;
     const char* cannotWrite;
     // A valid file whose values differ from what a new record writes.

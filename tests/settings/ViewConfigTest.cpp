@@ -63,7 +63,7 @@ TEST(ViewConfig, StartsWithTheDefaults) {
 
 struct SetterCase {
     const char* name;
-    int (ViewConfig::*setter)(std::int32_t);
+    bool (ViewConfig::*setter)(std::int32_t);
     std::int32_t (ViewConfig::*getter)() const;
     std::int32_t value;
     int result;
@@ -86,11 +86,15 @@ TEST_P(ViewConfigSetter, AcceptsOnlyItsRange) {
 INSTANTIATE_TEST_SUITE_P(
     ViewConfig, ViewConfigSetter,
     ::testing::Values(
-        SetterCase{"Columns500", &ViewConfig::SetColumns, &ViewConfig::GetColumns, 500, 1, 500},
+        SetterCase{"Columns99", &ViewConfig::SetColumns, &ViewConfig::GetColumns, 99, 1, 99},
+        SetterCase{"Columns100", &ViewConfig::SetColumns, &ViewConfig::GetColumns, 100, 0, 39},
+        SetterCase{"Columns500", &ViewConfig::SetColumns, &ViewConfig::GetColumns, 500, 0, 39},
         SetterCase{"Columns0", &ViewConfig::SetColumns, &ViewConfig::GetColumns, 0, 0, 39},
         SetterCase{"ColumnsMinus3", &ViewConfig::SetColumns, &ViewConfig::GetColumns, -3, 0, 39},
         SetterCase{"Lines1", &ViewConfig::SetLines, &ViewConfig::GetLines, 1, 1, 1},
         SetterCase{"Lines0", &ViewConfig::SetLines, &ViewConfig::GetLines, 0, 0, 24},
+        SetterCase{"Lines99", &ViewConfig::SetLines, &ViewConfig::GetLines, 99, 1, 99},
+        SetterCase{"Lines100", &ViewConfig::SetLines, &ViewConfig::GetLines, 100, 0, 24},
         SetterCase{"Size7", &ViewConfig::SetSize, &ViewConfig::GetSize, 7, 1, 7},
         SetterCase{"SizeMinus1", &ViewConfig::SetSize, &ViewConfig::GetSize, -1, 0, 20},
         SetterCase{"Symbol1Is2", &ViewConfig::SetSymbol1, &ViewConfig::GetSymbol1, 2, 1, 2},
@@ -100,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"Move1", &ViewConfig::SetMove, &ViewConfig::GetMove, 1, 1, 1},
         SetterCase{"Move2", &ViewConfig::SetMove, &ViewConfig::GetMove, 2, 1, 0},
         SetterCase{"Behaviour4", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, 4, 1, 4},
-        SetterCase{"Behaviour5", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, 5, 0, 0},
+        SetterCase{"Behaviour5", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, 5, 1, 5},
+        SetterCase{"Behaviour6", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, 6, 0, 0},
         SetterCase{"BehaviourMinus1", &ViewConfig::SetBehaviour, &ViewConfig::GetBehaviour, -1, 0,
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -125,7 +130,7 @@ TEST(ViewConfig, SavesTheThirteenLinesAndLoadsThemBack) {
     EXPECT_EQ(TemporaryWorkingDirectory::ReadFile(data / "quorvel.ini"), kDefaultFile);
 
     ViewConfig saved;
-    saved.SetColumns(2000000000);
+    saved.SetColumns(99);
     saved.SetLines(1);
     saved.SetSize(99);
     saved.SetBackground(-16777216);
@@ -136,7 +141,7 @@ TEST(ViewConfig, SavesTheThirteenLinesAndLoadsThemBack) {
     saved.SetSymbol1(2);
     saved.SetSymbol2(1);
     saved.SetMove(1);
-    saved.SetBehaviour(4);
+    saved.SetBehaviour(5);
     ASSERT_EQ(saved.Save(), 1);
     ViewConfig loaded;
     EXPECT_EQ(loaded.Load(), 1);
@@ -249,7 +254,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "  [view_config] column\n=\n\n-5 lines =7 size =8\tbackground\t=\t+9 color = 0 "
                  "player1 = 0 player2 = 0 computer = 0 symbol1 = 1 symbol2 = 2 move = 0 "
                  "behaviour = 0",
-                 1, Values{-5, 7, 8, 9, 0, 0, 0, 0, 1, 2, 0, 0}},
+                 1, Values{11, 7, 8, 9, 0, 0, 0, 0, 1, 2, 0, 0}},
+        // Columns and lines that no table can have are passed over like values that are not
+        // numbers, so what is drawn can be played; the ends of the range are taken.
+        ReadCase{"DimensionsBeyondTheTable",
+                 DefaultFileWith("column = 39\nlines = 24", "column = 150\nlines = 100"), 1,
+                 Values{11, 12, 20, 16777215, 0, 0, 0, 0, 1, 2, 0, 0}},
+        ReadCase{"DimensionsBelowOne",
+                 DefaultFileWith("column = 39\nlines = 24", "column = 0\nlines = -3"), 1,
+                 Values{11, 12, 20, 16777215, 0, 0, 0, 0, 1, 2, 0, 0}},
+        ReadCase{"DimensionsAtTheEnds",
+                 DefaultFileWith("column = 39\nlines = 24", "column = 99\nlines = 1"), 1,
+                 Values{99, 1, 20, 16777215, 0, 0, 0, 0, 1, 2, 0, 0}},
         ReadCase{"KeysInCapitalsAndLonger",
                  "[view_config]\nCOLUMN = 5\nLinesX = 6\nSIZEs = 40\nbackgroundy = 8\n"
                  "Colors = 9\nplayer1s = 10\nPLAYER2 = 11\ncomputex = 12\nsymbol11 = 2\n"

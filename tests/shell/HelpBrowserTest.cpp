@@ -3,13 +3,14 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace {
 const QStringList kPages{"index.html", "playing.html", "commands.html", "settings.html",
-                         "files.html"};
+                         "files.html", "keyboard.html"};
 }
 
 TEST(HelpBrowser, EveryPageHasATitleAndEveryLinkLeadsToAPageOrAnchorThatExists) {
@@ -56,4 +57,19 @@ TEST(HelpBrowser, FollowsALinkAndGoesBackWithItsButton) {
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(help.CurrentPage(), "index.html");
     EXPECT_FALSE(back->isEnabled());
+}
+
+TEST(HelpBrowser, TakesPageDownAndTheArrowsAsSoonAsItOpens) {
+    HelpBrowser help;
+    help.resize(400, 200);
+    help.ShowTopic("playing.html");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    QScrollBar* scroll = help.Browser()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    // The keys go to the window as the keyboard sends them, not to a chosen widget.
+    QTest::keyClick(help.windowHandle(), Qt::Key_PageDown);
+    const int afterPage = scroll->value();
+    EXPECT_GT(afterPage, 0);
+    QTest::keyClick(help.windowHandle(), Qt::Key_Down);
+    EXPECT_GT(scroll->value(), afterPage);
 }

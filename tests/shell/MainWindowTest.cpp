@@ -16,6 +16,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -108,10 +111,12 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                            "Save &As...", "-", "Recent File (gray)", "-", "E&xit"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(1)),
-              (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H"}));
+              (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-",
+                           "&Last Move", "La&rge Symbols"}));
     EXPECT_EQ(
         Items(Frame()->GetSubMenu(2)),
-        (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)"}));
+        (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)", "-",
+                     "&Take Back\tCtrl+Z (gray)", "&Hint\tF6 (gray)"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(3)),
               (QStringList{"&Players\tCtrl+P", "&Table\tCtrl+T", "CPU &behavior\tCtrl+B"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(5)),
@@ -196,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ShiftF6", QKeySequence("Shift+F6"), Effect::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindow, ToolbarHasItsSixPlacesWithTooltipsAndPromptsAndDocksAnywhere) {
+TEST_F(MainWindow, ToolbarHasItsPlacesWithTooltipsAndPromptsAndDocksAnywhere) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
     QToolBar* bar = Frame()->ToolBar();
@@ -209,7 +214,7 @@ TEST_F(MainWindow, ToolbarHasItsSixPlacesWithTooltipsAndPromptsAndDocksAnywhere)
     for (QAction* action : bar->actions()) {
         places << (action->isSeparator() ? QString("-") : action->toolTip());
     }
-    EXPECT_EQ(places, (QStringList{"New", "Open", "Save", "-", "About", "Help"}));
+    EXPECT_EQ(places, (QStringList{"New", "Open", "Save", "-", "About", "Help", "-", "Take Back"}));
 
     EXPECT_EQ(StatusText(Frame()), "For Help, press F1");
     QWidget* newButton = bar->widgetForAction(bar->actions()[0]);
@@ -410,6 +415,44 @@ TEST_F(MainWindow, AnOpenedGameKeepsTheTableItWasSavedWith) {
     EXPECT_EQ(lines[11 + 2].mid(60, 2), "1 ");
     EXPECT_EQ(lines[11 + 20].mid(62, 2), "2 ");
     EXPECT_EQ(lines[11 + 23].size(), 78);
+}
+
+// A configuration holding more columns than a table can have is read as the default, so
+// the game opened with it is drawn as it is played and the view has nothing to report.
+TEST_F(MainWindow, ColumnsBeyondTheTableInTheSettingsAreNotDrawn) {
+    WriteDataFiles(QByteArray(DefaultConfiguration()).replace("column = 39", "column = 120"));
+    const QString file = WriteSavedGame("wide.qvg");
+    ModalAnswerer answerer;
+    ASSERT_TRUE(Start({"quorvel", file}));
+    auto* view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* document = qobject_cast<CQuorvelDoc*>(Frame()->ActiveDocument());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetConfig().GetColumns(), 39);
+    view->viewport()->repaint();
+    QTest::qWait(50);
+    EXPECT_TRUE(answerer.seen().empty());
+}
+
+// A dock or a task bar matches the window with its menu entry: on Wayland by the desktop
+// file name, on X11 by the window class (Qt's is the application's name) that the entry names
+// as its StartupWMClass. The entry is the one built in, which is the one installed.
+TEST_F(MainWindow, NamesTheMenuEntryItIsShownWith) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    const QDir packaged(":/packaging");
+    const QStringList entries = packaged.entryList({"*.desktop"});
+    ASSERT_EQ(entries, QStringList{QGuiApplication::desktopFileName() + ".desktop"});
+    QFile entry(packaged.filePath(entries[0]));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QStringList windowClasses;
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass=")) {
+            windowClasses << QString::fromUtf8(line.mid(int(sizeof "StartupWMClass=") - 1));
+        }
+    }
+    EXPECT_EQ(windowClasses, QStringList{QCoreApplication::applicationName()});
+    EXPECT_EQ(QCoreApplication::applicationName(), "Quorvel");
 }
 
 TEST_F(MainWindow, ExitClosesTheDocumentsWhichSaveTheSettingsThenTheHistoryIsSaved) {

@@ -1,0 +1,82 @@
+#!/bin/sh
+# Plays the Master behaviour of quorvel-engine against Rapfi held to a depth and against the
+# engine's other behaviours, through the c-gomoku-cli match runner, and prints each pairing's
+# score. A benchmark of strength: it takes minutes to hours, and is no test.
+#
+#   bench/strength/match.sh                   # every pairing on 15 x 15 and 20 x 20
+#   GAMES=40 SIZES=15 OPPONENTS="rapfi1 classic" bench/strength/match.sh
+#
+# Each opening of the list is played twice, colours swapped. Opponents: rapfi1 .. rapfi9
+# (Rapfi at that depth), agressive, passive, careless, crazy, classic.
+set -eu
+
+here=$(cd "$(dirname "$0")/../.." && pwd)
+C_GOMOKU_CLI=${C_GOMOKU_CLI:-/work/shared/peers/c-gomoku-cli}
+RAPFI=${RAPFI:-/work/shared/peers/pbrain-rapfi}
+OPENINGS=${OPENINGS:-/work/shared/peers/openings-freestyle.txt}
+ENGINE=${QUORVEL_ENGINE:-$here/build/release/bin/quorvel-engine}
+GAMES=${GAMES:-20}
+SIZES=${SIZES:-"15 20"}
+OPPONENTS=${OPPONENTS:-"rapfi1 rapfi2 rapfi3 rapfi4 classic"}
+CONCURRENCY=${CONCURRENCY:-2}
+# Master's time: a match long enough never to count, and 0.5 s a move.
+MASTER_TC=${MASTER_TC:-100000/0.5}
+
+for tool in "$C_GOMOKU_CLI" "$ENGINE"; do
+    if [ ! -x "$tool" ]; then
+        echo "match.sh: $tool is not an executable program" >&2
+        exit 1
+    fi
+done
+
+log_dir=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-match.XXXXXX")
+trap 'rm -rf "$log_dir"' EXIT
+
+# The runner starts a brain from one program name: each behaviour gets a small launcher.
+behaviour_engine() {
+    launcher=$log_dir/$1
+    printf '#!/bin/sh\nexec "%s" --behaviour %s\n' "$ENGINE" "$2" >"$launcher"
+    chmod +x "$launcher"
+    echo "name=$1 cmd=$launcher tc=100000/1"
+}
+
+opponent_engine() {
+    case $1 in
+    rapfi[1-9])
+        echo "name=Rapfi-depth-${1#rapfi} cmd=$RAPFI depth=${1#rapfi} tc=100000/1" ;;
+    agressive) behaviour_engine Agressive 0 ;;
+    passive) behaviour_engine Passive 1 ;;
+    careless) behaviour_engine Careless 2 ;;
+    crazy) behaviour_engine Crazy 3 ;;
+    classic) behaviour_engine Classic 4 ;;
+    *)
+        echo "match.sh: unknown opponent '$1'" >&2
+        return 1 ;;
+    esac
+}
+
+printf '%-6s %-12s %6s %6s %6s %6s %8s\n' size opponent games wins losses draws score
+for size in $SIZES; do
+    for opponent in $OPPONENTS; do
+        peer=$(opponent_engine "$opponent")
+        log=$log_dir/$size-$opponent.log
+        # shellcheck disable=SC2086 # the peer's words are separate runner arguments
+        "$C_GOMOKU_CLI" \
+            -engine name=Master cmd="$ENGINE" tc="$MASTER_TC" \
+            -engine $peer \
+            -rule 0 -boardsize "$size" -games "$GAMES" -repeat -concurrency "$CONCURRENCY" \
+            -openings file="$OPENINGS" type=offset order=sequential >"$log" 2>&1 || true
+        # "Score of Master vs Peer: wins - losses - draws  [score] games"
+        grep '^Score of' "$log" | tail -n 1 |
+            sed 's/.*: \([0-9]*\) - \([0-9]*\) - \([0-9]*\) *\[\([0-9.]*\)\] *\([0-9]*\).*/\5 \1 \2 \3 \4/' |
+            {
+                if read -r played wins losses draws score; then
+                    printf '%-6s %-12s %6s %6s %6s %6s %8s\n' "${size}x$size" "$opponent" \
+                        "$played" "$wins" "$losses" "$draws" "$score"
+                else
+                    printf '%-6s %-12s  no result (see the runner: %s)\n' "${size}x$size" \
+                        "$opponent" "$(tail -n 1 "$log")"
+                fi
+            }
+    done
+done

@@ -1,0 +1,262 @@
+#include "board_view/BoardCursor.h"
+
+#include "board_view/BoardAccessible.h"
+#include "board_view/BoardDrawing.h"
+#include "board_view/BoardReading.h"
+#include "board_view/CQuorvelView.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+// A one-pixel ring along the inside of the rectangle.
+void Ring(QPainter& painter, const QRect& ring, const QColor& colour) {
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), colour);
+    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), colour);
+    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), colour);
+    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), colour);
+}
+
+} // namespace
+
+BoardCursor::BoardCursor(CQuorvelView* view) : QObject(view), view(view) {
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+}
+
+std::pair<std::int32_t, std::int32_t> BoardCursor::Cell() const {
+    Clamp();
+    return {line, column};
+}
+
+void BoardCursor::Clamp() const {
+    const CQuorvelDoc* document = view->GetDocument();
+    const BoardExtent extent = document != nullptr ? ExtentOf(*document) : BoardExtent{};
+    if (extent.IsEmpty()) {
+        return;
+    }
+    if (!placed) {
+        line = extent.lines / 2;
+        column = extent.columns / 2;
+        placed = true;
+    }
+    line = std::clamp(line, 0, extent.lines - 1);
+    column = std::clamp(column, 0, extent.columns - 1);
+}
+
+void BoardCursor::MoveTo(std::int32_t newLine, std::int32_t newColumn) {
+    Clamp();
+    line = newLine;
+    column = newColumn;
+    Clamp();
+    ScrollIntoSight();
+    UpdateFrame();
+    TellFocus();
+}
+
+bool BoardCursor::FrameShown() const {
+    return keyboardUsed && view->hasFocus();
+}
+
+QRect BoardCursor::CellRect(std::int32_t atLine, std::int32_t atColumn) const {
+    const CQuorvelDoc* document = view->GetDocument();
+    const std::int32_t size = document != nullptr ? ExtentOf(*document).cellSize : 0;
+    return {kBoardLeft + atColumn * size, kBoardTop + atLine * size, size + 1, size + 1};
+}
+
+void BoardCursor::Draw(QPainter& painter) const {
+    if (!FrameShown()) {
+        return;
+    }
+    const auto [atLine, atColumn] = Cell();
+    const QRect cell = CellRect(atLine, atColumn);
+    if (cell.width() < 6) {
+        return;
+    }
+    // Inside the grid lines: a black ring, and a white one within it.
+    Ring(painter, cell.adjusted(1, 1, -1, -1), Qt::black);
+    Ring(painter, cell.adjusted(2, 2, -2, -2), Qt::white);
+}
+
+void BoardCursor::RepaintCell(std::int32_t atLine, std::int32_t atColumn) const {
+    if (atLine >= 0 && atColumn >= 0) {
+        view->Repaint(CellRect(atLine, atColumn).translated(-view->GetScrollPosition()));
+    }
+}
+
+void BoardCursor::ScrollIntoSight() const {
+    if (line < 0 || column < 0) {
+        return;
+    }
+    const QRect cell = CellRect(line, column);
+    const QSize area = view->viewport()->size();
+    const auto follow = [](QScrollBar* bar, int start, int length, int room) {
+        int value = bar->value();
+        if (start + length > value + room) {
+            value = start + length - room;
+        }
+        if (start < value) {
+            value = start;
+        }
+        bar->setValue(value);
+    };
+    // The board's margin comes into sight with the first column or line.
+    follow(view->horizontalScrollBar(), column == 0 ? 0 : cell.left(), cell.width(), area.width());
+    follow(view->verticalScrollBar(), line == 0 ? 0 : cell.top(), cell.height(), area.height());
+}
+
+void BoardCursor::TellFocus() const {
+    const CQuorvelDoc* document = view->GetDocument();
+    if (!view->hasFocus() || document == nullptr || line < 0 || column < 0) {
+        return;
+    }
+    QAccessibleEvent focus(view, QAccessible::Focus);
+    focus.setChild(line * ExtentOf(*document).columns + column);
+    SendBoardEvent(focus);
+}
+
+void BoardCursor::ShowFrame(bool shown) {
+    keyboardUsed = shown;
+    UpdateFrame();
+}
+
+void BoardCursor::UpdateFrame() {
+    Clamp();
+    const bool shown = FrameShown();
+    if (shown == frameDrawn && (!shown || (line == drawnLine && column == drawnColumn))) {
+        return;
+    }
+    if (frameDrawn) {
+        RepaintCell(drawnLine, drawnColumn);
+    }
+    if (shown) {
+        RepaintCell(line, column);
+    }
+    frameDrawn = shown;
+    drawnLine = line;
+    drawnColumn = column;
+}
+
+bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return OnKey(*static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                keyboardUsed = true;
+            }
+            // The focus is the view's once the event has been handled.
+            QMetaObject::invokeMethod(
+                this, [this] { UpdateFrame(); }, Qt::QueuedConnection);
+            // After Qt has told of the view's focus, the cell takes it.
+            QMetaObject::invokeMethod(
+                this, [this] { TellFocus(); }, Qt::QueuedConnection);
+            break;
+        case QEvent::FocusOut:
+            QMetaObject::invokeMethod(
+                this, [this] { UpdateFrame(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // The released cell is the one the click plays on; the view does not scroll under
+        // the mouse.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const CQuorvelDoc* document = view->GetDocument();
+        const QPoint point = mouse->position().toPoint();
+        if (mouse->button() == Qt::LeftButton && document != nullptr &&
+            view->viewport()->rect().contains(point)) {
+            const BoardExtent extent = ExtentOf(*document);
+            if (!extent.IsEmpty()) {
+                const QPoint cell =
+                    CQuorvelView::CellOfPoint(point + view->GetScrollPosition(), extent.cellSize);
+                if (cell.x() >= 0 && cell.y() >= 0 && cell.x() < extent.columns &&
+                    cell.y() < extent.lines) {
+                    line = cell.y();
+                    column = cell.x();
+                    ShowFrame(false);
+                    TellFocus();
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool BoardCursor::OnKey(const QKeyEvent& key) {
+    const CQuorvelDoc* document = view->GetDocument();
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (document == nullptr || ExtentOf(*document).IsEmpty() ||
+        (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) {
+        return false;
+    }
+    const bool control = modifiers == Qt::ControlModifier;
+    if (control && key.key() != Qt::Key_Home && key.key() != Qt::Key_End) {
+        return false;
+    }
+    const BoardExtent extent = ExtentOf(*document);
+    const auto [atLine, atColumn] = Cell();
+    const std::int32_t page = std::max(1, view->viewport()->height() / extent.cellSize);
+    std::int32_t toLine = atLine;
+    std::int32_t toColumn = atColumn;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        toColumn = atColumn - 1;
+        break;
+    case Qt::Key_Right:
+        toColumn = atColumn + 1;
+        break;
+    case Qt::Key_Up:
+        toLine = atLine - 1;
+        break;
+    case Qt::Key_Down:
+        toLine = atLine + 1;
+        break;
+    case Qt::Key_Home:
+        toColumn = 0;
+        toLine = control ? 0 : atLine;
+        break;
+    case Qt::Key_End:
+        toColumn = extent.columns - 1;
+        toLine = control ? extent.lines - 1 : atLine;
+        break;
+    case Qt::Key_PageUp:
+        toLine = atLine - page;
+        break;
+    case Qt::Key_PageDown:
+        toLine = atLine + page;
+        break;
+    case Qt::Key_L:
+        if (const auto last = LastMoveOf(*document)) {
+            toLine = last->first;
+            toColumn = last->second;
+        }
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        ShowFrame(true);
+        // The centre of the cell, as a click there would give it.
+        const QRect cell = CellRect(atLine, atColumn);
+        view->PlayAt(QPoint(cell.left() + extent.cellSize / 2, cell.top() + extent.cellSize / 2));
+        return true;
+    }
+    default:
+        return false;
+    }
+    ShowFrame(true);
+    MoveTo(toLine, toColumn);
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "board_view/BoardReading.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class CQuorvelView;
+
+// What changed on the board, told to assistive technology. Every repaint of the view asks
+// it to compare the cells with those it saw last: each cell that shows something else
+// reports its new name, and a stone that appeared away from the keyboard cursor (the
+// computer's answer, or a move made in another window) is told through the board's status,
+// whose name becomes "Computer played column 12, line 8, O", so that a screen reader can
+// read it without the cursor moving there.
+class BoardNews : public QObject {
+    Q_OBJECT
+
+public:
+    explicit BoardNews(CQuorvelView* view);
+
+    void CheckCells();
+
+    // The board's status: the last stone placed away from the cursor, or "" before any.
+    QString Status() const { return status; }
+
+private:
+    void Notify(int child, int type) const;
+
+    CQuorvelView* view;
+    BoardExtent seenExtent;
+    std::vector<std::int32_t> seen;
+    QString status;
+};

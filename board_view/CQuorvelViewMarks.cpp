@@ -1,0 +1,121 @@
+// The marks side of the board view: Take Back and Hint handed to the document's game, the
+// marks of the last move and of the hint, and where the game stands for the status bar.
+#include "board_view/BoardDrawing.h"
+#include "board_view/CQuorvelView.h"
+#include "board_view/TurnOfGame.h"
+#include "board_view/ViewChoices.h"
+#include "document/CQuorvelDoc.h"
+#include "game_session/Game.h"
+#include "resources/ResourceIds.h"
+#include "settings/ViewConfig.h"
+
+#include <QRect>
+
+void CQuorvelView::MapMarkCommands() {
+    MapCommand(resources::ID_PLAY_TAKE_BACK, [this] { OnTakeBack(); });
+    MapCommand(resources::ID_PLAY_HINT, [this] { OnHint(); });
+}
+
+void CQuorvelView::OnTakeBack() {
+    CQuorvelDoc* document = GetDocument();
+    // By its key the command also comes while its item is gray.
+    if (document != nullptr && document->GetGame().CanTakeBack()) {
+        document->GetGame().TakeBack();
+    }
+}
+
+void CQuorvelView::OnHint() {
+    CQuorvelDoc* document = GetDocument();
+    if (document == nullptr) {
+        return;
+    }
+    Game& game = document->GetGame();
+    const std::optional<TableCell> cell = game.Hint();
+    if (!cell) {
+        return;
+    }
+    const bool forPlayer1 = game.State().mode == GameMode::Single || game.State().player1Next;
+    hint = MarkedCell{cell->line, cell->column};
+    hintSymbol = forPlayer1 ? game.GetPlayers().sides.symbol1 : game.GetPlayers().sides.symbol2;
+    UpdateMarks();
+}
+
+std::optional<bool> CQuorvelView::CommandEnabled(int id) const {
+    const CQuorvelDoc* document = GetDocument();
+    if (document == nullptr) {
+        return std::nullopt;
+    }
+    const Game& game = document->GetGame();
+    switch (id) {
+    case resources::ID_PLAY_TAKE_BACK:
+        return game.CanTakeBack();
+    case resources::ID_PLAY_HINT:
+        // Not while the computer works out its answer: the human is not to move then.
+        return (game.State().mode == GameMode::Single || game.State().mode == GameMode::Double) &&
+               !game.State().gameOver && !game.State().computerThinking;
+    default:
+        return std::nullopt;
+    }
+}
+
+BoardMarks CQuorvelView::CurrentMarks() const {
+    BoardMarks marks;
+    marks.largeSymbols = ViewChoices::Shared().LargeSymbols();
+    const CQuorvelDoc* document = GetDocument();
+    if (document == nullptr || !document->IsGameInProgress()) {
+        return marks;
+    }
+    const auto moves = document->GetGame().Moves();
+    if (ViewChoices::Shared().LastMove() && !moves.empty()) {
+        marks.lastMove = MarkedCell{moves.back().cell.line, moves.back().cell.column};
+    }
+    marks.hint = hint;
+    marks.hintSymbol = hintSymbol;
+    return marks;
+}
+
+void CQuorvelView::OnGameChanged() {
+    // A hint is for the position it was asked in.
+    hint.reset();
+    UpdateMarks();
+    // The frame's commands and turn pane follow, once the event being handled is over: a stone
+    // is announced before the turn passes.
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->NotifyCommandStates();
+    }
+}
+
+void CQuorvelView::UpdateMarks() {
+    const CQuorvelDoc* document = GetDocument();
+    if (document == nullptr) {
+        return;
+    }
+    const BoardMarks marks = CurrentMarks();
+    const std::int64_t size = document->GetConfig().GetSize();
+    const auto repaint = [this, size](const std::optional<MarkedCell>& cell) {
+        if (cell) {
+            const QRect rect = MarkedCellRect(*cell, static_cast<std::int32_t>(size));
+            RepaintDocumentRect(rect.left(), rect.top(), std::int64_t{rect.right()} + 1,
+                                std::int64_t{rect.bottom()} + 1);
+        }
+    };
+    if (marks.lastMove != shownLastMove) {
+        repaint(shownLastMove);
+        repaint(marks.lastMove);
+        shownLastMove = marks.lastMove;
+    }
+    if (marks.hint != shownHint) {
+        repaint(shownHint);
+        repaint(marks.hint);
+        shownHint = marks.hint;
+    }
+}
+
+QString CQuorvelView::StatusPaneText() const {
+    return TurnText(CurrentTurn());
+}
+
+TurnFacts CQuorvelView::CurrentTurn() const {
+    const CQuorvelDoc* document = GetDocument();
+    return document != nullptr ? TurnOfGame(document->GetGame()) : TurnFacts{};
+}

@@ -1,0 +1,66 @@
+#include "board_view/TurnOfGame.h"
+
+#include "game_session/Game.h"
+
+#include <algorithm>
+
+namespace {
+
+QString SymbolName(std::int32_t code) {
+    return code == 1 ? QStringLiteral("X") : QStringLiteral("O");
+}
+
+} // namespace
+
+TurnFacts TurnOfGame(const Game& game) {
+    const GameState& state = game.State();
+    TurnFacts facts;
+    switch (state.mode) {
+    case GameMode::None:
+        return facts;
+    case GameMode::Multi:
+        facts.phase = TurnFacts::Phase::NetworkGame;
+        return facts;
+    case GameMode::Single:
+    case GameMode::Double:
+        break;
+    }
+    if (state.gameOver) {
+        facts.phase = TurnFacts::Phase::Over;
+        return facts;
+    }
+    const Players& players = game.GetPlayers();
+    const long long played = static_cast<long long>(state.player1Moves) + state.player2Moves;
+    facts.move = static_cast<int>(std::min<long long>(played + 1, 1 << 30));
+    if (state.computerThinking) {
+        facts.phase = TurnFacts::Phase::Thinking;
+        facts.side = QStringLiteral("Computer");
+        facts.symbol = SymbolName(players.sides.symbol2);
+        return facts;
+    }
+    const bool player1 = state.mode == GameMode::Single || state.player1Next;
+    facts.phase = TurnFacts::Phase::ToMove;
+    facts.side = QString::fromStdString(player1 ? players.player1Name : players.player2Name);
+    facts.symbol = SymbolName(player1 ? players.sides.symbol1 : players.sides.symbol2);
+    return facts;
+}
+
+QString TurnText(const TurnFacts& facts) {
+    switch (facts.phase) {
+    case TurnFacts::Phase::NoGame:
+        return QStringLiteral("F2: play the computer, F3: two players");
+    case TurnFacts::Phase::ToMove:
+        return QStringLiteral("%1 (%2) to move, move %3")
+            .arg(facts.side, facts.symbol)
+            .arg(facts.move);
+    case TurnFacts::Phase::Thinking:
+        return QStringLiteral("%1 (%2) is thinking, move %3")
+            .arg(facts.side, facts.symbol)
+            .arg(facts.move);
+    case TurnFacts::Phase::NetworkGame:
+        return QStringLiteral("Network game: F5 aborts it");
+    case TurnFacts::Phase::Over:
+        return QStringLiteral("Game over");
+    }
+    return {};
+}

@@ -1,0 +1,63 @@
+#include "board_view/ViewChoices.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSettings>
+
+namespace {
+
+QSettings Profile() {
+    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"),
+                     QStringLiteral("Quorvel"));
+}
+
+const QString kLastMoveKey = QStringLiteral("View Choices/LastMove");
+const QString kLargeSymbolsKey = QStringLiteral("View Choices/LargeSymbols");
+
+} // namespace
+
+ViewChoices::ViewChoices() : QObject(QCoreApplication::instance()) {
+    Load();
+}
+
+ViewChoices& ViewChoices::Shared() {
+    // Made again for a new application object: the old one took its choices with it.
+    static QPointer<ViewChoices> shared;
+    if (shared == nullptr) {
+        shared = new ViewChoices();
+    }
+    return *shared;
+}
+
+void ViewChoices::Load() {
+    const QSettings profile = Profile();
+    const bool readLastMove = profile.value(kLastMoveKey, true).toBool();
+    const bool readLargeSymbols = profile.value(kLargeSymbolsKey, false).toBool();
+    if (readLastMove != lastMove || readLargeSymbols != largeSymbols) {
+        lastMove = readLastMove;
+        largeSymbols = readLargeSymbols;
+        emit changed();
+    }
+}
+
+void ViewChoices::SetLastMove(bool on) {
+    if (on != lastMove) {
+        lastMove = on;
+        Save();
+        emit changed();
+    }
+}
+
+void ViewChoices::SetLargeSymbols(bool on) {
+    if (on != largeSymbols) {
+        largeSymbols = on;
+        Save();
+        emit changed();
+    }
+}
+
+void ViewChoices::Save() const {
+    QSettings profile = Profile();
+    profile.setValue(kLastMoveKey, lastMove);
+    profile.setValue(kLargeSymbolsKey, largeSymbols);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace master {
+
+// What one more stone of a side makes on one line through an empty cell, from the eight
+// cells around it (four on each side). The ranks build on each other: a three is a stone
+// away from a four, a two a stone away from a three.
+enum class LinePattern : std::uint8_t {
+    kNone = 0,
+    kBlockedTwo = 1,   // one more stone makes a blocked three
+    kOpenTwo = 2,      // one more stone makes an open three
+    kBlockedThree = 3, // one more stone makes a blocked four
+    kOpenThree = 4,    // one more stone makes an open four
+    kBlockedFour = 5,  // one cell left to make five
+    kOpenFour = 6,     // two or more cells make five: the other side cannot stop both
+    kFive = 7,
+};
+
+inline constexpr int kLinePatternCount = 8;
+
+// The state of the eight cells around a cell on one line, two bits each (0 empty, 1 and 2
+// the two sides' stones, 3 off the table or a blocked cell). Bits 0-7 hold the four cells
+// before the centre, nearest last; bits 8-15 the four after it, nearest first.
+using LineKey = std::uint16_t;
+
+// The bit offset in a LineKey of the cell `k` steps from the centre (k = -4..-1, 1..4).
+constexpr int LineKeyShift(int k) {
+    return 2 * (k < 0 ? k + 4 : k + 3);
+}
+
+// The pattern that a stone of `side` (1 or 2) at the centre makes with these neighbours.
+LinePattern PatternOf(int side, LineKey key);
+
+} // namespace master

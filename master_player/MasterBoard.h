@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace master {
+
+// A table as the master player reads it, filled by the caller: its dimensions and its cells
+// line by line, `cells[line * columns + column]`. 0 is an empty cell, 1 and 2 the two sides'
+// stones; any other code occupies the cell for neither side.
+struct MasterBoard {
+    std::int32_t columns = 0;
+    std::int32_t lines = 0;
+    std::vector<std::int8_t> cells;
+};
+
+// A cell of the table; line -1 and column -1 when there is none.
+struct MasterMove {
+    std::int32_t line = -1;
+    std::int32_t column = -1;
+
+    bool IsCell() const { return line >= 0 && column >= 0; }
+    friend bool operator==(const MasterMove&, const MasterMove&) = default;
+};
+
+} // namespace master

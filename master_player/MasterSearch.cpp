@@ -1,0 +1,531 @@
+#include "master_player/MasterSearch.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace master {
+namespace {
+
+using Bound = TranspositionTable::Bound;
+
+constexpr std::int32_t kInfinity = kWinScore + 1;
+
+// The nodes the search for a win by fours may take before the main search, when the budget
+// is one of time.
+constexpr std::uint64_t kFourSearchNodes = 100000;
+
+// The order of the move the transposition table holds: above every threat's.
+constexpr std::int32_t kHintOrder = std::numeric_limits<std::int32_t>::max() / 2;
+
+// Threat levels of one cell for one side, from its four line patterns.
+constexpr int kLevelFive = 10;
+constexpr int kLevelOpenFour =
+    9; // an open four or two fours: wins unless the other side has a five
+constexpr int kLevelFourThree = 8;
+constexpr int kLevelThreeThree = 7;
+constexpr int kLevelFour = 6;
+constexpr int kLevelThree = 5;
+
+constexpr std::array<std::int32_t, 11> kAttackOrder = {0,   20,   25,   40,    60,     400,
+                                                       500, 3000, 6000, 30000, 1000000};
+constexpr std::array<std::int32_t, 11> kDefenceOrder = {0,   15,   18,   30,    45,    350,
+                                                        250, 2500, 5000, 20000, 500000};
+
+// A move's distance from a won or lost end is kept in its score: a win sooner scores higher.
+std::int32_t WinIn(int ply) {
+    return kWinScore - ply;
+}
+
+bool IsWinScore(std::int32_t score) {
+    return score >= kWinThreshold || score <= -kWinThreshold;
+}
+
+// Scores of won positions are stored relative to the position, not to the root.
+std::int32_t ToTable(std::int32_t score, int ply) {
+    return score >= kWinThreshold ? score + ply : (score <= -kWinThreshold ? score - ply : score);
+}
+std::int32_t FromTable(std::int32_t score, int ply) {
+    return score >= kWinThreshold ? score - ply : (score <= -kWinThreshold ? score + ply : score);
+}
+
+} // namespace
+
+MasterSearch::MasterSearch(std::size_t tableBytes)
+    : table(tableBytes), now([] { return std::chrono::steady_clock::now(); }) {}
+
+bool MasterSearch::OutOfBudget() {
+    if (stopped) {
+        return true;
+    }
+    if ((nodeLimit != 0 && nodes >= nodeLimit) || (vcfLimit != 0 && nodes >= vcfLimit)) {
+        // A spent share of fours search ends that search only.
+        if (nodeLimit != 0 && nodes >= nodeLimit) {
+            stopped = true;
+        }
+        return true;
+    }
+    if ((nodes & 255) == 0) {
+        if ((stopFlag != nullptr && stopFlag->load(std::memory_order_relaxed)) ||
+            (timed && now() >= deadline)) {
+            stopped = true;
+        }
+    }
+    return stopped;
+}
+
+std::int32_t MasterSearch::Evaluate(int side) const {
+    const std::int32_t own = board.Potential(side);
+    const std::int32_t other = board.Potential(3 - side);
+    return std::clamp((own * 6) / 5 - other, -kWinThreshold / 2, kWinThreshold / 2);
+}
+
+int MasterSearch::ThreatLevel(Cell cell, int side) const {
+    int fives = 0, openFours = 0, fours = 0, openThrees = 0, threes = 0, openTwos = 0;
+    for (int direction = 0; direction < 4; ++direction) {
+        switch (board.Pattern(cell, direction, side)) {
+        case LinePattern::kFive:
+            ++fives;
+            break;
+        case LinePattern::kOpenFour:
+            ++openFours;
+            break;
+        case LinePattern::kBlockedFour:
+            ++fours;
+            break;
+        case LinePattern::kOpenThree:
+            ++openThrees;
+            break;
+        case LinePattern::kBlockedThree:
+            ++threes;
+            break;
+        case LinePattern::kOpenTwo:
+            ++openTwos;
+            break;
+        default:
+            break;
+        }
+    }
+    if (fives > 0) {
+        return kLevelFive;
+    }
+    if (openFours > 0 || fours >= 2) {
+        return kLevelOpenFour;
+    }
+    if (fours > 0 && openThrees > 0) {
+        return kLevelFourThree;
+    }
+    if (openThrees >= 2) {
+        return kLevelThreeThree;
+    }
+    if (fours > 0) {
+        return kLevelFour;
+    }
+    if (openThrees > 0) {
+        return kLevelThree;
+    }
+    if (threes > 0 && openTwos > 0) {
+        return 4;
+    }
+    if (openTwos >= 2) {
+        return 3;
+    }
+    if (threes > 0) {
+        return 2;
+    }
+    return openTwos > 0 ? 1 : 0;
+}
+
+std::int32_t MasterSearch::OrderOf(Cell cell, int side) const {
+    std::int32_t order = kAttackOrder[static_cast<std::size_t>(ThreatLevel(cell, side))] +
+                         kDefenceOrder[static_cast<std::size_t>(ThreatLevel(cell, 3 - side))];
+    for (int direction = 0; direction < 4; ++direction) {
+        order += WorthOf(board.Pattern(cell, direction, side)) +
+                 WorthOf(board.Pattern(cell, direction, 3 - side)) / 2;
+    }
+    return order;
+}
+
+int MasterSearch::FiveCells(int side, Cell* cell) const {
+    if (board.Count(side, LinePattern::kFive) == 0) {
+        return 0;
+    }
+    int found = 0;
+    const ThreatBoard::Area area = board.StoneArea(1);
+    for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
+        for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
+            const Cell here = board.CellAt(line, column);
+            if (board.IsEmpty(here) && ThreatLevel(here, side) == kLevelFive) {
+                if (found == 0) {
+                    *cell = here;
+                }
+                ++found;
+            }
+        }
+    }
+    return found;
+}
+
+// The candidates of one node, best first by threat: the cells near stones; when the other
+// side threatens an open four, only the cells that stop it and the mover's own fours.
+void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, Cell hint, int ply) const {
+    moves.clear();
+    const bool mustDefend = board.Count(3 - side, LinePattern::kOpenFour) > 0;
+    const ThreatBoard::Area area = board.StoneArea(2);
+    for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
+        for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
+            const Cell cell = board.CellAt(line, column);
+            if (!board.IsNearStone(cell)) {
+                continue;
+            }
+            if (mustDefend) {
+                bool stops = ThreatLevel(cell, side) >= kLevelFour;
+                for (int direction = 0; direction < 4 && !stops; ++direction) {
+                    stops = board.Pattern(cell, direction, 3 - side) >= LinePattern::kBlockedFour;
+                }
+                if (!stops) {
+                    continue;
+                }
+            }
+            std::int32_t order = OrderOf(cell, side);
+            if (cell == hint) {
+                order = kHintOrder;
+            } else {
+                if (cell == killers[static_cast<std::size_t>(ply)][0] ||
+                    cell == killers[static_cast<std::size_t>(ply)][1]) {
+                    order += 300;
+                }
+                order += std::min(
+                    history[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side - 1)] /
+                        64,
+                    200);
+            }
+            moves.push_back({cell, order});
+        }
+    }
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
+}
+
+// A win by continuous fours for `attacker`, who is to move: every move of the line makes a
+// four (or five), so the defender's answers are forced.
+bool MasterSearch::FindFours(int attacker, int movesLeft, Cell* first) {
+    if (OutOfBudget()) {
+        return false;
+    }
+    ++nodes;
+    const int defender = 3 - attacker;
+    Cell cell = -1;
+    if (FiveCells(attacker, &cell) > 0) {
+        *first = cell;
+        return true;
+    }
+    std::vector<Cell> fours;
+    if (const int defenderFives = FiveCells(defender, &cell); defenderFives > 0) {
+        // The attacker must block, and only goes on if the block is a four of his own.
+        if (defenderFives > 1 || ThreatLevel(cell, attacker) < kLevelFour) {
+            return false;
+        }
+        fours.push_back(cell);
+    } else {
+        const ThreatBoard::Area area = board.StoneArea(2);
+        for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
+            for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
+                const Cell here = board.CellAt(line, column);
+                if (!board.IsNearStone(here)) {
+                    continue;
+                }
+                const int level = ThreatLevel(here, attacker);
+                if (level == kLevelOpenFour) {
+                    *first = here;
+                    return true;
+                }
+                if (level >= kLevelFour) {
+                    fours.push_back(here);
+                }
+            }
+        }
+    }
+    if (movesLeft <= 0 || fours.empty()) {
+        return false;
+    }
+    const std::uint64_t memoKey = board.Key() ^ (attacker == 1 ? 0x9E3779B97F4A7C15ULL : 0);
+    std::uint64_t& memo = failedFours[memoKey & (failedFours.size() - 1)];
+    if (memo == memoKey) {
+        return false;
+    }
+    for (const Cell four : fours) {
+        board.Place(four, attacker);
+        Cell reply = -1;
+        const int fives = FiveCells(attacker, &reply);
+        bool won = fives >= 2;
+        if (fives == 1) {
+            board.Place(reply, defender);
+            Cell next = -1;
+            won = FindFours(attacker, movesLeft - 1, &next);
+            board.TakeBack();
+        }
+        board.TakeBack();
+        if (won) {
+            *first = four;
+            return true;
+        }
+        if (OutOfBudget()) {
+            return false;
+        }
+    }
+    memo = memoKey;
+    return false;
+}
+
+bool MasterSearch::HasFourWin(int attacker, std::uint64_t nodeCap, Cell* first) {
+    vcfLimit = nodeLimit != 0 ? std::min(nodes + nodeCap, nodeLimit) : nodes + nodeCap;
+    const bool won = FindFours(attacker, 30, first);
+    vcfLimit = 0;
+    return won;
+}
+
+std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::int32_t beta,
+                                  int ply) {
+    if (OutOfBudget()) {
+        return 0;
+    }
+    ++nodes;
+    const int other = 3 - side;
+    if (board.Count(side, LinePattern::kFive) > 0) {
+        return WinIn(ply + 1);
+    }
+    if (ply >= kMaxPly || board.EmptyCount() == 0) {
+        return Evaluate(side);
+    }
+    Cell block = -1;
+    if (const int fives = FiveCells(other, &block); fives > 0) {
+        if (fives > 1) {
+            return -WinIn(ply + 2);
+        }
+        // The only move: the search goes on through it at the same depth.
+        board.Place(block, side);
+        const std::int32_t score = -Search(other, depth, -beta, -alpha, ply + 1);
+        board.TakeBack();
+        return score;
+    }
+    if (board.Count(side, LinePattern::kOpenFour) > 0) {
+        return WinIn(ply + 3);
+    }
+
+    const std::uint64_t key = board.Key();
+    Cell hint = -1;
+    if (const TranspositionTable::Entry* entry = table.Find(key)) {
+        hint = entry->move;
+        const std::int32_t stored = FromTable(entry->score, ply);
+        if (entry->depth >= depth && beta - alpha == 1) {
+            if (entry->bound == Bound::kExact ||
+                (entry->bound == Bound::kLower && stored >= beta) ||
+                (entry->bound == Bound::kUpper && stored <= alpha)) {
+                return stored;
+            }
+        }
+    }
+    if (depth <= 0) {
+        return Evaluate(side);
+    }
+
+    std::vector<ScoredMove>& moves = moveLists[static_cast<std::size_t>(ply)];
+    Generate(side, moves, hint, ply);
+    if (moves.empty()) {
+        return Evaluate(side);
+    }
+    if (ThreatLevel(moves.front().cell, side) == kLevelOpenFour) {
+        return WinIn(ply + 3);
+    }
+    const std::size_t width =
+        std::min<std::size_t>(moves.size(), 10 + 2 * static_cast<std::size_t>(depth));
+    const std::int32_t startAlpha = alpha;
+    std::int32_t best = -kInfinity;
+    Cell bestCell = moves.front().cell;
+    for (std::size_t i = 0; i < width; ++i) {
+        const Cell cell = moves[i].cell;
+        board.Place(cell, side);
+        std::int32_t score;
+        if (i == 0) {
+            score = -Search(other, depth - 1, -beta, -alpha, ply + 1);
+        } else {
+            // Late quiet moves are first looked at one step shallower.
+            const bool quiet = ThreatLevel(cell, side) < kLevelThree && depth >= 3 && i >= 4;
+            score = -Search(other, depth - 1 - (quiet ? 1 : 0), -alpha - 1, -alpha, ply + 1);
+            if (score > alpha && (quiet || score < beta)) {
+                score = -Search(other, depth - 1, -beta, -alpha, ply + 1);
+            }
+        }
+        board.TakeBack();
+        if (stopped) {
+            return best > -kInfinity ? best : 0;
+        }
+        if (score > best) {
+            best = score;
+            bestCell = cell;
+        }
+        if (score > alpha) {
+            alpha = score;
+        }
+        if (alpha >= beta) {
+            auto& killer = killers[static_cast<std::size_t>(ply)];
+            if (killer[0] != cell) {
+                killer[1] = killer[0];
+                killer[0] = cell;
+            }
+            history[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side - 1)] +=
+                depth * depth;
+            break;
+        }
+    }
+    const Bound bound =
+        best >= beta ? Bound::kLower : (best > startAlpha ? Bound::kExact : Bound::kUpper);
+    table.Store(key, ToTable(best, ply), bestCell, depth, bound);
+    return best;
+}
+
+ThreatBoard::Cell MasterSearch::FallbackCell() const {
+    // No stone to play near: the empty cell nearest the centre.
+    Cell best = -1;
+    std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
+    for (std::int32_t line = 0; line < board.Lines(); ++line) {
+        for (std::int32_t column = 0; column < board.Columns(); ++column) {
+            const Cell cell = board.CellAt(line, column);
+            const std::int64_t dl = 2 * line - (board.Lines() - 1);
+            const std::int64_t dc = 2 * column - (board.Columns() - 1);
+            const std::int64_t distance = dl * dl + dc * dc;
+            if (board.IsEmpty(cell) && distance < bestDistance) {
+                best = cell;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<MasterSearch::ScoredMove> MasterSearch::RootMoves(int side) {
+    std::vector<ScoredMove> moves;
+    Generate(side, moves, -1, 0);
+    // When the other side has a win by fours, keep the moves that take it away.
+    Cell threat = -1;
+    if (moves.size() > 1 && HasFourWin(3 - side, 20000, &threat)) {
+        std::vector<ScoredMove> refuting;
+        for (const ScoredMove& move : moves) {
+            board.Place(move.cell, side);
+            Cell unused = -1;
+            if (!HasFourWin(3 - side, 4000, &unused)) {
+                refuting.push_back(move);
+            }
+            board.TakeBack();
+            if (stopped) {
+                break;
+            }
+        }
+        if (!refuting.empty()) {
+            moves = std::move(refuting);
+        }
+    }
+    return moves;
+}
+
+SearchReport MasterSearch::Think(const MasterBoard& input, int side, const SearchBudget& budget,
+                                 const std::atomic<bool>* stop) {
+    board.Load(input);
+    table.NewSearch();
+    nodes = 0;
+    nodeLimit = budget.nodes;
+    vcfLimit = 0;
+    stopFlag = stop;
+    stopped = false;
+    timed = budget.time.count() > 0;
+    deadline = now() + budget.time;
+    failedFours.assign(std::size_t{1} << 16, 0);
+    history.assign(board.CellCount(), {0, 0});
+    for (auto& killer : killers) {
+        killer = {-1, -1};
+    }
+
+    SearchReport report;
+    const auto answer = [&](Cell cell, std::int32_t score) {
+        report.move = {board.LineOf(cell), board.ColumnOf(cell)};
+        report.score = score;
+        report.nodes = nodes;
+        report.stopped = stopped;
+        return report;
+    };
+    if (board.EmptyCount() == 0) {
+        return report;
+    }
+    const int other = 3 - side;
+    Cell cell = -1;
+    if (FiveCells(side, &cell) > 0) {
+        return answer(cell, WinIn(1));
+    }
+    if (FiveCells(other, &cell) > 0) {
+        return answer(cell, 0);
+    }
+    if (!board.HasStones()) {
+        return answer(FallbackCell(), 0);
+    }
+    // A win by fours first: the other side's threats count in it only as fives to block.
+    if (HasFourWin(side, budget.nodes != 0 ? budget.nodes / 5 : kFourSearchNodes, &cell)) {
+        return answer(cell, kWinThreshold);
+    }
+    std::vector<ScoredMove> moves = RootMoves(side);
+    if (moves.empty()) {
+        return answer(FallbackCell(), 0);
+    }
+    if (moves.size() == 1) {
+        return answer(moves.front().cell, 0);
+    }
+
+    Cell bestCell = moves.front().cell;
+    std::int32_t bestScore = 0;
+    for (int depth = 1; depth <= budget.maxDepth && !stopped; ++depth) {
+        std::int32_t alpha = -kInfinity;
+        Cell iterationBest = -1;
+        std::int32_t iterationScore = -kInfinity;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            board.Place(moves[i].cell, side);
+            std::int32_t score;
+            if (i == 0) {
+                score = -Search(other, depth - 1, -kInfinity, -alpha, 1);
+            } else {
+                score = -Search(other, depth - 1, -alpha - 1, -alpha, 1);
+                if (score > alpha && !stopped) {
+                    score = -Search(other, depth - 1, -kInfinity, -alpha, 1);
+                }
+            }
+            board.TakeBack();
+            if (stopped) {
+                break;
+            }
+            moves[i].order = score;
+            if (score > alpha) {
+                alpha = score;
+                iterationBest = moves[i].cell;
+                iterationScore = score;
+            }
+        }
+        if (iterationBest != -1) {
+            // Even a stopped iteration's best is at least as good as the last one's: it was
+            // searched first, and only a better move replaces it.
+            bestCell = iterationBest;
+            bestScore = iterationScore;
+        }
+        if (stopped) {
+            break;
+        }
+        report.depth = depth;
+        std::stable_sort(moves.begin(), moves.end(), [](const ScoredMove& a, const ScoredMove& b) {
+            return a.order > b.order;
+        });
+        if (IsWinScore(bestScore)) {
+            break;
+        }
+    }
+    return answer(bestCell, bestScore);
+}
+
+} // namespace master

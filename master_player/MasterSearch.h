@@ -1,0 +1,94 @@
+#pragma once
+
+#include "master_player/MasterBoard.h"
+#include "master_player/ThreatBoard.h"
+#include "master_player/TranspositionTable.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace master {
+
+// What the search may spend on one move. Zero means no limit of that kind; with a node
+// limit and no time limit the move depends on nothing but the position.
+struct SearchBudget {
+    std::chrono::milliseconds time{500};
+    std::uint64_t nodes = 0;
+    int maxDepth = 60;
+};
+
+struct SearchReport {
+    MasterMove move;
+    std::int32_t score = 0; // from the mover's side; near kWinScore a forced win
+    int depth = 0;          // of the last iteration completed
+    std::uint64_t nodes = 0;
+    bool stopped = false; // the budget or the stop flag ended the search
+};
+
+inline constexpr std::int32_t kWinScore = 1000000;
+inline constexpr std::int32_t kWinThreshold = kWinScore - 1000;
+
+// The master player's search: a win by continuous fours looked for first (for the mover,
+// then against the other side), then a principal-variation alpha-beta search deepened
+// iteration by iteration, over the cells near the stones, ordered by their threats.
+class MasterSearch {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::size_t kDefaultTableBytes = std::size_t{16} << 20;
+
+    explicit MasterSearch(std::size_t tableBytes = kDefaultTableBytes);
+
+    // The memory of the transposition table, in bytes.
+    void SetTableBytes(std::size_t bytes) { table.Resize(bytes); }
+    std::size_t TableBytes() const { return table.Bytes(); }
+    // The clock the time budget is read from; the steady clock unless a test sets another.
+    void SetClock(Clock clock) { now = std::move(clock); }
+
+    // The move for `side` (1 or 2) on `board`. `stop`, when given, may be raised by another
+    // thread: the search then ends at once with the best move found so far. A table
+    // without an empty cell answers no cell.
+    SearchReport Think(const MasterBoard& board, int side, const SearchBudget& budget,
+                       const std::atomic<bool>* stop = nullptr);
+
+private:
+    using Cell = ThreatBoard::Cell;
+    struct ScoredMove {
+        Cell cell;
+        std::int32_t order;
+    };
+    static constexpr int kMaxPly = 96;
+
+    bool OutOfBudget();
+    std::int32_t Evaluate(int side) const;
+    std::int32_t Search(int side, int depth, std::int32_t alpha, std::int32_t beta, int ply);
+    bool FindFours(int attacker, int movesLeft, Cell* first);
+    bool HasFourWin(int attacker, std::uint64_t nodeCap, Cell* first);
+    // The cells where `side` makes five; the count of distinct cells, the first in `cell`.
+    int FiveCells(int side, Cell* cell) const;
+    void Generate(int side, std::vector<ScoredMove>& moves, Cell hint, int ply) const;
+    std::int32_t OrderOf(Cell cell, int side) const;
+    int ThreatLevel(Cell cell, int side) const;
+    std::vector<ScoredMove> RootMoves(int side);
+    Cell FallbackCell() const;
+
+    ThreatBoard board;
+    TranspositionTable table;
+    Clock now;
+    std::chrono::steady_clock::time_point deadline{};
+    bool timed = false;
+    std::uint64_t nodeLimit = 0;
+    std::uint64_t nodes = 0;
+    std::uint64_t vcfLimit = 0;
+    const std::atomic<bool>* stopFlag = nullptr;
+    bool stopped = false;
+    std::vector<std::uint64_t> failedFours;
+    std::vector<std::array<std::int32_t, 2>> history;
+    std::array<std::array<Cell, 2>, kMaxPly + 1> killers{};
+    std::array<std::vector<ScoredMove>, kMaxPly + 1> moveLists;
+};
+
+} // namespace master

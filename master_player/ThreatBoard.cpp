@@ -1,0 +1,191 @@
+#include "master_player/ThreatBoard.h"
+
+#include <algorithm>
+
+namespace master {
+namespace {
+
+constexpr std::array<std::int32_t, kLinePatternCount> kWorth = {0, 2, 6, 8, 28, 32, 150, 1000};
+
+// A fixed generator, so that keys and therefore searches are the same on every run.
+std::uint64_t SplitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+std::int32_t WorthOf(LinePattern pattern) {
+    return kWorth[static_cast<std::size_t>(pattern)];
+}
+
+void ThreatBoard::Load(const MasterBoard& board) {
+    columns = std::max(board.columns, 0);
+    lines = std::max(board.lines, 0);
+    stride = columns + 2 * kPad;
+    steps = {1, stride, stride + 1, stride - 1};
+    const std::size_t size =
+        static_cast<std::size_t>(stride) * static_cast<std::size_t>(lines + 2 * kPad);
+    content.assign(size, kBlocked);
+    keys.assign(size * 4, 0);
+    patterns.assign(size * 8, 0);
+    near.assign(size, 0);
+    zobrist.resize(size * 2);
+    std::uint64_t seed = 0x51A7C0DEULL;
+    for (std::uint64_t& z : zobrist) {
+        z = SplitMix(seed);
+    }
+    counts = {};
+    potential = {};
+    key = 0;
+    emptyCells = 0;
+    loadedStones = 0;
+    box = {lines, -1, columns, -1};
+    placed.clear();
+    boxes.clear();
+
+    for (std::int32_t line = 0; line < lines; ++line) {
+        for (std::int32_t column = 0; column < columns; ++column) {
+            const std::int8_t code =
+                board.cells[static_cast<std::size_t>(line) * static_cast<std::size_t>(columns) +
+                            static_cast<std::size_t>(column)];
+            const Cell cell = CellAt(line, column);
+            content[static_cast<std::size_t>(cell)] =
+                code == 0 ? kEmpty
+                          : (code == 1 || code == 2 ? static_cast<std::uint8_t>(code) : kBlocked);
+        }
+    }
+    for (std::size_t cell = 0; cell < size; ++cell) {
+        if (content[cell] == kBlocked) {
+            continue;
+        }
+        for (int direction = 0; direction < 4; ++direction) {
+            LineKey lineKey = 0;
+            for (int k = -4; k <= 4; ++k) {
+                if (k != 0) {
+                    const auto other =
+                        static_cast<std::size_t>(static_cast<Cell>(cell) + k * Step(direction));
+                    lineKey = static_cast<LineKey>(lineKey | (content[other] << LineKeyShift(k)));
+                }
+            }
+            keys[cell * 4 + static_cast<std::size_t>(direction)] = lineKey;
+            RefreshPatterns(static_cast<Cell>(cell), direction);
+        }
+        if (content[cell] == kEmpty) {
+            ++emptyCells;
+            AddWorth(static_cast<Cell>(cell), +1);
+        } else {
+            ++loadedStones;
+            key ^= zobrist[cell * 2 + content[cell] - 1];
+            Touch(static_cast<Cell>(cell), +1);
+            const Cell stone = static_cast<Cell>(cell);
+            box = {std::min(box.firstLine, LineOf(stone)), std::max(box.lastLine, LineOf(stone)),
+                   std::min(box.firstColumn, ColumnOf(stone)),
+                   std::max(box.lastColumn, ColumnOf(stone))};
+        }
+    }
+}
+
+void ThreatBoard::Place(Cell cell, int side) {
+    AddWorth(cell, -1);
+    content[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(side);
+    --emptyCells;
+    key ^= zobrist[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
+    for (int direction = 0; direction < 4; ++direction) {
+        for (int k = 1; k <= 4; ++k) {
+            SetNeighbour(cell + k * Step(direction), direction, -k,
+                         static_cast<std::uint8_t>(side));
+            SetNeighbour(cell - k * Step(direction), direction, k, static_cast<std::uint8_t>(side));
+        }
+    }
+    Touch(cell, +1);
+    placed.push_back(cell);
+    boxes.push_back(box);
+    box = {std::min(box.firstLine, LineOf(cell)), std::max(box.lastLine, LineOf(cell)),
+           std::min(box.firstColumn, ColumnOf(cell)), std::max(box.lastColumn, ColumnOf(cell))};
+}
+
+void ThreatBoard::TakeBack() {
+    const Cell cell = placed.back();
+    placed.pop_back();
+    box = boxes.back();
+    boxes.pop_back();
+    const int side = At(cell);
+    content[static_cast<std::size_t>(cell)] = kEmpty;
+    ++emptyCells;
+    key ^= zobrist[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
+    for (int direction = 0; direction < 4; ++direction) {
+        for (int k = 1; k <= 4; ++k) {
+            SetNeighbour(cell + k * Step(direction), direction, -k, kEmpty);
+            SetNeighbour(cell - k * Step(direction), direction, k, kEmpty);
+        }
+    }
+    Touch(cell, -1);
+    AddWorth(cell, +1);
+}
+
+ThreatBoard::Area ThreatBoard::StoneArea(std::int32_t margin) const {
+    return {std::max(box.firstLine - margin, 0), std::min(box.lastLine + margin, lines - 1),
+            std::max(box.firstColumn - margin, 0), std::min(box.lastColumn + margin, columns - 1)};
+}
+
+// The cell `cell` sees the changed cell `k` steps away along `direction`.
+void ThreatBoard::SetNeighbour(Cell cell, int direction, int k, std::uint8_t code) {
+    const std::uint8_t here = At(cell);
+    if (here == kBlocked) {
+        return;
+    }
+    LineKey& lineKey =
+        keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
+    const int shift = LineKeyShift(k);
+    lineKey = static_cast<LineKey>((lineKey & ~(3 << shift)) | (code << shift));
+    if (here == kEmpty) {
+        for (int side = 1; side <= 2; ++side) {
+            const LinePattern old = Pattern(cell, direction, side);
+            --counts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(old)];
+            potential[static_cast<std::size_t>(side - 1)] -= WorthOf(old);
+        }
+    }
+    RefreshPatterns(cell, direction);
+    if (here == kEmpty) {
+        for (int side = 1; side <= 2; ++side) {
+            const LinePattern now = Pattern(cell, direction, side);
+            ++counts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(now)];
+            potential[static_cast<std::size_t>(side - 1)] += WorthOf(now);
+        }
+    }
+}
+
+void ThreatBoard::RefreshPatterns(Cell cell, int direction) {
+    const LineKey lineKey = KeyOf(cell, direction);
+    for (int side = 1; side <= 2; ++side) {
+        patterns[static_cast<std::size_t>(cell) * 8 + static_cast<std::size_t>(side - 1) * 4 +
+                 static_cast<std::size_t>(direction)] =
+            static_cast<std::uint8_t>(PatternOf(side, lineKey));
+    }
+}
+
+// Counts the patterns of an empty cell in (sign +1) or out (sign -1) of the sums.
+void ThreatBoard::AddWorth(Cell cell, int sign) {
+    for (int side = 1; side <= 2; ++side) {
+        for (int direction = 0; direction < 4; ++direction) {
+            const LinePattern pattern = Pattern(cell, direction, side);
+            counts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(pattern)] += sign;
+            potential[static_cast<std::size_t>(side - 1)] += sign * WorthOf(pattern);
+        }
+    }
+}
+
+// The cells within two steps of a stone, in every direction.
+void ThreatBoard::Touch(Cell cell, int change) {
+    for (int dl = -2; dl <= 2; ++dl) {
+        for (int dc = -2; dc <= 2; ++dc) {
+            std::uint8_t& count = near[static_cast<std::size_t>(cell + dl * stride + dc)];
+            count = static_cast<std::uint8_t>(count + change);
+        }
+    }
+}
+
+} // namespace master

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "master_player/LinePatterns.h"
+#include "master_player/MasterBoard.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace master {
+
+// The table as the search plays on it: stones placed and taken back one at a time, and with
+// every change the line patterns of the cells around the stone, the sums the evaluation
+// reads, the cells near stones and the position's Zobrist key kept up to date.
+//
+// Cells are numbered on a padded grid, four blocked cells wide around the table, so that a
+// line of nine never leaves the arrays.
+class ThreatBoard {
+public:
+    using Cell = std::int32_t;
+    static constexpr int kPad = 4;
+    static constexpr std::uint8_t kEmpty = 0;
+    static constexpr std::uint8_t kBlocked = 3;
+
+    void Load(const MasterBoard& board);
+
+    std::int32_t Columns() const { return columns; }
+    std::int32_t Lines() const { return lines; }
+    Cell CellAt(std::int32_t line, std::int32_t column) const {
+        return (line + kPad) * stride + column + kPad;
+    }
+    std::int32_t LineOf(Cell cell) const { return cell / stride - kPad; }
+    std::int32_t ColumnOf(Cell cell) const { return cell % stride - kPad; }
+    // The steps between neighbouring cells in the four directions.
+    std::int32_t Step(int direction) const { return steps[static_cast<std::size_t>(direction)]; }
+    std::size_t CellCount() const { return content.size(); }
+
+    std::uint8_t At(Cell cell) const { return content[static_cast<std::size_t>(cell)]; }
+    bool IsEmpty(Cell cell) const { return At(cell) == kEmpty; }
+    // An empty cell within two steps of a stone.
+    bool IsNearStone(Cell cell) const {
+        return IsEmpty(cell) && near[static_cast<std::size_t>(cell)] != 0;
+    }
+
+    void Place(Cell cell, int side);
+    // Takes back the stone placed last.
+    void TakeBack();
+
+    std::uint64_t Key() const { return key; }
+    int StoneCount() const { return static_cast<int>(placed.size()) + loadedStones; }
+    int EmptyCount() const { return emptyCells; }
+    bool HasStones() const { return StoneCount() > 0; }
+
+    LinePattern Pattern(Cell cell, int direction, int side) const {
+        return static_cast<LinePattern>(
+            patterns[static_cast<std::size_t>(cell) * 8 + static_cast<std::size_t>(side - 1) * 4 +
+                     static_cast<std::size_t>(direction)]);
+    }
+    LineKey KeyOf(Cell cell, int direction) const {
+        return keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
+    }
+    // How many (empty cell, direction) pairs give `side` this pattern.
+    int Count(int side, LinePattern pattern) const {
+        return counts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(pattern)];
+    }
+    // The summed worth of every pattern of `side` on the empty cells.
+    std::int32_t Potential(int side) const { return potential[static_cast<std::size_t>(side - 1)]; }
+
+    // The rectangle of lines and columns with stones, grown by `margin` and kept on the table.
+    struct Area {
+        std::int32_t firstLine, lastLine, firstColumn, lastColumn;
+    };
+    Area StoneArea(std::int32_t margin) const;
+
+private:
+    struct Box {
+        std::int32_t firstLine, lastLine, firstColumn, lastColumn;
+    };
+
+    void SetNeighbour(Cell cell, int direction, int k, std::uint8_t code);
+    void RefreshPatterns(Cell cell, int direction);
+    void AddWorth(Cell cell, int sign);
+    void Touch(Cell cell, int change);
+
+    std::int32_t columns = 0;
+    std::int32_t lines = 0;
+    std::int32_t stride = 0;
+    std::array<std::int32_t, 4> steps{};
+    std::vector<std::uint8_t> content;
+    std::vector<LineKey> keys;
+    std::vector<std::uint8_t> patterns;
+    std::vector<std::uint8_t> near;
+    std::vector<std::uint64_t> zobrist; // two per cell, one for each side
+    std::array<std::array<std::int32_t, kLinePatternCount>, 2> counts{};
+    std::array<std::int32_t, 2> potential{};
+    std::uint64_t key = 0;
+    int emptyCells = 0;
+    int loadedStones = 0;
+    Box box{};
+    std::vector<Cell> placed;
+    std::vector<Box> boxes;
+};
+
+// What a pattern is worth to its side in the evaluation.
+std::int32_t WorthOf(LinePattern pattern);
+
+} // namespace master

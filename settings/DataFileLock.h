@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+// An exclusive lock on one data file among the copies of the game that share its folder,
+// held for the lifetime of the object: a hidden lock file beside it (".history.nfo.lock"),
+// created when needed, locked with flock and removed when the lock is let go, so the
+// folder holds it only while a copy is writing. A copy that finds the file it locked
+// already removed by the copy before it makes a new one, so two copies never hold the lock
+// at once. Where the folder allows no lock file or the file system no locks, the object
+// holds nothing and the caller goes on without it: the lock keeps the copies from
+// interleaving, it is no reason to lose a write.
+class DataFileLock {
+public:
+    explicit DataFileLock(const std::filesystem::path& dataFile);
+    ~DataFileLock();
+    DataFileLock(const DataFileLock&) = delete;
+    DataFileLock& operator=(const DataFileLock&) = delete;
+
+    bool Held() const { return descriptor >= 0; }
+
+    // The lock file of `dataFile`.
+    static std::filesystem::path LockFilePath(const std::filesystem::path& dataFile);
+
+private:
+    std::filesystem::path lockFile;
+    int descriptor = -1;
+};

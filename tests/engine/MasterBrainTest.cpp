@@ -1,0 +1,103 @@
+// Master as the brain's default, and the manager's clock and memory keys.
+
+#include "EngineProcess.h"
+#include "engine/GomocupBrain.h"
+#include "engine/TurnTime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(TurnTime, AnswersWithinTheTurnAndTheTimeLeftLessTheirMargins) {
+    const struct {
+        const char* name;
+        std::optional<std::int64_t> turn, match, left;
+        std::int64_t budget;
+    } cases[] = {
+        {"nothing said: Master's own pace", {}, {}, {}, 500},
+        {"turn less 5 % and 30 ms", 500, {}, {}, 445},
+        {"a long turn", 30000, 0, TurnTime::kNoLimit, 28470},
+        {"no match limit: time_left does not count", 1000, 0, 300, 920},
+        {"a fifteenth of the time left", 1000, 60000, 3000, 200},
+        {"the time left less its margins when it is nearly gone", 1000, 60000, 40, 2},
+        {"time left with no turn limit", {}, 90000, 45000, 3000},
+        {"turn 0: as fast as it can", 0, {}, {}, 1},
+        {"more time than a turn never leaves the margins", 20, {}, {}, 1},
+    };
+    for (const auto& c : cases) {
+        TurnTime time;
+        if (c.turn) {
+            time.SetTurn(*c.turn);
+        }
+        if (c.match) {
+            time.SetMatch(*c.match);
+        }
+        if (c.left) {
+            time.SetLeft(*c.left);
+        }
+        EXPECT_EQ(time.Budget(), milliseconds(c.budget)) << c.name;
+    }
+}
+
+TEST(MasterBrain, InfoKeysSetTheMoveBudgetAndTheTableMemory) {
+    GomocupBrain brain(5);
+    EXPECT_EQ(brain.Handle("START 15"), "OK");
+    EXPECT_EQ(brain.MoveBudget(), milliseconds(500));
+    EXPECT_EQ(brain.Handle("INFO timeout_turn 2000"), std::nullopt);
+    EXPECT_EQ(brain.Handle("info TIMEOUT_MATCH 100000"), std::nullopt);
+    EXPECT_EQ(brain.MoveBudget(), milliseconds(1870));
+    EXPECT_EQ(brain.Handle("INFO time_left 15000"), std::nullopt);
+    EXPECT_EQ(brain.MoveBudget(), milliseconds(1000));
+    EXPECT_EQ(brain.Handle("INFO max_memory 83886080"), std::nullopt);
+    EXPECT_LE(brain.TableBytes(), std::size_t{40} << 20);
+    EXPECT_GT(brain.TableBytes(), std::size_t{20} << 20);
+    EXPECT_EQ(brain.Handle("INFO max_memory 0"), std::nullopt);
+    EXPECT_LE(brain.TableBytes(), master::MasterSearch::kDefaultTableBytes);
+    EXPECT_GT(brain.TableBytes(), master::MasterSearch::kDefaultTableBytes / 2);
+    // A malformed value is refused and changes nothing; other keys are not used.
+    EXPECT_EQ(brain.Handle("INFO time_left soon"), "ERROR INFO time_left needs an integer");
+    EXPECT_EQ(brain.Handle("INFO timeout_turn"), "ERROR INFO timeout_turn needs an integer");
+    EXPECT_EQ(brain.Handle("INFO thread_num 8"), std::nullopt);
+    EXPECT_EQ(brain.MoveBudget(), milliseconds(1000));
+}
+
+// The engine's four along the top edge, open only towards the table, and the opponent's open
+// three: Master makes five at 4,0; the five behaviours of the table see no four at an edge and
+// block the three.
+const char* const kFourAtTheEdge[] = {"BOARD", "0,0,1", "1,0,1", "2,0,1", "3,0,1",
+                                      "7,7,2", "8,8,2", "9,9,2", "DONE"};
+
+std::string AskBoard(EngineProcess& engine) {
+    for (std::size_t i = 0; i + 1 < std::size(kFourAtTheEdge); ++i) {
+        engine.SendLine(kFourAtTheEdge[i]);
+    }
+    return engine.Ask(kFourAtTheEdge[std::size(kFourAtTheEdge) - 1]);
+}
+
+TEST(MasterBrain, IsTheDefaultAndPlaysTheWinByFoursWithinTheManagersTime) {
+    EngineProcess engine;
+    ASSERT_EQ(engine.Ask("START 15"), "OK");
+    for (const char* info : {"INFO rule 0", "INFO timeout_turn 300", "INFO timeout_match 60000",
+                             "INFO max_memory 70000000", "INFO time_left 59000"}) {
+        engine.SendLine(info);
+    }
+    EXPECT_EQ(AskBoard(engine), "4,0");
+    engine.SendLine("INFO behaviour 0");
+    EXPECT_EQ(AskBoard(engine), "6,6");
+    engine.SendLine("INFO behaviour 5");
+    EXPECT_EQ(AskBoard(engine), "4,0");
+    // The game goes on by TURN: the opponent's three is blocked at one end; TAKEBACK takes
+    // stones back.
+    EXPECT_EQ(engine.Ask("TAKEBACK 4,0"), "OK");
+    const std::string block = engine.Ask("TURN 4,0");
+    EXPECT_TRUE(block == "6,6" || block == "10,10") << block;
+    EXPECT_EQ(engine.Ask("TAKEBACK " + block), "OK");
+    EXPECT_EQ(engine.Ask("TAKEBACK 4,0"), "OK");
+    EXPECT_EQ(engine.Ask("TAKEBACK 3,0"), "OK");
+    EXPECT_EQ(engine.Ask("RESTART"), "OK");
+    EXPECT_EQ(engine.Ask("BEGIN"), "7,7");
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The master player's search: forced wins found, threats stopped, every table size, and the
+// budgets that end it.
+
+#include "master_player/MasterSearch.h"
+
+#include "BoardPicture.h"
+#include "master_player/ThreatBoard.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using master::MasterBoard;
+using master::MasterMove;
+using master::MasterSearch;
+using master::SearchBudget;
+
+SearchBudget Nodes(std::uint64_t nodes) {
+    SearchBudget budget;
+    budget.time = std::chrono::milliseconds(0);
+    budget.nodes = nodes;
+    return budget;
+}
+
+// The cells where `side` would make five.
+std::vector<MasterMove> FiveCells(const MasterBoard& board, int side) {
+    master::ThreatBoard threats;
+    threats.Load(board);
+    std::vector<MasterMove> cells;
+    for (int line = 0; line < board.lines; ++line) {
+        for (int column = 0; column < board.columns; ++column) {
+            const auto cell = threats.CellAt(line, column);
+            for (int direction = 0; direction < 4 && threats.IsEmpty(cell); ++direction) {
+                if (threats.Pattern(cell, direction, side) == master::LinePattern::kFive) {
+                    cells.push_back({line, column});
+                    break;
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+bool IsEmptyCell(const MasterBoard& board, MasterMove move) {
+    return move.line >= 0 && move.line < board.lines && move.column >= 0 &&
+           move.column < board.columns &&
+           board.cells[static_cast<std::size_t>(move.line * board.columns + move.column)] == 0;
+}
+
+// The attacker plays its search's moves; the defender blocks a five whenever one is
+// threatened, and otherwise plays the last empty cell. The answer is whether the attacker
+// made five within `moves` moves, every one of them a four or five.
+bool WinsByFours(MasterBoard board, int attacker, int moves) {
+    MasterSearch search(std::size_t{1} << 20);
+    for (int i = 0; i < moves; ++i) {
+        const std::vector<MasterMove> before = FiveCells(board, attacker);
+        const MasterMove move = search.Think(board, attacker, Nodes(200000)).move;
+        if (!IsEmptyCell(board, move)) {
+            return false;
+        }
+        if (std::find(before.begin(), before.end(), move) != before.end()) {
+            return true; // the five
+        }
+        CellOf(board, move.line, move.column) = static_cast<std::int8_t>(attacker);
+        const std::vector<MasterMove> threats = FiveCells(board, attacker);
+        if (threats.empty()) {
+            return false; // not a four: the defender would be free
+        }
+        CellOf(board, threats.front().line, threats.front().column) =
+            static_cast<std::int8_t>(3 - attacker);
+    }
+    return false;
+}
+
+// Positions with a win by continuous fours for X, against the table's edges, on a line, a
+// column and both diagonals; each also turned about the centre with the sides swapped, so
+// that O wins it at the opposite edges.
+const std::vector<std::vector<std::string>> kFourWins = {
+    // A four on line 3 forces O to 3,2; then column 3 becomes an open four against the top edge.
+    {"...............", "...X...........", "...X......O....", "....XXXO.......", "...........O...",
+     "......O........"},
+    // A four on the falling diagonal from the corner, then the rising one opens.
+    {"...............", ".X.......O.....", "..X............", "...............", "..X.X..........",
+     ".X...O.........", "...........O..."},
+    // Three fours in a row along the left edge before the last one is double.
+    {"X..............", "X.....O........", "X..............", ".O.............", ".XX.X.O........",
+     "..O............", "..O.....O......"},
+};
+
+TEST(MasterSearch, FindsTheWinByFoursForEitherSideNearTheEdges) {
+    for (std::size_t i = 0; i < kFourWins.size(); ++i) {
+        for (const std::int32_t size : {15, 20}) {
+            const MasterBoard board = BoardFromPicture(size, size, kFourWins[i]);
+            EXPECT_TRUE(WinsByFours(board, 1, 8)) << "position " << i << " size " << size;
+            EXPECT_TRUE(WinsByFours(TurnedWithSidesSwapped(board), 2, 8))
+                << "turned position " << i << " size " << size;
+        }
+    }
+}
+
+TEST(MasterSearch, BlocksAFourAndAnOpenThree) {
+    MasterSearch search(std::size_t{1} << 20);
+    // O's four held by X at one end and open at the right edge: X, with an open three of its own,
+    // must block first.
+    const MasterBoard four = BoardFromPicture(
+        15, 15, {"...............", ".........XOOOO.", "...XXX.........", "..............."});
+    EXPECT_EQ(search.Think(four, 1, Nodes(50000)).move, (MasterMove{1, 14}));
+    EXPECT_EQ(search.Think(TurnedWithSidesSwapped(four), 2, Nodes(50000)).move,
+              (MasterMove{13, 0}));
+
+    // O's open three on a diagonal, and X with nothing to match it: X plays one of its ends.
+    const MasterBoard three =
+        BoardFromPicture(15, 15,
+                         {"...............", "...............", "...............",
+                          "...............", ".....O.........", "......O....X...",
+                          ".......O.......", "...X...........", "..........X...."});
+    const MasterMove block = search.Think(three, 1, Nodes(100000)).move;
+    EXPECT_TRUE(block == (MasterMove{3, 4}) || block == (MasterMove{7, 8}))
+        << block.line << "," << block.column;
+}
+
+TEST(MasterSearch, PlaysOnEveryTableSizeAndOnTheOneFreeCell) {
+    MasterSearch search(std::size_t{1} << 16);
+    for (std::int32_t columns = 1; columns <= 99; columns += 7) {
+        for (const std::int32_t lines : {1, 2, 5, 99}) {
+            MasterBoard board = BoardFromPicture(columns, lines, {});
+            const MasterMove first = search.Think(board, 1, Nodes(2000)).move;
+            ASSERT_TRUE(IsEmptyCell(board, first)) << columns << "x" << lines;
+            CellOf(board, first.line, first.column) = 1;
+            if (columns * lines > 1) {
+                const MasterMove second = search.Think(board, 2, Nodes(2000)).move;
+                EXPECT_TRUE(IsEmptyCell(board, second)) << columns << "x" << lines;
+            }
+        }
+    }
+    // A full table but one cell, with X and O and cells of neither: that cell.
+    for (const auto& [columns, lines] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{9, 9}}) {
+        MasterBoard board = BoardFromPicture(columns, lines, {});
+        for (std::size_t i = 0; i < board.cells.size(); ++i) {
+            board.cells[i] = static_cast<std::int8_t>(1 + (i * 7 / 3) % 3);
+        }
+        board.cells.back() = 0;
+        EXPECT_EQ(search.Think(board, 2, Nodes(1000)).move, (MasterMove{lines - 1, columns - 1}));
+    }
+    // No empty cell: no move.
+    const MasterBoard full = BoardFromPicture({"XO", "OX"});
+    EXPECT_FALSE(search.Think(full, 1, Nodes(1000)).move.IsCell());
+}
+
+// A middle game with no forced line, where no budget suffices for the whole search.
+const MasterBoard kMiddleGame =
+    BoardFromPicture(15, 15,
+                     {"...............", "...............", "...............", "...............",
+                      ".....O.X.......", "......XO.......", ".....XO.X......", "....O.X.O......",
+                      "......O........", "..............."});
+
+TEST(MasterSearch, TheSameNodeBudgetGivesTheSameMove) {
+    MasterSearch first;
+    MasterSearch second;
+    const master::SearchReport a = first.Think(kMiddleGame, 1, Nodes(30000));
+    // A search of another position in between leaves nothing behind that changes the move.
+    second.Think(TurnedWithSidesSwapped(kMiddleGame), 2, Nodes(30000));
+    const master::SearchReport b = second.Think(kMiddleGame, 1, Nodes(30000));
+    EXPECT_EQ(a.move, b.move);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.nodes, b.nodes);
+    EXPECT_EQ(a.depth, b.depth);
+    EXPECT_TRUE(IsEmptyCell(kMiddleGame, a.move));
+}
+
+TEST(MasterSearch, ANodeBudgetEndsTheSearchAtItsLimit) {
+    MasterSearch search;
+    for (const std::uint64_t nodes : {500u, 5000u, 40000u}) {
+        const master::SearchReport report = search.Think(kMiddleGame, 2, Nodes(nodes));
+        EXPECT_TRUE(report.stopped) << nodes;
+        EXPECT_LE(report.nodes, nodes) << nodes;
+        EXPECT_GE(report.nodes, nodes * 9 / 10) << nodes;
+        EXPECT_TRUE(IsEmptyCell(kMiddleGame, report.move)) << nodes;
+    }
+}
+
+// A clock that moves on one millisecond each time it is read: the search's time is then a
+// count of its readings, the same on every machine.
+struct SteppingClock {
+    std::shared_ptr<std::atomic<int>> readings = std::make_shared<std::atomic<int>>(0);
+    std::chrono::steady_clock::time_point operator()() const {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(++*readings));
+    }
+};
+
+TEST(MasterSearch, ATimeBudgetEndsTheSearchWhenItsClockRunsOut) {
+    MasterSearch search;
+    SteppingClock clock;
+    search.SetClock(clock);
+    SearchBudget budget;
+    budget.time = std::chrono::milliseconds(40);
+    budget.nodes = 5000000; // only a search that never looks at its clock gets this far
+    const master::SearchReport report = search.Think(kMiddleGame, 1, budget);
+    EXPECT_TRUE(report.stopped);
+    EXPECT_LE(*clock.readings, 42);
+    EXPECT_LT(report.nodes, 40u * 256u + 256u);
+    EXPECT_TRUE(IsEmptyCell(kMiddleGame, report.move));
+}
+
+TEST(MasterSearch, TheStopFlagRaisedByAnotherThreadEndsTheSearch) {
+    MasterSearch search;
+    SteppingClock clock;
+    search.SetClock([clock] {
+        clock();
+        return std::chrono::steady_clock::time_point{};
+    });
+    SearchBudget budget;
+    budget.time = std::chrono::hours(1);
+    budget.nodes = 20000000;
+    std::atomic<bool> stop = false;
+    std::thread stopper([&] {
+        while (*clock.readings < 3) {
+            std::this_thread::yield();
+        }
+        stop = true;
+    });
+    const master::SearchReport report = search.Think(kMiddleGame, 1, budget, &stop);
+    stopper.join();
+    EXPECT_TRUE(report.stopped);
+    EXPECT_LT(report.nodes, budget.nodes);
+    EXPECT_TRUE(IsEmptyCell(kMiddleGame, report.move));
+
+    // Raised before the search begins, the flag ends it at its first look.
+    const master::SearchReport early = search.Think(kMiddleGame, 1, budget, &stop);
+    EXPECT_TRUE(early.stopped);
+    EXPECT_LE(early.nodes, 256u);
+    EXPECT_TRUE(IsEmptyCell(kMiddleGame, early.move));
+}
+
+} // namespace
