@@ -232,6 +232,8 @@ void DrawSymbols(framework::DrawingContext& dc, const GameTable& table, const Sy
                  Coordinate size, const QRect& clip) {
     const Coordinate inset = size / 5;
     const QRect& box = symbols.bounds;
+    const QString& xText = SymbolText(1);
+    const QString& oText = SymbolText(2);
     const auto [firstLine, lastLine] =
         BoxesWithin(kBoardTop + inset + box.top(), size, symbols.lines - 1, box.height(),
                     clip.top(), Coordinate{clip.bottom()} + 1);
@@ -248,7 +250,7 @@ void DrawSymbols(framework::DrawingContext& dc, const GameTable& table, const Sy
             }
             const Coordinate x = kBoardLeft + c * size + inset;
             dc.SetTextColor(cell == 1 ? symbols.xColour : symbols.oColour);
-            dc.TextOut(Clamp(x), Clamp(y), SymbolText(cell));
+            dc.TextOut(Clamp(x), Clamp(y), cell == 1 ? xText : oText);
         }
     }
 }

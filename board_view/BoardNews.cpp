@@ -12,6 +12,10 @@ BoardNews::BoardNews(CQuorvelView* view) : QObject(view), view(view) {
 }
 
 void BoardNews::CheckCells() {
+    if (!changed) {
+        return;
+    }
+    changed = false;
     const CQuorvelDoc* document = view->GetDocument();
     const BoardExtent extent = document != nullptr ? ExtentOf(*document) : BoardExtent{};
     const auto count =

@@ -9,18 +9,21 @@
 
 class CQuorvelView;
 
-// What changed on the board, told to assistive technology. Every repaint of the view asks
-// it to compare the cells with those it saw last: each cell that shows something else
-// reports its new name, and a stone that appeared away from the keyboard cursor (the
-// computer's answer, or a move made in another window) is told through the board's status,
-// whose name becomes "Computer played column 12, line 8, O", so that a screen reader can
-// read it without the cursor moving there.
+// What changed on the board, told to assistive technology. A repaint after a change of the game
+// asks it to compare the cells with those it saw last: each cell that shows something else reports
+// its new name, and a stone that appeared away from the keyboard cursor (the computer's answer, or
+// a move made in another window) is told through the board's status, whose name becomes "Computer
+// played column 12, line 8, O", so that a screen reader can read it without the cursor moving
+// there.
 class BoardNews : public QObject {
     Q_OBJECT
 
 public:
     explicit BoardNews(CQuorvelView* view);
 
+    // The cells may show something else: the next CheckCells compares them. Only changes of
+    // the game change them, so the repaints of a cursor move or of the marks compare nothing.
+    void NoteChange() { changed = true; }
     void CheckCells();
 
     // The board's status: the last stone placed away from the cursor, or "" before any.
@@ -33,4 +36,5 @@ private:
     BoardExtent seenExtent;
     std::vector<std::int32_t> seen;
     QString status;
+    bool changed = true;
 };

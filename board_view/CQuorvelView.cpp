@@ -48,6 +48,14 @@ void CQuorvelView::OnInitialUpdate() {
         if (!document->IsGameInProgress()) {
             document->GetGame().FitTableToConfig();
         }
+        // First, so that the repaints that follow each change compare the cells once more.
+        for (const auto signal : {&CQuorvelDoc::boardChanged, &CQuorvelDoc::layoutChanged,
+                                  &CQuorvelDoc::gameStateChanged}) {
+            connect(document, signal, news, &BoardNews::NoteChange);
+        }
+        for (const auto signal : {&CQuorvelDoc::stonePlaced, &CQuorvelDoc::stoneRemoved}) {
+            connect(document, signal, news, &BoardNews::NoteChange);
+        }
         connect(document, &CQuorvelDoc::stonePlaced, this, &CQuorvelView::OnStonePlaced);
         connect(document, &CQuorvelDoc::stoneRemoved, this,
                 [this](const Move& move) { RepaintAroundCell(move.cell); });

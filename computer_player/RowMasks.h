@@ -2,6 +2,7 @@
 
 #include "game_table/GameTable.h"
 
+#include <bit>
 #include <cstdint>
 
 // The analyses look at windows of a few consecutive in-play cells along one of four
@@ -68,15 +69,28 @@ private:
     const CellMasks& masks;
 };
 
+// The masks of a table narrower than 64 columns fit in 64 bits, which halve the work of every
+// shift and AND; wider tables take all 128.
+using NarrowBits = std::uint64_t;
+inline constexpr std::int32_t kNarrowColumns = 63;
+
+inline std::int32_t LowestBit(NarrowBits bits) {
+    return std::countr_zero(bits);
+}
+
 // The windows of one start line: bit c of a mask stands for the window starting at column c.
-template <ScanDirection D>
+// Bits is RowBits, or NarrowBits on a table of at most kNarrowColumns columns: every find is a
+// window wholly in play, so no mask bit it reads lies past the table's last column.
+template <ScanDirection D, class Bits = RowBits>
 class WindowRows {
 public:
     WindowRows(const SymbolRows& rows, std::int32_t startLine) : rows(rows), startLine(startLine) {}
 
-    RowBits Stones(std::int32_t k) const { return rows.Stones(Line(k)) >> Shift(k); }
-    RowBits Empty(std::int32_t k) const { return rows.Empty(Line(k)) >> Shift(k); }
-    RowBits Other(std::int32_t k) const { return rows.Other(Line(k)) >> Shift(k); }
+    Bits Stones(std::int32_t k) const {
+        return static_cast<Bits>(rows.Stones(Line(k))) >> Shift(k);
+    }
+    Bits Empty(std::int32_t k) const { return static_cast<Bits>(rows.Empty(Line(k))) >> Shift(k); }
+    Bits Other(std::int32_t k) const { return static_cast<Bits>(rows.Other(Line(k))) >> Shift(k); }
 
     std::int32_t Line(std::int32_t k) const { return startLine + k * D.lineStep; }
     std::int32_t Column(std::int32_t startColumn, std::int32_t k) const {
@@ -94,7 +108,7 @@ private:
 // `width` cells along D that lie wholly in play, from the top, until visit answers false;
 // startColumns has a bit for each start column of the line. The result is false when visit
 // stopped the scan.
-template <ScanDirection D, class Visit>
+template <ScanDirection D, class Bits = RowBits, class Visit>
 bool ForEachStartLine(const SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                       std::int32_t width, RowBits wanted, Visit&& visit) {
     const std::int32_t firstLine = D.lineStep < 0 ? width - 1 : 0;
@@ -103,22 +117,23 @@ bool ForEachStartLine(const SymbolRows& rows, std::int32_t lines, std::int32_t c
     if (lastColumn < 0) {
         return true;
     }
-    const RowBits startColumns = (RowBits{1} << (lastColumn + 1)) - 1;
+    const Bits startColumns = (Bits{1} << (lastColumn + 1)) - 1;
     for (RowBits todo = wanted & LinesBetween(firstLine, lastLine); todo != 0; todo &= todo - 1) {
-        if (!visit(WindowRows<D>(rows, LowestBit(todo)), startColumns)) {
+        if (!visit(WindowRows<D, Bits>(rows, LowestBit(todo)), startColumns)) {
             return false;
         }
     }
     return true;
 }
 
-inline bool HasColumn(RowBits bits, std::int32_t column) {
+template <class Bits>
+bool HasColumn(Bits bits, std::int32_t column) {
     return ((bits >> column) & 1) != 0;
 }
 
 // Calls onFind(column) for every set bit, lowest column first, until it answers false.
-template <class OnFind>
-bool ForEachColumn(RowBits bits, OnFind&& onFind) {
+template <class Bits, class OnFind>
+bool ForEachColumn(Bits bits, OnFind&& onFind) {
     for (; bits != 0; bits &= bits - 1) {
         if (!onFind(LowestBit(bits))) {
             return false;

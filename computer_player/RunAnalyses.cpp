@@ -22,26 +22,26 @@ constexpr RunRules kTwos{2, false, 0};
 // propose(windows, startColumn, k, closed) for each find and ends when it answers false; the
 // result is false when the scan was ended, here also when `stopAtFarEndHeld` and a run held
 // at its far end was proposed.
-template <ScanDirection D, std::int32_t stones, bool stopAtFarEndHeld, class Propose>
+template <ScanDirection D, class Bits, std::int32_t stones, bool stopAtFarEndHeld, class Propose>
 bool ScanRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns, Propose& propose) {
     constexpr std::int32_t farEnd = stones + 1;
     RowBits wanted = ~RowBits{0}; // a pair on cells k and k + 1 for every k from 1 to n - 1
     for (std::int32_t k = 1; k < stones; ++k) {
         wanted &= StartLinesWithCell(rows.PairLines<D>(), D, k);
     }
-    return ForEachStartLine<D>(
+    return ForEachStartLine<D, Bits>(
         rows, lines, columns, stones + 2, wanted,
-        [&](const WindowRows<D>& windows, RowBits startColumns) {
-            RowBits run = startColumns;
+        [&](const WindowRows<D, Bits>& windows, Bits startColumns) {
+            Bits run = startColumns;
             for (std::int32_t k = 1; k <= stones && run != 0; ++k) {
                 run &= windows.Stones(k);
             }
             if (run == 0) {
                 return true;
             }
-            const RowBits open = run & windows.Empty(0) & windows.Empty(farEnd);
-            const RowBits heldNear = run & windows.Other(0) & windows.Empty(farEnd);
-            const RowBits heldFar = run & windows.Empty(0) & windows.Other(farEnd);
+            const Bits open = run & windows.Empty(0) & windows.Empty(farEnd);
+            const Bits heldNear = run & windows.Other(0) & windows.Empty(farEnd);
+            const Bits heldFar = run & windows.Empty(0) & windows.Other(farEnd);
             return ForEachColumn(open | heldNear | heldFar, [&](std::int32_t column) {
                 if (HasColumn(open, column)) {
                     return propose(windows, column, 0, 0);
@@ -56,7 +56,7 @@ bool ScanRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns, 
 
 // Runs of three or four with one empty gap inside (never next to an end cell), reported only
 // when exactly one end cell is held by the other side and the other end cell is empty.
-template <ScanDirection D, std::int32_t stones, std::int32_t openGap, class Propose>
+template <ScanDirection D, class Bits, std::int32_t stones, std::int32_t openGap, class Propose>
 bool ScanBrokenRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                     Propose& propose) {
     constexpr std::int32_t lastStone = stones + 1;
@@ -75,87 +75,94 @@ bool ScanBrokenRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t col
         }
         wanted |= withGap;
     }
-    return ForEachStartLine<D>(rows, lines, columns, stones + 3, wanted,
-                               [&](const WindowRows<D>& windows, RowBits startColumns) {
-                                   RowBits frame =
-                                       startColumns & windows.Stones(1) & windows.Stones(lastStone);
-                                   if (frame == 0) {
-                                       return true;
-                                   }
-                                   frame &= (windows.Empty(0) & windows.Other(farEnd)) |
-                                            (windows.Other(0) & windows.Empty(farEnd));
-                                   if (frame == 0) {
-                                       return true;
-                                   }
-                                   // gaps[g]: the windows whose only empty cell among 2..n is cell
-                                   // g.
-                                   RowBits gaps[5] = {};
-                                   RowBits any = 0;
-                                   for (std::int32_t gap = 2; gap < lastStone; ++gap) {
-                                       RowBits match = frame & windows.Empty(gap);
-                                       for (std::int32_t k = 2; k < lastStone; ++k) {
-                                           if (k != gap) {
-                                               match &= windows.Stones(k);
-                                           }
-                                       }
-                                       gaps[gap] = match;
-                                       any |= match;
-                                   }
-                                   return ForEachColumn(any, [&](std::int32_t column) {
-                                       std::int32_t gap = 2;
-                                       while (!HasColumn(gaps[gap], column)) {
-                                           ++gap;
-                                       }
-                                       return propose(windows, column, gap, gap == openGap ? 0 : 1);
-                                   });
-                               });
+    return ForEachStartLine<D, Bits>(
+        rows, lines, columns, stones + 3, wanted,
+        [&](const WindowRows<D, Bits>& windows, Bits startColumns) {
+            Bits frame = startColumns & windows.Stones(1) & windows.Stones(lastStone);
+            if (frame == 0) {
+                return true;
+            }
+            frame &= (windows.Empty(0) & windows.Other(farEnd)) |
+                     (windows.Other(0) & windows.Empty(farEnd));
+            if (frame == 0) {
+                return true;
+            }
+            // gaps[g]: the windows whose only empty cell among 2..n is cell
+            // g.
+            Bits gaps[5] = {};
+            Bits any = 0;
+            for (std::int32_t gap = 2; gap < lastStone; ++gap) {
+                Bits match = frame & windows.Empty(gap);
+                for (std::int32_t k = 2; k < lastStone; ++k) {
+                    if (k != gap) {
+                        match &= windows.Stones(k);
+                    }
+                }
+                gaps[gap] = match;
+                any |= match;
+            }
+            return ForEachColumn(any, [&](std::int32_t column) {
+                std::int32_t gap = 2;
+                while (!HasColumn(gaps[gap], column)) {
+                    ++gap;
+                }
+                return propose(windows, column, gap, gap == openGap ? 0 : 1);
+            });
+        });
 }
 
 // Two stones with an empty cell between them; nothing around them is looked at.
-template <ScanDirection D, class Propose>
+template <ScanDirection D, class Bits, class Propose>
 bool ScanBrokenTwos(const SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                     Propose& propose) {
-    return ForEachStartLine<D>(rows, lines, columns, 3, rows.GapPairLines<D>(),
-                               [&](const WindowRows<D>& windows, RowBits startColumns) {
-                                   const RowBits found = startColumns & windows.Stones(0) &
-                                                         windows.Empty(1) & windows.Stones(2);
-                                   return ForEachColumn(found, [&](std::int32_t column) {
-                                       return propose(windows, column, 1, 1);
-                                   });
-                               });
+    return ForEachStartLine<D, Bits>(rows, lines, columns, 3, rows.GapPairLines<D>(),
+                                     [&](const WindowRows<D, Bits>& windows, Bits startColumns) {
+                                         const Bits found = startColumns & windows.Stones(0) &
+                                                            windows.Empty(1) & windows.Stones(2);
+                                         return ForEachColumn(found, [&](std::int32_t column) {
+                                             return propose(windows, column, 1, 1);
+                                         });
+                                     });
 }
 
 // The run scan and then the broken-run scan of one direction. Returns false when the call
 // of the analysis ends here.
-template <ScanDirection D, RunRules rules, class Propose>
+template <ScanDirection D, class Bits, RunRules rules, class Propose>
 bool ScanDirectionRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns,
                        Propose& propose) {
     constexpr bool rising = D.lineStep < 0;
     constexpr bool stopAtHeldRun = rising && rules.risingStopsAtHeldRun;
     constexpr std::int32_t openGap = rising ? rules.risingOpenGap : 0;
-    if (!ScanRuns<D, rules.stones, stopAtHeldRun>(rows, lines, columns, propose)) {
+    if (!ScanRuns<D, Bits, rules.stones, stopAtHeldRun>(rows, lines, columns, propose)) {
         return false;
     }
     if constexpr (rules.stones == 2) {
-        return ScanBrokenTwos<D>(rows, lines, columns, propose);
+        return ScanBrokenTwos<D, Bits>(rows, lines, columns, propose);
     } else {
-        return ScanBrokenRuns<D, rules.stones, openGap>(rows, lines, columns, propose);
+        return ScanBrokenRuns<D, Bits, rules.stones, openGap>(rows, lines, columns, propose);
     }
 }
 
 // Hands every find to `list` as a candidate of the analysed symbol, until it answers false.
 // The rules are template arguments so that every window's cells are fixed at compile time.
-template <RunRules rules, class List>
-bool AnalyseRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns, List&& list) {
+template <class Bits, RunRules rules, class List>
+bool AnalyseRunsWith(const SymbolRows& rows, std::int32_t lines, std::int32_t columns, List& list) {
     const auto propose = [&rows, &list](const auto& windows, std::int32_t startColumn,
                                         std::int32_t k, std::int32_t closed) {
         return list(MoveCandidate{rows.Symbol(), windows.Column(startColumn, k), windows.Line(k),
                                   rules.stones, closed});
     };
-    return ScanDirectionRuns<kHorizontal, rules>(rows, lines, columns, propose) &&
-           ScanDirectionRuns<kVertical, rules>(rows, lines, columns, propose) &&
-           ScanDirectionRuns<kFalling, rules>(rows, lines, columns, propose) &&
-           ScanDirectionRuns<kRising, rules>(rows, lines, columns, propose);
+    return ScanDirectionRuns<kHorizontal, Bits, rules>(rows, lines, columns, propose) &&
+           ScanDirectionRuns<kVertical, Bits, rules>(rows, lines, columns, propose) &&
+           ScanDirectionRuns<kFalling, Bits, rules>(rows, lines, columns, propose) &&
+           ScanDirectionRuns<kRising, Bits, rules>(rows, lines, columns, propose);
+}
+
+template <RunRules rules, class List>
+bool AnalyseRuns(const SymbolRows& rows, std::int32_t lines, std::int32_t columns, List&& list) {
+    return columns <= kNarrowColumns
+               ? AnalyseRunsWith<NarrowBits, rules>(rows, lines, columns, list)
+               : AnalyseRunsWith<RowBits, rules>(rows, lines, columns, list);
 }
 
 } // namespace

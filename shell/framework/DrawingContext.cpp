@@ -101,12 +101,9 @@ bool DrawingContext::WriteInk(const TextInk& ink, QPoint cell) {
     const QRect& inkBox = ink.inkBounds;
     if (originX + inkBox.left() >= left && originX + inkBox.right() <= right &&
         originY + inkBox.top() >= top && originY + inkBox.bottom() <= bottom) {
-        for (const TextInk::MaskRow& row : ink.mask) {
-            QRgb* const pixels =
-                reinterpret_cast<QRgb*>(bits + (originY + row.dy) * stride) + originX + row.dx;
-            for (std::uint64_t dots = row.bits; dots != 0; dots &= dots - 1) {
-                pixels[std::countr_zero(dots)] = pixel;
-            }
+        uchar* const corner = bits + originY * stride + qsizetype{originX} * 4;
+        for (const qsizetype offset : DotsOf(ink).offsets) {
+            *reinterpret_cast<QRgb*>(corner + offset) = pixel;
         }
         return true;
     }
@@ -125,6 +122,25 @@ bool DrawingContext::WriteInk(const TextInk& ink, QPoint cell) {
         }
     }
     return true;
+}
+
+const DrawingContext::InkDots& DrawingContext::DotsOf(const TextInk& ink) {
+    for (const InkDots& dots : inkDots) {
+        if (dots.serial == ink.serial) {
+            return dots;
+        }
+    }
+    InkDots& dots = inkDots[nextInkDots];
+    nextInkDots = (nextInkDots + 1) % std::size(inkDots);
+    dots.serial = ink.serial;
+    dots.offsets.clear();
+    for (const TextInk::MaskRow& row : ink.mask) {
+        for (std::uint64_t bits = row.bits; bits != 0; bits &= bits - 1) {
+            const qsizetype x = row.dx + std::countr_zero(bits);
+            dots.offsets.push_back(qsizetype{row.dy} * directStride + x * 4);
+        }
+    }
+    return dots;
 }
 
 DrawingContext::~DrawingContext() {
@@ -222,7 +238,18 @@ void DrawingContext::FillRect(int left, int top, int right, int bottom, ColorRef
 }
 
 const TextInk& DrawingContext::Ink(const QString& text) {
-    return text_ink::InkFor(*font, text, textColor, textHints);
+    const std::uint64_t letGo = text_ink::InksLetGo();
+    for (const RecentInk& recent : recentInks) {
+        const TextInk* ink = recent.ink;
+        if (ink != nullptr && recent.letGo == letGo && ink->color == textColor &&
+            ink->fontId == font->id && (ink->text.isSharedWith(text) || ink->text == text)) {
+            return *ink;
+        }
+    }
+    const TextInk& found = text_ink::InkFor(*font, text, textColor, textHints);
+    recentInks[1] = recentInks[0];
+    recentInks[0] = {&found, text_ink::InksLetGo()};
+    return found;
 }
 
 void DrawingContext::TextOut(int x, int y, const QString& text) {
@@ -313,11 +340,18 @@ void DrawingContext::VerticalLines(std::span<const int> xs, int top, int bottom)
     uchar* const bits = directBits;
     const qsizetype stride = directStride;
     const int* const firstColumn = columns.data();
-    const int* const endColumn = firstColumn + columns.size();
+    const std::size_t count = columns.size();
     for (int y = fromRow; y <= toRow; ++y) {
         QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride);
-        for (const int* column = firstColumn; column != endColumn; ++column) {
-            row[*column] = pixel;
+        std::size_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            row[firstColumn[i]] = pixel;
+            row[firstColumn[i + 1]] = pixel;
+            row[firstColumn[i + 2]] = pixel;
+            row[firstColumn[i + 3]] = pixel;
+        }
+        for (; i < count; ++i) {
+            row[firstColumn[i]] = pixel;
         }
     }
 }

@@ -120,7 +120,22 @@ private:
     bool directNow = false;         // the clip in force is one rectangle: directClip
     QRect directClip;               // in image coordinates
     text_ink::Hints textHints;
+    // The last two inks found, checked before the store is asked.
+    struct RecentInk {
+        const TextInk* ink = nullptr;
+        std::uint64_t letGo = 0;
+    };
+    RecentInk recentInks[2];
     std::vector<int> columns; // of VerticalLines, kept for its next call
+    // The ink dots of the last two texts as byte offsets into the image from the text cell's
+    // corner: a board's two symbols are then each a run of plain stores.
+    struct InkDots {
+        std::uint64_t serial = 0;
+        std::vector<qsizetype> offsets;
+    };
+    const InkDots& DotsOf(const TextInk& ink);
+    InkDots inkDots[2];
+    std::size_t nextInkDots = 0;
     // The ink of a centred text, from its baseline origin, for the pixel size last used.
     struct CentredInk {
         QString text;

@@ -21,6 +21,7 @@ struct Store {
     std::vector<std::shared_ptr<const TextFont>> fonts;
     std::vector<std::unique_ptr<TextInk>> texts;
     std::uint64_t nextFontId = 1;
+    std::uint64_t nextInkSerial = 1;
     bool cleanupRegistered = false;
 };
 
@@ -33,6 +34,7 @@ Store& TheStore() {
 void Clear() {
     Store& store = TheStore();
     store.fonts.clear();
+    InksLetGo() += store.texts.size();
     store.texts.clear();
     store.cleanupRegistered = false;
 }
@@ -115,7 +117,8 @@ std::shared_ptr<const TextFont> FontFor(const QFont& font, const QPaintDevice& d
     if (store.fonts.size() >= kMaxFonts) {
         const std::uint64_t gone = store.fonts.front()->id;
         store.fonts.erase(store.fonts.begin());
-        std::erase_if(store.texts, [gone](const auto& text) { return text->fontId == gone; });
+        InksLetGo() +=
+            std::erase_if(store.texts, [gone](const auto& text) { return text->fontId == gone; });
     }
     store.fonts.push_back(made);
     return made;
@@ -140,8 +143,10 @@ const TextInk& InkFor(const TextFont& font, const QString& text, ColorRef color,
         RegisterCleanup(store);
         if (texts.size() >= kMaxTexts) {
             texts.erase(texts.begin());
+            ++InksLetGo();
         }
         texts.push_back(Draw(font, text, color));
+        texts.back()->serial = store.nextInkSerial++;
         found = texts.size() - 1;
     }
     hints.recent[1] = hints.recent[0];

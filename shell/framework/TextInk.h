@@ -42,6 +42,7 @@ struct TextInk {
     };
 
     std::uint64_t fontId = 0;
+    std::uint64_t serial = 0; // tells this ink from every other drawn in the program's life
     QString text;
     ColorRef color = 0;
     QImage image;
@@ -68,6 +69,13 @@ std::shared_ptr<const TextFont> FontFor(const QFont& font, const QPaintDevice& d
 struct Hints {
     std::size_t recent[2] = {0, 0};
 };
+
+// How many inks have been let go so far: an ink found while this count stood is still there
+// as long as it stands.
+inline std::uint64_t& InksLetGo() {
+    static std::uint64_t count = 0;
+    return count;
+}
 
 // The ink of the text in the colour, valid until the next call.
 const TextInk& InkFor(const TextFont& font, const QString& text, ColorRef color, Hints& hints);
