@@ -36,8 +36,8 @@ const char* const kWidestDimension = "2147483647";
 
 ControlTemplate Control(int id, Kind kind, const char* text, int x, int y, int width, int height,
                         unsigned style = 0) {
-    return {id, kind, QString::fromLatin1(text), QRect(x, y, width, height), style, QString(),
-            QString()};
+    return {id,        kind,     QString::fromLatin1(text), QRect(x, y, width, height), style,
+            QString(), QString()};
 }
 
 // A field the program fills, with the widest texts it puts there.

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QStringList kPages{"index.html", "playing.html", "commands.html", "settings.html",
-                         "files.html", "keyboard.html"};
+const QStringList kPages{"index.html",    "playing.html", "commands.html",
+                         "settings.html", "files.html",   "keyboard.html"};
 }
 
 TEST(HelpBrowser, EveryPageHasATitleAndEveryLinkLeadsToAPageOrAnchorThatExists) {
