@@ -34,9 +34,9 @@ void CQuorvelView::OnHint() {
     if (!cell) {
         return;
     }
-    const bool forPlayer1 = game.State().mode == GameMode::Single || game.State().player1Next;
     hint = MarkedCell{cell->line, cell->column};
-    hintSymbol = forPlayer1 ? game.GetPlayers().sides.symbol1 : game.GetPlayers().sides.symbol2;
+    hintSymbol =
+        game.Player1ToMove() ? game.GetPlayers().sides.symbol1 : game.GetPlayers().sides.symbol2;
     UpdateMarks();
 }
 
@@ -51,8 +51,7 @@ std::optional<bool> CQuorvelView::CommandEnabled(int id) const {
         return game.CanTakeBack();
     case resources::ID_PLAY_HINT:
         // Not while the computer works out its answer: the human is not to move then.
-        return (game.State().mode == GameMode::Single || game.State().mode == GameMode::Double) &&
-               !game.State().gameOver && !game.State().computerThinking;
+        return game.HumanToMove();
     default:
         return std::nullopt;
     }

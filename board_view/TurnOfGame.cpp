@@ -38,7 +38,7 @@ TurnFacts TurnOfGame(const Game& game) {
         facts.symbol = SymbolName(players.sides.symbol2);
         return facts;
     }
-    const bool player1 = state.mode == GameMode::Single || state.player1Next;
+    const bool player1 = game.Player1ToMove();
     facts.phase = TurnFacts::Phase::ToMove;
     facts.side = QString::fromStdString(player1 ? players.player1Name : players.player2Name);
     facts.symbol = SymbolName(player1 ? players.sides.symbol1 : players.sides.symbol2);

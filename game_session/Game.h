@@ -77,6 +77,10 @@ public:
     // game started can be taken back (a game opened from a file holds no order of moves).
     bool CanTakeBack() const;
     void TakeBack();
+    // A human is to move: a single or double game is being played, not over, and the
+    // computer is not thinking. Player 1 is the human of a single game.
+    bool HumanToMove() const;
+    bool Player1ToMove() const { return state.mode == GameMode::Single || state.player1Next; }
     // The cell the computer player would choose, with the configured behaviour, for the human
     // to move; none when no human is to move. It plays and counts nothing.
     std::optional<TableCell> Hint();

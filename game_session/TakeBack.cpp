@@ -57,19 +57,18 @@ void Game::TakeBack() {
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
 }
 
+bool Game::HumanToMove() const {
+    return (state.mode == GameMode::Single || state.mode == GameMode::Double) && !state.gameOver &&
+           !state.computerThinking;
+}
+
 std::optional<TableCell> Game::Hint() {
-    Sides hinted;
-    if (state.mode == GameMode::Single) {
-        hinted = {players.sides.symbol2, players.sides.symbol1};
-    } else if (state.mode == GameMode::Double) {
-        hinted =
-            state.player1Next ? Sides{players.sides.symbol2, players.sides.symbol1} : players.sides;
-    } else {
+    if (!HumanToMove() || !board->HasEmptyCell()) {
         return std::nullopt;
     }
-    if (state.gameOver || state.computerThinking || !board->HasEmptyCell()) {
-        return std::nullopt;
-    }
+    // The computer player chooses for symbol2: the side to move takes that place.
+    const Sides hinted =
+        Player1ToMove() ? Sides{players.sides.symbol2, players.sides.symbol1} : players.sides;
     // The computer's own work area stays as it is: the hint is a copy's choice.
     ComputerPlayer adviser = computer;
     adviser.SetBehaviour(config.GetBehaviour());
