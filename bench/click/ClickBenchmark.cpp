@@ -71,6 +71,12 @@ public:
     QSize ViewportSize() const { return view.viewport()->size(); }
     const GameTable& Board() { return document.GetGame().Board(); }
     const ViewConfig& Config() { return document.GetConfig(); }
+    // The areas that one click on the position asks to repaint.
+    std::vector<QRect> ClickedAreas() {
+        Restore();
+        Click();
+        return Areas();
+    }
     // The repaint areas asked for since the last Restore.
     const std::vector<QRect>& Areas() const { return recorder.areas; }
 
@@ -139,9 +145,7 @@ void BM_BareRepaint(benchmark::State& state) {
         state.SkipWithError("no cell to click without ending the game");
         return;
     }
-    bench.Restore();
-    bench.Click();
-    const std::vector<QRect> clicked = bench.Areas();
+    const std::vector<QRect> clicked = bench.ClickedAreas();
     for (auto _ : state) {
         state.PauseTiming();
         bench.Restore();
@@ -206,9 +210,7 @@ void BM_QImageFloor(benchmark::State& state) {
         state.SkipWithError("no cell to click without ending the game");
         return;
     }
-    bench.Restore();
-    bench.Click();
-    const std::vector<QRect> clicked = bench.Areas();
+    const std::vector<QRect> clicked = bench.ClickedAreas();
     // The position a bare repaint paints.
     bench.Restore();
     QImage image(bench.ViewportSize(), QImage::Format_ARGB32_Premultiplied);
