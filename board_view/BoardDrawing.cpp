@@ -203,9 +203,11 @@ void DrawHintMark(framework::DrawingContext& dc, MarkedCell cell, Coordinate siz
     dc.FillRect(left, top, left + side, top + side, colour);
 }
 
-// `xs` is room for the columns' places, kept from band to band.
+// The background over the maximized extent and the grid on it. `xs` is room for the columns'
+// places, kept from band to band.
 void DrawGrid(framework::DrawingContext& dc, Coordinate columns, Coordinate lines, Coordinate size,
-              const QRect& clip, std::vector<int>& xs) {
+              const QRect& clip, QSize maximized, framework::ColorRef background,
+              std::vector<int>& xs) {
     const int gridTop = kBoardTop;
     const int gridBottom = Clamp(kBoardTop + lines * size);
     const auto [firstColumn, lastColumn] =
@@ -214,8 +216,9 @@ void DrawGrid(framework::DrawingContext& dc, Coordinate columns, Coordinate line
     for (Coordinate k = firstColumn; k <= lastColumn; ++k) {
         xs.push_back(Clamp(kBoardLeft + k * size));
     }
-    // Each from (x, gridTop) to (x, gridBottom), all in one pass over the rows.
-    dc.VerticalLines(xs, gridTop, gridBottom);
+    // Each from (x, gridTop) to (x, gridBottom), in the same pass over the rows as the fill.
+    dc.FillWithVerticalLines(0, 0, maximized.width(), maximized.height(), background, xs, gridTop,
+                             gridBottom);
     const int gridLeft = kBoardLeft;
     const int gridRight = Clamp(kBoardLeft + columns * size);
     const auto [firstLine, lastLine] =
@@ -308,8 +311,8 @@ void DrawLayers(framework::DrawingContext& dc, const GameTable& table, const Vie
                 std::vector<int>& gridColumns) {
     const QRect clip = dc.ClipBox();
     const Coordinate size = config.GetSize();
-    dc.FillRect(0, 0, maximized.width(), maximized.height(), Colour(config.GetBackground()));
-    DrawGrid(dc, config.GetColumns(), config.GetLines(), size, clip, gridColumns);
+    DrawGrid(dc, config.GetColumns(), config.GetLines(), size, clip, maximized,
+             Colour(config.GetBackground()), gridColumns);
     if (const WinSegment* five = table.GetWinSegment()) {
         DrawWinSegment(dc, *five, size);
     }

@@ -12,14 +12,36 @@ BoardNews::BoardNews(CQuorvelView* view) : QObject(view), view(view) {
 }
 
 void BoardNews::CheckCells() {
-    if (!changed) {
+    if (!changed && changedCells.empty()) {
         return;
     }
-    changed = false;
     const CQuorvelDoc* document = view->GetDocument();
     const BoardExtent extent = document != nullptr ? ExtentOf(*document) : BoardExtent{};
-    const auto count =
-        static_cast<std::size_t>(extent.IsEmpty() ? 0 : extent.lines * extent.columns);
+    const bool sameCells = extent.lines == seenExtent.lines &&
+                           extent.columns == seenExtent.columns && document != nullptr;
+    if (changed || !sameCells) {
+        changed = false;
+        changedCells.clear();
+        CompareAll(document, extent);
+        return;
+    }
+    // In the order the stones came, so that the status ends on the last of them.
+    for (const TableCell cell : changedCells) {
+        if (!extent.IsEmpty() && cell.line >= 0 && cell.column >= 0 && cell.line < extent.lines &&
+            cell.column < extent.columns) {
+            const auto at =
+                static_cast<std::size_t>(cell.line) * static_cast<std::size_t>(extent.columns) +
+                static_cast<std::size_t>(cell.column);
+            Compare(*document, at, ShownCode(*document, cell.line, cell.column));
+        }
+    }
+    changedCells.clear();
+}
+
+void BoardNews::CompareAll(const CQuorvelDoc* document, BoardExtent extent) {
+    // No document has no cells.
+    const auto count = static_cast<std::size_t>(
+        extent.IsEmpty() || document == nullptr ? 0 : extent.lines * extent.columns);
     std::vector<std::int32_t> shown(count, 0);
     for (std::size_t at = 0; at < count; ++at) {
         const auto line = static_cast<std::int32_t>(at / static_cast<std::size_t>(extent.columns));
@@ -35,24 +57,27 @@ void BoardNews::CheckCells() {
         SendBoardEvent(reset);
         return;
     }
-    const auto cursor = view->Cursor()->Cell();
     for (std::size_t at = 0; at < count; ++at) {
-        if (shown[at] == seen[at]) {
-            continue;
-        }
-        seen[at] = shown[at];
-        Notify(static_cast<int>(at), QAccessible::NameChanged);
-        if (shown[at] == 0) {
-            continue;
-        }
-        const auto line = static_cast<std::int32_t>(at / static_cast<std::size_t>(extent.columns));
-        const auto column =
-            static_cast<std::int32_t>(at % static_cast<std::size_t>(extent.columns));
-        if (cursor.first != line || cursor.second != column) {
-            status =
-                PlayerOfCode(*document, shown[at]) + " played " + CellName(line, column, shown[at]);
-            Notify(static_cast<int>(count), QAccessible::NameChanged);
-        }
+        Compare(*document, at, shown[at]);
+    }
+}
+
+void BoardNews::Compare(const CQuorvelDoc& document, std::size_t at, std::int32_t shown) {
+    if (shown == seen[at]) {
+        return;
+    }
+    seen[at] = shown;
+    Notify(static_cast<int>(at), QAccessible::NameChanged);
+    if (shown == 0) {
+        return;
+    }
+    const auto columns = static_cast<std::size_t>(seenExtent.columns);
+    const auto line = static_cast<std::int32_t>(at / columns);
+    const auto column = static_cast<std::int32_t>(at % columns);
+    const auto cursor = view->Cursor()->Cell();
+    if (cursor.first != line || cursor.second != column) {
+        status = PlayerOfCode(document, shown) + " played " + CellName(line, column, shown);
+        Notify(static_cast<int>(seen.size()), QAccessible::NameChanged);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board_view/BoardReading.h"
+#include "computer_player/ComputerPlayer.h"
 
 #include <QObject>
 #include <QString>
@@ -21,9 +22,13 @@ class BoardNews : public QObject {
 public:
     explicit BoardNews(CQuorvelView* view);
 
-    // The cells may show something else: the next CheckCells compares them. Only changes of
-    // the game change them, so the repaints of a cursor move or of the marks compare nothing.
+    // The cells may show something else: the next CheckCells compares them all. Only changes
+    // of the game change them, so the repaints of a cursor move or of the marks compare
+    // nothing.
     void NoteChange() { changed = true; }
+    // A stone placed or taken back: the next CheckCells compares that cell, where the whole
+    // table would cost a click more than its paint.
+    void NoteCell(TableCell cell) { changedCells.push_back(cell); }
     void CheckCells();
 
     // The board's status: the last stone placed away from the cursor, or "" before any.
@@ -31,10 +36,15 @@ public:
 
 private:
     void Notify(int child, int type) const;
+    void CompareAll(const CQuorvelDoc* document, BoardExtent extent);
+    // Tells the cell's new name, and the status when the stone is away from the cursor, if it
+    // shows another code than the one last seen.
+    void Compare(const CQuorvelDoc& document, std::size_t at, std::int32_t shown);
 
     CQuorvelView* view;
     BoardExtent seenExtent;
     std::vector<std::int32_t> seen;
     QString status;
     bool changed = true;
+    std::vector<TableCell> changedCells;
 };

@@ -54,7 +54,8 @@ void CQuorvelView::OnInitialUpdate() {
             connect(document, signal, news, &BoardNews::NoteChange);
         }
         for (const auto signal : {&CQuorvelDoc::stonePlaced, &CQuorvelDoc::stoneRemoved}) {
-            connect(document, signal, news, &BoardNews::NoteChange);
+            connect(document, signal, news,
+                    [this](const Move& move) { news->NoteCell(move.cell); });
         }
         connect(document, &CQuorvelDoc::stonePlaced, this, &CQuorvelView::OnStonePlaced);
         connect(document, &CQuorvelDoc::stoneRemoved, this,

@@ -308,6 +308,27 @@ QRect DrawingContext::TextBounds(const QString& text) {
     return bounds;
 }
 
+void DrawingContext::ColumnsInClip(std::span<const int> xs) {
+    columns.clear();
+    for (const int x : xs) {
+        const std::int64_t column = std::int64_t{x} + directShift.x();
+        if (column >= directClip.left() && column <= directClip.right()) {
+            columns.push_back(static_cast<int>(column));
+        }
+    }
+}
+
+std::pair<int, int> DrawingContext::VerticalLineRows(int top, int bottom) const {
+    if (top == bottom) {
+        return {0, -1};
+    }
+    // From the start up to, not including, the end point, whichever way the lines run.
+    const std::int64_t first = std::int64_t{top < bottom ? top : bottom + 1} + directShift.y();
+    const std::int64_t last = std::int64_t{top < bottom ? bottom - 1 : top} + directShift.y();
+    return {static_cast<int>(std::max<std::int64_t>(first, directClip.top())),
+            static_cast<int>(std::min<std::int64_t>(last, directClip.bottom()))};
+}
+
 void DrawingContext::VerticalLines(std::span<const int> xs, int top, int bottom) {
     if (xs.empty()) {
         return;
@@ -321,21 +342,8 @@ void DrawingContext::VerticalLines(std::span<const int> xs, int top, int bottom)
     }
     currentX = xs.back();
     currentY = bottom;
-    if (top == bottom) {
-        return;
-    }
-    // From the start up to, not including, the end point, whichever way the lines run.
-    const std::int64_t first = std::int64_t{top < bottom ? top : bottom + 1} + directShift.y();
-    const std::int64_t last = std::int64_t{top < bottom ? bottom - 1 : top} + directShift.y();
-    const int fromRow = static_cast<int>(std::max<std::int64_t>(first, directClip.top()));
-    const int toRow = static_cast<int>(std::min<std::int64_t>(last, directClip.bottom()));
-    columns.clear();
-    for (const int x : xs) {
-        const std::int64_t column = std::int64_t{x} + directShift.x();
-        if (column >= directClip.left() && column <= directClip.right()) {
-            columns.push_back(static_cast<int>(column));
-        }
-    }
+    const auto [fromRow, toRow] = VerticalLineRows(top, bottom);
+    ColumnsInClip(xs);
     const QRgb pixel = ToOpaquePixel(penColor);
     uchar* const bits = directBits;
     const qsizetype stride = directStride;
@@ -352,6 +360,70 @@ void DrawingContext::VerticalLines(std::span<const int> xs, int top, int bottom)
         }
         for (; i < count; ++i) {
             row[firstColumn[i]] = pixel;
+        }
+    }
+}
+
+void DrawingContext::FillWithVerticalLines(int left, int top, int right, int bottom, ColorRef color,
+                                           std::span<const int> xs, int linesTop, int linesBottom) {
+    if (!directNow || right <= left || bottom <= top) {
+        FillRect(left, top, right, bottom, color);
+        VerticalLines(xs, linesTop, linesBottom);
+        return;
+    }
+    const int fillLeft = static_cast<int>(
+        std::max<std::int64_t>(std::int64_t{left} + directShift.x(), directClip.left()));
+    const int fillRight = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{right} - 1 + directShift.x(), directClip.right()));
+    const int fillTop = static_cast<int>(
+        std::max<std::int64_t>(std::int64_t{top} + directShift.y(), directClip.top()));
+    const int fillBottom = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{bottom} - 1 + directShift.y(), directClip.bottom()));
+    if (fillLeft > fillRight || fillTop > fillBottom) {
+        VerticalLines(xs, linesTop, linesBottom);
+        return;
+    }
+    if (!xs.empty()) {
+        currentX = xs.back();
+        currentY = linesBottom;
+    }
+    const auto [lineFrom, lineTo] =
+        xs.empty() ? std::pair<int, int>{0, -1} : VerticalLineRows(linesTop, linesBottom);
+    ColumnsInClip(xs);
+    const QRgb fillPixel = ToOpaquePixel(color);
+    const QRgb linePixel = ToOpaquePixel(penColor);
+    // The line columns inside the fill, in image coordinates.
+    filledColumns.clear();
+    for (const int column : columns) {
+        if (column >= fillLeft && column <= fillRight) {
+            filledColumns.push_back(column);
+        }
+    }
+    // Each row filled and at once given its line pixels, while it is in the nearest cache: a
+    // row copied from a ready one would read as much as it writes.
+    const std::size_t width = static_cast<std::size_t>(fillRight - fillLeft + 1);
+    for (int y = fillTop; y <= fillBottom; ++y) {
+        QRgb* const row = ImageRow(y);
+        std::fill(row + fillLeft, row + fillLeft + width, fillPixel);
+        if (y >= lineFrom && y <= lineTo) {
+            for (const int column : filledColumns) {
+                row[column] = linePixel;
+            }
+        }
+    }
+    // Line pixels outside the filled area, as VerticalLines alone would write them.
+    const auto [narrowest, widest] = std::minmax_element(columns.begin(), columns.end());
+    if (columns.empty() || (lineFrom >= fillTop && lineTo <= fillBottom && *narrowest >= fillLeft &&
+                            *widest <= fillRight)) {
+        return;
+    }
+    for (int y = lineFrom; y <= lineTo; ++y) {
+        const bool filledRow = y >= fillTop && y <= fillBottom;
+        QRgb* const row = ImageRow(y);
+        for (const int column : columns) {
+            if (!filledRow || column < fillLeft || column > fillRight) {
+                row[column] = linePixel;
+            }
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace framework {
@@ -60,6 +61,11 @@ public:
     // of MoveTo and LineTo for each, written a pixel row at a time where the context writes
     // into the image itself. The current position is left at the last line's end point.
     void VerticalLines(std::span<const int> xs, int top, int bottom);
+    // FillRect of the area followed by VerticalLines, in one pass over the rows where the
+    // context writes into the image: each row is copied from one made ready, so the lines
+    // cost no more than the fill. The pixels are those of the two calls in turn.
+    void FillWithVerticalLines(int left, int top, int right, int bottom, ColorRef color,
+                               std::span<const int> xs, int linesTop, int linesBottom);
 
     // The clip rectangle of the painter in the context's coordinates: everything outside is
     // not painted, so callers may skip it.
@@ -126,7 +132,13 @@ private:
         std::uint64_t letGo = 0;
     };
     RecentInk recentInks[2];
-    std::vector<int> columns; // of VerticalLines, kept for its next call
+    std::vector<int> columns;       // of VerticalLines, kept for its next call
+    std::vector<int> filledColumns; // of FillWithVerticalLines, kept for its next call
+    // The image columns of the xs that fall in the direct clip, in `columns`.
+    void ColumnsInClip(std::span<const int> xs);
+    // The rows of the image, in the direct clip, of a line from top to bottom as LineTo
+    // draws it (the end point left out): first > last when there are none.
+    std::pair<int, int> VerticalLineRows(int top, int bottom) const;
     // The ink dots of the last two texts as byte offsets into the image from the text cell's
     // corner: a board's two symbols are then each a run of plain stores.
     struct InkDots {

@@ -198,6 +198,15 @@ TEST_F(BoardKeyboard, TheComputersAnswerIsToldByTheStatusAndLTakesTheCursorThere
 
     Key(Qt::Key_L);
     EXPECT_EQ(Cursor(), Cell(line, column));
+
+    // Taken back, both cells are told to be empty again.
+    events.clear();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Table()->GetCell(line, column), 0);
+    EXPECT_EQ(CellName(line, column),
+              QString("column %1, line %2, empty").arg(column + 1).arg(line + 1));
+    EXPECT_EQ(told(12 * 39 + 19), 1);
+    EXPECT_EQ(told(line * 39 + column), 1);
 }
 
 TEST_F(BoardKeyboard, TheBoardIsATableOfNamedCellsWhoseFocusFollowsTheCursor) {

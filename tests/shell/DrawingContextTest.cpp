@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -293,6 +294,67 @@ TEST(DrawingContext, PaintingTheClipRectsOneByOneGivesThePixelsOfOnePaint) {
         }
     }
     EXPECT_GT(inked, 0) << "some of the texts show";
+}
+
+// The fill with vertical lines gives the pixels of the fill and then the lines, for lines
+// that start above and end below the fill, run upwards, are cut by the clip or miss it; a
+// second call with other colours or lines on the same context shows them, not the first's.
+TEST(DrawingContext, FillWithVerticalLinesGivesThePixelsOfTheFillAndThenTheLines) {
+    struct Case {
+        QRect fill; // left, top, right (excluded), bottom (excluded) as x, y, width, height
+        std::vector<int> xs;
+        int top;
+        int bottom;
+    };
+    const std::vector<Case> cases = {
+        {QRect(0, 0, 40, 30), {3, 9, 15, 39}, 4, 26},
+        {QRect(5, 8, 20, 10), {2, 6, 24, 25, 33}, 0, 30},  // lines beyond the fill
+        {QRect(0, 0, 40, 30), {10, 20}, 25, 5},            // upwards: the start left out
+        {QRect(-10, -5, 80, 60), {-3, 0, 37, 60}, -9, 40}, // beyond the clip
+        {QRect(0, 0, 40, 30), {}, 0, 30},
+        {QRect(0, 0, 40, 30), {12}, 7, 7},
+    };
+    const QRegion clip(2, 1, 33, 27);
+    const auto paint = [&](bool combined) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setClipRegion(clip);
+        painter.translate(1, -2);
+        framework::DrawingContext dc(painter);
+        std::vector<QImage> shots;
+        // Each case three times: then another fill colour, then another pen.
+        const std::pair<framework::ColorRef, framework::ColorRef> colours[] = {
+            {0x00C0E0FFu, 0x0000FF00u}, {0x00FF00FFu, 0x0000FF00u}, {0x00FF00FFu, 0x00000080u}};
+        for (const Case& c : cases) {
+            for (const auto& [fill, pen] : colours) {
+                dc.SelectPen(pen);
+                const QRect& f = c.fill;
+                if (combined) {
+                    dc.FillWithVerticalLines(f.left(), f.top(), f.left() + f.width(),
+                                             f.top() + f.height(), fill, c.xs, c.top, c.bottom);
+                } else {
+                    dc.FillRect(f.left(), f.top(), f.left() + f.width(), f.top() + f.height(),
+                                fill);
+                    dc.VerticalLines(c.xs, c.top, c.bottom);
+                }
+                dc.LineTo(0, 0); // from where the lines left the current position
+                shots.push_back(image.copy());
+            }
+        }
+        return shots;
+    };
+    const std::vector<QImage> combined = paint(true);
+    const std::vector<QImage> separate = paint(false);
+    for (std::size_t i = 0; i < combined.size(); ++i) {
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                ASSERT_EQ(testsupport::PixelRgb(combined[i], x, y),
+                          testsupport::PixelRgb(separate[i], x, y))
+                    << "case " << i / 3 << ", colours " << i % 3 << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(DrawingContext, TextBoundsHoldEveryPixelTheTextPaints) {
