@@ -274,7 +274,11 @@ void SendBoardEvent(QAccessibleEvent& event) {
     if (EventObserver()) {
         EventObserver()(event);
     }
-    QAccessible::updateAccessibility(&event);
+    // With no assistive technology listening, Qt would still build the board's interface
+    // for every event of every click.
+    if (QAccessible::isActive()) {
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SetBoardEventObserver(BoardEventObserver observer) {

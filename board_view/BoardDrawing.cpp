@@ -4,8 +4,11 @@
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -305,26 +308,180 @@ Coordinate BandHeight(Coordinate width, Coordinate size) {
     return size > 0 && size <= rows ? rows - rows % size : rows;
 }
 
-// Every layer of the board, in its order, as far as it shows in the clip box.
-void DrawLayers(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
-                const Symbols* symbols, const Marks& marks, QSize maximized,
-                std::vector<int>& gridColumns) {
-    const QRect clip = dc.ClipBox();
-    const Coordinate size = config.GetSize();
-    DrawGrid(dc, config.GetColumns(), config.GetLines(), size, clip, maximized,
-             Colour(config.GetBackground()), gridColumns);
+// The layers between the grid and the symbols: the five's highlight and, during a game, the
+// marks. Under the symbols, so that a mark never hides one where the cells are small.
+void DrawUnderSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols* symbols,
+                      const Marks& marks, Coordinate size) {
     if (const WinSegment* five = table.GetWinSegment()) {
         DrawWinSegment(dc, *five, size);
     }
     if (symbols == nullptr) {
         return;
     }
-    // Under the symbols, so that a mark never hides one where the cells are small.
     if (marks.lastMove) {
         DrawLastMoveMark(dc, *marks.lastMove, size, marks.lastMoveColour);
     }
     if (marks.hint) {
         DrawHintMark(dc, *marks.hint, size, marks.hintColour);
+    }
+}
+
+// The cells of a paint as tiles: an empty cell, an X and an O, each with the grid lines on its
+// top and its left, drawn once and copied into the image row by row, which writes each pixel
+// of the cells once. Only where each symbol's ink lies within its own cell, so that a cell's
+// pixels depend on what it holds alone, and where the cells lie within the background's
+// extent; the layers that lie over some cells (the five's highlight, the marks) are drawn on
+// the tiles, with the symbols of their cells again on top.
+struct CellTiles {
+    QImage image;                    // the three tiles side by side
+    std::vector<std::uint8_t> picks; // of a band's cells, kept from band to band
+};
+
+// A paint of fewer cells pays more for drawing the tiles than it saves.
+constexpr Coordinate kFewestTiledCells = 64;
+// Larger cells are few on any screen: the layers cost little there.
+constexpr Coordinate kLargestTile = 256;
+
+std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const ViewConfig& config,
+                                       const Symbols* symbols, QSize maximized) {
+    const Coordinate size = config.GetSize();
+    const Coordinate columns = config.GetColumns();
+    const Coordinate lines = config.GetLines();
+    if (!dc.WritesDirectly() || size < 2 || size > kLargestTile || columns <= 0 || lines <= 0 ||
+        (symbols != nullptr && symbols->large) || kBoardLeft + columns * size > maximized.width() ||
+        kBoardTop + lines * size > maximized.height()) {
+        return std::nullopt;
+    }
+    const QRect cells =
+        dc.ClipBox() & QRect(kBoardLeft, kBoardTop, static_cast<int>(columns * size),
+                             static_cast<int>(lines * size));
+    if (Coordinate{cells.width()} * cells.height() < kFewestTiledCells * size * size) {
+        return std::nullopt;
+    }
+    const int inset = static_cast<int>(size / 5);
+    const QRect cell(0, 0, static_cast<int>(size), static_cast<int>(size));
+    if (symbols != nullptr) {
+        dc.SetTextColor(symbols->xColour);
+        const QRect xInk = dc.InkBounds(SymbolText(1)).translated(inset, inset);
+        dc.SetTextColor(symbols->oColour);
+        const QRect oInk = dc.InkBounds(SymbolText(2)).translated(inset, inset);
+        if (!cell.contains(xInk) || !cell.contains(oInk)) {
+            return std::nullopt;
+        }
+    }
+    CellTiles tiles;
+    tiles.image = dc.TileImage(QSize(static_cast<int>(3 * size), static_cast<int>(size)));
+    QPainter painter(&tiles.image);
+    painter.setFont(dc.TileFont());
+    {
+        framework::DrawingContext tile(painter);
+        tile.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+        const framework::ColorRef line = Colour(config.GetLineColor());
+        for (int code = 0; code < 3; ++code) {
+            const int left = code * cell.width();
+            tile.FillRect(left, 0, left + cell.width(), cell.height(),
+                          Colour(config.GetBackground()));
+            tile.FillRect(left, 0, left + cell.width(), 1, line);
+            tile.FillRect(left, 0, left + 1, cell.height(), line);
+            if (code != 0 && symbols != nullptr) {
+                tile.SetTextColor(code == 1 ? symbols->xColour : symbols->oColour);
+                tile.TextOut(left + inset, inset, SymbolText(code));
+            }
+        }
+    }
+    painter.end();
+    return tiles;
+}
+
+// The box of the cells from (firstLine, firstColumn) to (lastLine, lastColumn).
+QRect CellsBox(Coordinate firstLine, Coordinate firstColumn, Coordinate lastLine,
+               Coordinate lastColumn, Coordinate size) {
+    return QRect(
+        QPoint(Clamp(kBoardLeft + firstColumn * size), Clamp(kBoardTop + firstLine * size)),
+        QPoint(Clamp(kBoardLeft + (lastColumn + 1) * size - 1),
+               Clamp(kBoardTop + (lastLine + 1) * size - 1)));
+}
+
+// The layers of DrawLayers, with the cells from their tiles.
+void DrawTiledLayers(framework::DrawingContext& dc, const GameTable& table,
+                     const ViewConfig& config, const Symbols* symbols, const Marks& marks,
+                     QSize maximized, CellTiles& tiles) {
+    const QRect clip = dc.ClipBox();
+    const Coordinate size = config.GetSize();
+    const Coordinate columns = config.GetColumns();
+    const Coordinate lines = config.GetLines();
+    const int gridRight = Clamp(kBoardLeft + columns * size);
+    const int gridBottom = Clamp(kBoardTop + lines * size);
+    const framework::ColorRef background = Colour(config.GetBackground());
+    // Around the cells: the background, the last grid line on the right and the one at the
+    // bottom.
+    dc.FillRect(0, 0, maximized.width(), kBoardTop, background);
+    dc.FillRect(0, gridBottom, maximized.width(), maximized.height(), background);
+    dc.FillRect(0, kBoardTop, kBoardLeft, gridBottom, background);
+    const int rightLine[] = {gridRight};
+    dc.FillWithVerticalLines(gridRight, kBoardTop, maximized.width(), gridBottom, background,
+                             rightLine, kBoardTop, gridBottom);
+    dc.MoveTo(kBoardLeft, gridBottom);
+    dc.LineTo(gridRight, gridBottom);
+
+    const auto [firstLine, lastLine] =
+        BoxesWithin(kBoardTop, size, lines - 1, size, clip.top(), Coordinate{clip.bottom()} + 1);
+    const auto [firstColumn, lastColumn] =
+        BoxesWithin(kBoardLeft, size, columns - 1, size, clip.left(), Coordinate{clip.right()} + 1);
+    if (firstLine <= lastLine && firstColumn <= lastColumn) {
+        tiles.picks.clear();
+        for (Coordinate l = firstLine; l <= lastLine; ++l) {
+            for (Coordinate c = firstColumn; c <= lastColumn; ++c) {
+                std::int32_t code = 0;
+                if (symbols != nullptr && l < symbols->lines && c < symbols->columns) {
+                    code =
+                        table.GetCell(static_cast<std::int32_t>(l), static_cast<std::int32_t>(c));
+                }
+                tiles.picks.push_back(static_cast<std::uint8_t>(code == 1 || code == 2 ? code : 0));
+            }
+        }
+        const QRect box = CellsBox(firstLine, firstColumn, lastLine, lastColumn, size);
+        dc.DrawTiles(tiles.image, static_cast<int>(size), box.topLeft(),
+                     static_cast<int>(lastColumn - firstColumn + 1),
+                     static_cast<int>(lastLine - firstLine + 1), tiles.picks);
+    }
+
+    DrawUnderSymbols(dc, table, symbols, marks, size);
+    const WinSegment* five = table.GetWinSegment();
+    if (symbols == nullptr) {
+        return;
+    }
+    // The symbols on the highlight and on the last move's frame; any other symbol that these
+    // boxes reach is drawn again over its own pixels.
+    if (five != nullptr) {
+        const QRect fiveBox = CellsBox(std::min(five->firstLine, five->lastLine),
+                                       std::min(five->firstColumn, five->lastColumn),
+                                       std::max(five->firstLine, five->lastLine),
+                                       std::max(five->firstColumn, five->lastColumn), size);
+        DrawSymbols(dc, table, *symbols, size, clip & fiveBox);
+    }
+    if (marks.lastMove) {
+        const QRect markBox = CellsBox(marks.lastMove->line, marks.lastMove->column,
+                                       marks.lastMove->line, marks.lastMove->column, size);
+        DrawSymbols(dc, table, *symbols, size, clip & markBox);
+    }
+}
+
+// Every layer of the board, in its order, as far as it shows in the clip box.
+void DrawLayers(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
+                const Symbols* symbols, const Marks& marks, QSize maximized,
+                std::vector<int>& gridColumns, std::optional<CellTiles>& tiles) {
+    if (tiles) {
+        DrawTiledLayers(dc, table, config, symbols, marks, maximized, *tiles);
+        return;
+    }
+    const QRect clip = dc.ClipBox();
+    const Coordinate size = config.GetSize();
+    DrawGrid(dc, config.GetColumns(), config.GetLines(), size, clip, maximized,
+             Colour(config.GetBackground()), gridColumns);
+    DrawUnderSymbols(dc, table, symbols, marks, size);
+    if (symbols == nullptr) {
+        return;
     }
     if (symbols->large) {
         DrawLargeSymbols(dc, table, *symbols, size, clip);
@@ -393,11 +550,12 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
     // those of painting every layer over the whole clip box.
     const std::vector<QRect> parts = dc.ClipRects();
     std::vector<int> gridColumns;
+    std::optional<CellTiles> tiles = MakeCellTiles(dc, config, visitedSymbols, maximized);
     for (const QRect& part : parts) {
         const Coordinate bandHeight = BandHeight(part.width(), config.GetSize());
         if (parts.size() == 1 && (!dc.WritesDirectly() || bandHeight >= part.height())) {
             // Through the painter, bands would only add calls.
-            DrawLayers(dc, table, config, visitedSymbols, marks, maximized, gridColumns);
+            DrawLayers(dc, table, config, visitedSymbols, marks, maximized, gridColumns, tiles);
             continue;
         }
         const Coordinate partEnd = Coordinate{part.bottom()} + 1;
@@ -406,7 +564,7 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
             const Coordinate bottom = std::min(kBoardTop + (band + 1) * bandHeight, partEnd);
             dc.LimitTo(QRect(part.left(), static_cast<int>(top), part.width(),
                              static_cast<int>(bottom - top)));
-            DrawLayers(dc, table, config, visitedSymbols, marks, maximized, gridColumns);
+            DrawLayers(dc, table, config, visitedSymbols, marks, maximized, gridColumns, tiles);
             top = bottom;
         }
         dc.RemoveLimit();

@@ -1,6 +1,6 @@
-// One click of a single game on the real view offscreen, from the release of the button to
-// the end of the paint it causes: the human's stone, the end tests, the computer's answer
-// and the repaint of both cells. Beside it, in the same run, a bare repaint of the same two
+// One click of a single game in play on the real view offscreen, from the release of the
+// button to the end of the paint it causes: the human's stone, the end tests, the computer's
+// answer and the repaint of both cells. Beside it, in the same run, a bare repaint of the same
 // areas: the yardstick a click should come close to, on the default table and on 99 x 99;
 // and the floor under that repaint: a plain QPainter paint of the same rectangles onto an
 // image of the view's size.
@@ -25,13 +25,14 @@
 #include <benchmark/benchmark.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// A view on a document in a single game on a mid-game position, and a free cell whose
-// click neither ends the game nor lets the computer end it (the results window would wait
-// for the user).
+// A view on a document in a single game on a mid-game position, and two free cells whose
+// clicks, one after the other, neither end the game nor let the computer end it (the results
+// window would wait for the user).
 class ClickBench {
 public:
     ClickBench(std::int32_t columns, std::int32_t lines)
@@ -43,31 +44,25 @@ public:
         view.OnInitialUpdate();
         view.resize(1000, 700);
         view.show();
-        cell = QuietCell();
+        cells = QuietCells();
     }
 
-    // The position again as a single game opened from a file, and no paint left waiting
-    // from the last round. The click then tests the whole table once, as the first click
-    // after File > Open does.
+    // The position again as a single game opened from a file, played on by one click, and no
+    // paint left waiting. The timed click is then a click in play: the first click after
+    // File > Open tests the whole table for fives, which no later click of a game does.
     void Restore() {
         document.GetGame().Load(savedGame);
-        QApplication::processEvents();
+        ClickOn(cells->first);
         recorder.areas.clear();
     }
-    void Click() {
-        const QPointF point(8 + cell->x() * 20 + 10, 10 + cell->y() * 20 + 10);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, view.viewport()->mapToGlobal(point),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &release);
-        QApplication::processEvents();
-    }
+    void Click() { ClickOn(cells->second); }
     void BareRepaint(const std::vector<QRect>& same) {
         for (const QRect& area : same) {
             view.Repaint(area);
         }
         QApplication::processEvents();
     }
-    bool Ready() const { return cell.has_value(); }
+    bool Ready() const { return cells.has_value(); }
     QSize ViewportSize() const { return view.viewport()->size(); }
     const GameTable& Board() { return document.GetGame().Board(); }
     const ViewConfig& Config() { return document.GetConfig(); }
@@ -91,14 +86,28 @@ private:
         return game.Text();
     }
 
-    // The first visible free cell, in reading order, that no side can win the game with,
-    // tried on a copy of the position with a computer player as a game opened leaves it.
-    std::optional<QPoint> QuietCell() const {
-        TableWithPlayer trial;
+    void ClickOn(QPoint cell) {
+        const QPointF point(8 + cell.x() * 20 + 10, 10 + cell.y() * 20 + 10);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, view.viewport()->mapToGlobal(point),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &release);
+        QApplication::processEvents();
+    }
+
+    // The first visible free cell, in reading order, whose click ends nothing on the trial's
+    // table, with the computer's answer to it placed there.
+    static std::optional<QPoint> QuietCell(const BenchPosition& position, TableWithPlayer& trial,
+                                           const std::vector<QPoint>& before) {
         for (std::int32_t line = 0; line < std::min(position.lines, 30); ++line) {
             for (std::int32_t column = 0; column < std::min(position.columns, 45); ++column) {
                 trial.Reset();
                 LoadPosition(trial, position);
+                for (const QPoint earlier : before) {
+                    trial.Place(earlier.y(), earlier.x(), trial.GetSymbol1());
+                    trial.TestForEnd();
+                    trial.ComputerMove();
+                    trial.TestForEnd();
+                }
                 if (trial.GetCell(line, column) != 0) {
                     continue;
                 }
@@ -114,11 +123,26 @@ private:
         return std::nullopt;
     }
 
+    // Two such cells, the second after the first and its answer, tried on copies of the
+    // position with a computer player as a game opened leaves it.
+    std::optional<std::pair<QPoint, QPoint>> QuietCells() const {
+        TableWithPlayer trial;
+        const std::optional<QPoint> first = QuietCell(position, trial, {});
+        if (!first) {
+            return std::nullopt;
+        }
+        const std::optional<QPoint> second = QuietCell(position, trial, {*first});
+        if (!second) {
+            return std::nullopt;
+        }
+        return std::make_pair(*first, *second);
+    }
+
     BenchPosition position;
     std::string savedGame;
     CQuorvelView view; // before the document, so that the document goes first
     CQuorvelDoc document;
-    std::optional<QPoint> cell;
+    std::optional<std::pair<QPoint, QPoint>> cells;
     testsupport::RepaintRecorder recorder{view};
 };
 

@@ -1,5 +1,7 @@
 #include "shell/framework/DrawingContext.h"
 
+#include "shell/framework/PixelRows.h"
+
 #include <QPaintEngine>
 #include <QRegion>
 #include <algorithm>
@@ -308,6 +310,66 @@ QRect DrawingContext::TextBounds(const QString& text) {
     return bounds;
 }
 
+QRect DrawingContext::InkBounds(const QString& text) {
+    const TextInk& ink = Ink(text);
+    if (!blitText) {
+        return TextBounds(text);
+    }
+    return ink.solid ? ink.inkBounds : QRect(ink.offset, ink.image.size());
+}
+
+QImage DrawingContext::TileImage(QSize size) const {
+    QImage image(size, directTarget != nullptr ? directTarget->format() : QImage::Format_RGB32);
+    const QPaintDevice* device = painter.device();
+    // The texts' metrics follow the resolution, which must be the target's.
+    image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    return image;
+}
+
+void DrawingContext::DrawTiles(const QImage& tiles, int size, QPoint origin, int columns, int rows,
+                               std::span<const std::uint8_t> picks) {
+    if (size <= 0 || columns <= 0 || rows <= 0 ||
+        picks.size() < static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {
+        return;
+    }
+    // Every pick names a tile of the image.
+    const int tileCount = tiles.height() >= size ? tiles.width() / size : 0;
+    if (std::any_of(picks.begin(), picks.end(),
+                    [tileCount](std::uint8_t pick) { return pick >= tileCount; })) {
+        return;
+    }
+    if (!directNow || tiles.format() != directTarget->format()) {
+        SyncPainterClip();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const int pick = picks[static_cast<std::size_t>(r) * columns + c];
+                painter.drawImage(origin + QPoint(c * size, r * size), tiles,
+                                  QRect(pick * size, 0, size, size));
+            }
+        }
+        return;
+    }
+    const std::int64_t originX = std::int64_t{origin.x()} + directShift.x();
+    const std::int64_t originY = std::int64_t{origin.y()} + directShift.y();
+    const std::int64_t top = std::max<std::int64_t>(originY, directClip.top());
+    const std::int64_t bottom =
+        std::min<std::int64_t>(originY + std::int64_t{rows} * size - 1, directClip.bottom());
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        const std::int64_t r = (y - originY) / size;
+        const std::int64_t ty = (y - originY) % size;
+        const pixel_rows::TileRow row{
+            reinterpret_cast<const QRgb*>(tiles.constScanLine(static_cast<int>(ty))),
+            picks.data() + r * columns,
+            static_cast<std::size_t>(columns),
+            size,
+            originX,
+            directClip.left(),
+            directClip.right()};
+        pixel_rows::CopyTiles(ImageRow(static_cast<int>(y)), row);
+    }
+}
+
 void DrawingContext::ColumnsInClip(std::span<const int> xs) {
     columns.clear();
     for (const int x : xs) {
@@ -404,7 +466,7 @@ void DrawingContext::FillWithVerticalLines(int left, int top, int right, int bot
     const std::size_t width = static_cast<std::size_t>(fillRight - fillLeft + 1);
     for (int y = fillTop; y <= fillBottom; ++y) {
         QRgb* const row = ImageRow(y);
-        std::fill(row + fillLeft, row + fillLeft + width, fillPixel);
+        pixel_rows::Fill(row + fillLeft, width, fillPixel);
         if (y >= lineFrom && y <= lineTo) {
             for (const int column : filledColumns) {
                 row[column] = linePixel;

@@ -67,6 +67,21 @@ public:
     void FillWithVerticalLines(int left, int top, int right, int bottom, ColorRef color,
                                std::span<const int> xs, int linesTop, int linesBottom);
 
+    // The box, from the text cell's top-left corner, of the pixels TextOut paints for the text
+    // in the transparent mode: the ink alone, tighter than TextBounds.
+    QRect InkBounds(const QString& text);
+
+    // Tiles drawn once and placed many times. TileImage is an image for them in the target's
+    // pixel format and resolution, and TileFont the font to draw their texts in, so that they
+    // hold the pixels the context would paint. DrawTiles places a grid of `columns` x `rows`
+    // tiles of `size` x `size` pixels from `origin`: the one at (c, r) is the tile numbered
+    // picks[r * columns + c], which stands at (picks[...] * size, 0) in `tiles`. Where the
+    // context writes into the image, each pixel row is copied from the tiles' rows at once.
+    QImage TileImage(QSize size) const;
+    const QFont& TileFont() const { return font->source; }
+    void DrawTiles(const QImage& tiles, int size, QPoint origin, int columns, int rows,
+                   std::span<const std::uint8_t> picks);
+
     // The clip rectangle of the painter in the context's coordinates: everything outside is
     // not painted, so callers may skip it.
     QRect ClipBox() const;

@@ -7,6 +7,7 @@
 #include "tests/support/WidgetImage.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
@@ -199,6 +200,42 @@ TEST(BoardMarks, RepaintingTheMarkedCellsAloneGivesTheFullPaint) {
     repainted = board.Draw(MarkedCellRect({7, 2}, 20), repainted);
     EXPECT_EQ(repainted, full);
     EXPECT_EQ(MarkedCellRect({3, 5}, 20), QRect(CellX(5), CellY(3), 21, 21));
+}
+
+// In a small font on small cells the last move's frame reaches under the symbol's ink: the
+// symbol stays on top, whether the whole table is painted or the marked cell alone.
+TEST(BoardMarks, TheLastMovesSymbolStaysOverItsFrameOnSmallCells) {
+    constexpr int kSize = 10;
+    Board board;
+    board.config.SetSize(kSize);
+    board.config.SetPlayer1Color(0x00FF0000); // the X in blue
+    QFont font = QApplication::font();
+    font.setPixelSize(9);
+    const auto draw = [&](const QRect& clip, const QImage& under) {
+        QImage image = under.isNull() ? QImage(QSize(900, 600), QImage::Format_RGB32) : under;
+        if (under.isNull()) {
+            image.fill(QColor(0x80, 0x80, 0x80));
+        }
+        QPainter painter(&image);
+        painter.setFont(font);
+        if (!clip.isNull()) {
+            painter.setClipRect(clip);
+        }
+        framework::DrawingContext dc(painter);
+        DrawBoard(dc, board.table, board.config, board.game, QSize(800, 520), board.marks);
+        return image;
+    };
+    const QImage before = draw({}, {});
+    board.marks.lastMove = MarkedCell{3, 5};
+    const QImage full = draw({}, {});
+    const QImage repainted = draw(MarkedCellRect({3, 5}, kSize), before);
+    EXPECT_EQ(Differences(repainted, full), QRect());
+    // The X's ink meets the frame's bottom row, one pixel above the grid line below the cell.
+    int inkOnFrame = 0;
+    for (int x = CellX(5, kSize) + 1; x < CellX(6, kSize); ++x) {
+        inkOnFrame += PixelRgb(full, x, CellY(4, kSize) - 1) == kBlue ? 1 : 0;
+    }
+    EXPECT_GT(inkOnFrame, 0);
 }
 
 namespace {
