@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -333,8 +334,11 @@ void DrawUnderSymbols(framework::DrawingContext& dc, const GameTable& table, con
 // extent; the layers that lie over some cells (the five's highlight, the marks) are drawn on
 // the tiles, with the symbols of their cells again on top.
 struct CellTiles {
-    QImage image;                    // the three tiles side by side
-    std::vector<std::uint8_t> picks; // of a band's cells, kept from band to band
+    QImage single; // the three tiles side by side
+    // Each pair of two cells side by side, numbered 3 * left + right: a row of cells goes
+    // two at a time, in fewer and longer moves.
+    QImage pairs;
+    std::vector<std::uint8_t> picks; // of a paint's cells, kept from call to call
 };
 
 // A paint of fewer cells pays more for drawing the tiles than it saves.
@@ -370,8 +374,8 @@ std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const View
         }
     }
     CellTiles tiles;
-    tiles.image = dc.TileImage(QSize(static_cast<int>(3 * size), static_cast<int>(size)));
-    QPainter painter(&tiles.image);
+    tiles.single = dc.TileImage(QSize(static_cast<int>(3 * size), static_cast<int>(size)));
+    QPainter painter(&tiles.single);
     painter.setFont(dc.TileFont());
     {
         framework::DrawingContext tile(painter);
@@ -390,6 +394,16 @@ std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const View
         }
     }
     painter.end();
+    tiles.pairs = dc.TileImage(QSize(static_cast<int>(18 * size), static_cast<int>(size)));
+    const auto bytes = static_cast<std::size_t>(size) * sizeof(QRgb);
+    for (int y = 0; y < cell.height(); ++y) {
+        const uchar* from = tiles.single.constScanLine(y);
+        uchar* to = tiles.pairs.scanLine(y);
+        for (std::size_t pair = 0; pair < 9; ++pair) {
+            std::memcpy(to + 2 * pair * bytes, from + pair / 3 * bytes, bytes);
+            std::memcpy(to + (2 * pair + 1) * bytes, from + pair % 3 * bytes, bytes);
+        }
+    }
     return tiles;
 }
 
@@ -429,21 +443,38 @@ void DrawTiledLayers(framework::DrawingContext& dc, const GameTable& table,
     const auto [firstColumn, lastColumn] =
         BoxesWithin(kBoardLeft, size, columns - 1, size, clip.left(), Coordinate{clip.right()} + 1);
     if (firstLine <= lastLine && firstColumn <= lastColumn) {
-        tiles.picks.clear();
-        for (Coordinate l = firstLine; l <= lastLine; ++l) {
-            for (Coordinate c = firstColumn; c <= lastColumn; ++c) {
-                std::int32_t code = 0;
-                if (symbols != nullptr && l < symbols->lines && c < symbols->columns) {
-                    code =
-                        table.GetCell(static_cast<std::int32_t>(l), static_cast<std::int32_t>(c));
-                }
-                tiles.picks.push_back(static_cast<std::uint8_t>(code == 1 || code == 2 ? code : 0));
+        const auto code = [&](Coordinate l, Coordinate c) {
+            std::int32_t cell = 0;
+            if (symbols != nullptr && l < symbols->lines && c < symbols->columns) {
+                cell = table.GetCell(static_cast<std::int32_t>(l), static_cast<std::int32_t>(c));
             }
-        }
+            return static_cast<std::uint8_t>(cell == 1 || cell == 2 ? cell : 0);
+        };
+        const Coordinate pairs = (lastColumn - firstColumn + 1) / 2;
         const QRect box = CellsBox(firstLine, firstColumn, lastLine, lastColumn, size);
-        dc.DrawTiles(tiles.image, static_cast<int>(size), box.topLeft(),
-                     static_cast<int>(lastColumn - firstColumn + 1),
-                     static_cast<int>(lastLine - firstLine + 1), tiles.picks);
+        const int tileSize = static_cast<int>(size);
+        const int rows = static_cast<int>(lastLine - firstLine + 1);
+        if (pairs > 0) {
+            tiles.picks.clear();
+            for (Coordinate l = firstLine; l <= lastLine; ++l) {
+                for (Coordinate pair = 0; pair < pairs; ++pair) {
+                    const Coordinate c = firstColumn + 2 * pair;
+                    tiles.picks.push_back(
+                        static_cast<std::uint8_t>(3 * code(l, c) + code(l, c + 1)));
+                }
+            }
+            dc.DrawTiles(tiles.pairs, QSize(2 * tileSize, tileSize), box.topLeft(),
+                         static_cast<int>(pairs), rows, tiles.picks);
+        }
+        if ((lastColumn - firstColumn + 1) % 2 != 0) {
+            tiles.picks.clear();
+            for (Coordinate l = firstLine; l <= lastLine; ++l) {
+                tiles.picks.push_back(code(l, lastColumn));
+            }
+            dc.DrawTiles(tiles.single, QSize(tileSize, tileSize),
+                         QPoint(Clamp(kBoardLeft + lastColumn * size), box.top()), 1, rows,
+                         tiles.picks);
+        }
     }
 
     DrawUnderSymbols(dc, table, symbols, marks, size);
@@ -553,8 +584,9 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
     std::optional<CellTiles> tiles = MakeCellTiles(dc, config, visitedSymbols, maximized);
     for (const QRect& part : parts) {
         const Coordinate bandHeight = BandHeight(part.width(), config.GetSize());
-        if (parts.size() == 1 && (!dc.WritesDirectly() || bandHeight >= part.height())) {
-            // Through the painter, bands would only add calls.
+        if (parts.size() == 1 && (tiles || !dc.WritesDirectly() || bandHeight >= part.height())) {
+            // Through the painter bands would only add calls, and tiles write each pixel once,
+            // so there are no layers to keep in the cache.
             DrawLayers(dc, table, config, visitedSymbols, marks, maximized, gridColumns, tiles);
             continue;
         }

@@ -327,14 +327,16 @@ QImage DrawingContext::TileImage(QSize size) const {
     return image;
 }
 
-void DrawingContext::DrawTiles(const QImage& tiles, int size, QPoint origin, int columns, int rows,
-                               std::span<const std::uint8_t> picks) {
-    if (size <= 0 || columns <= 0 || rows <= 0 ||
+void DrawingContext::DrawTiles(const QImage& tiles, QSize size, QPoint origin, int columns,
+                               int rows, std::span<const std::uint8_t> picks) {
+    const int width = size.width();
+    const int height = size.height();
+    if (width <= 0 || height <= 0 || columns <= 0 || rows <= 0 ||
         picks.size() < static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {
         return;
     }
     // Every pick names a tile of the image.
-    const int tileCount = tiles.height() >= size ? tiles.width() / size : 0;
+    const int tileCount = tiles.height() >= height ? tiles.width() / width : 0;
     if (std::any_of(picks.begin(), picks.end(),
                     [tileCount](std::uint8_t pick) { return pick >= tileCount; })) {
         return;
@@ -344,8 +346,8 @@ void DrawingContext::DrawTiles(const QImage& tiles, int size, QPoint origin, int
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
                 const int pick = picks[static_cast<std::size_t>(r) * columns + c];
-                painter.drawImage(origin + QPoint(c * size, r * size), tiles,
-                                  QRect(pick * size, 0, size, size));
+                painter.drawImage(origin + QPoint(c * width, r * height), tiles,
+                                  QRect(pick * width, 0, width, height));
             }
         }
         return;
@@ -354,15 +356,15 @@ void DrawingContext::DrawTiles(const QImage& tiles, int size, QPoint origin, int
     const std::int64_t originY = std::int64_t{origin.y()} + directShift.y();
     const std::int64_t top = std::max<std::int64_t>(originY, directClip.top());
     const std::int64_t bottom =
-        std::min<std::int64_t>(originY + std::int64_t{rows} * size - 1, directClip.bottom());
+        std::min<std::int64_t>(originY + std::int64_t{rows} * height - 1, directClip.bottom());
     for (std::int64_t y = top; y <= bottom; ++y) {
-        const std::int64_t r = (y - originY) / size;
-        const std::int64_t ty = (y - originY) % size;
+        const std::int64_t r = (y - originY) / height;
+        const std::int64_t ty = (y - originY) % height;
         const pixel_rows::TileRow row{
             reinterpret_cast<const QRgb*>(tiles.constScanLine(static_cast<int>(ty))),
             picks.data() + r * columns,
             static_cast<std::size_t>(columns),
-            size,
+            width,
             originX,
             directClip.left(),
             directClip.right()};

@@ -74,12 +74,13 @@ public:
     // Tiles drawn once and placed many times. TileImage is an image for them in the target's
     // pixel format and resolution, and TileFont the font to draw their texts in, so that they
     // hold the pixels the context would paint. DrawTiles places a grid of `columns` x `rows`
-    // tiles of `size` x `size` pixels from `origin`: the one at (c, r) is the tile numbered
-    // picks[r * columns + c], which stands at (picks[...] * size, 0) in `tiles`. Where the
-    // context writes into the image, each pixel row is copied from the tiles' rows at once.
+    // tiles of `size` pixels from `origin`: the one at (c, r) is the tile numbered
+    // picks[r * columns + c], which stands at (picks[...] * size.width(), 0) in `tiles`.
+    // Where the context writes into the image, each pixel row is copied from the tiles' rows
+    // at once.
     QImage TileImage(QSize size) const;
     const QFont& TileFont() const { return font->source; }
-    void DrawTiles(const QImage& tiles, int size, QPoint origin, int columns, int rows,
+    void DrawTiles(const QImage& tiles, QSize size, QPoint origin, int columns, int rows,
                    std::span<const std::uint8_t> picks);
 
     // The clip rectangle of the painter in the context's coordinates: everything outside is
