@@ -356,10 +356,15 @@ std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const View
         kBoardTop + lines * size > maximized.height()) {
         return std::nullopt;
     }
-    const QRect cells =
-        dc.ClipBox() & QRect(kBoardLeft, kBoardTop, static_cast<int>(columns * size),
-                             static_cast<int>(lines * size));
-    if (Coordinate{cells.width()} * cells.height() < kFewestTiledCells * size * size) {
+    // The painted area, not its bounding box: a click repaints a few cells far apart.
+    const QRect grid(kBoardLeft, kBoardTop, static_cast<int>(columns * size),
+                     static_cast<int>(lines * size));
+    Coordinate painted = 0;
+    for (const QRect& part : dc.ClipRects()) {
+        const QRect cells = part & grid;
+        painted += Coordinate{cells.width()} * cells.height();
+    }
+    if (painted < kFewestTiledCells * size * size) {
         return std::nullopt;
     }
     const int inset = static_cast<int>(size / 5);

@@ -146,6 +146,15 @@ private:
     testsupport::RepaintRecorder recorder{view};
 };
 
+// The pixels the areas cover, counting overlaps again.
+double AreaPixels(const std::vector<QRect>& areas) {
+    double pixels = 0;
+    for (const QRect& area : areas) {
+        pixels += static_cast<double>(area.width()) * area.height();
+    }
+    return pixels;
+}
+
 void BM_Click(benchmark::State& state) {
     ClickBench bench(static_cast<std::int32_t>(state.range(0)),
                      static_cast<std::int32_t>(state.range(1)));
@@ -177,6 +186,7 @@ void BM_BareRepaint(benchmark::State& state) {
         bench.BareRepaint(clicked);
     }
     state.counters["areas"] = static_cast<double>(clicked.size());
+    state.counters["pixels"] = AreaPixels(clicked);
 }
 
 // The same areas of the same position painted the plain way onto an image of the view's
