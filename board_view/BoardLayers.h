@@ -1,0 +1,69 @@
+#pragma once
+
+#include "board_view/BoardDrawing.h"
+#include "game_table/WinSegment.h"
+#include "shell/framework/ColorRef.h"
+#include "shell/framework/DrawingContext.h"
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+class GameTable;
+
+// The pieces the board's paint is made of, shared by the paint layer by layer and the paint
+// from tiles.
+namespace board_layers {
+
+// Document coordinates are computed in 64 bits.
+using Coordinate = std::int64_t;
+
+// The coordinate as the context takes it: far beyond any scrollable extent when clamped, so
+// a clamped point is never visible.
+int Clamp(Coordinate value);
+
+framework::ColorRef Colour(std::int32_t value);
+
+// The steps k of 0..count whose box from origin + k * step, extent long, meets [low, high):
+// the symbols that can show in the clip box. Symbols at one place (step 0) are all visited,
+// since each covers the ink of the ones before it.
+std::pair<Coordinate, Coordinate> BoxesWithin(Coordinate origin, Coordinate step, Coordinate count,
+                                              Coordinate extent, Coordinate low, Coordinate high);
+
+// What a paint needs to know of its symbols, worked out once for all its bands.
+struct Symbols {
+    // Cells beyond the table's own dimensions answer "outside" and are not drawn, so only
+    // the table's cells need visiting.
+    Coordinate lines = 0;
+    Coordinate columns = 0;
+    framework::ColorRef xColour = 0;
+    framework::ColorRef oColour = 0;
+    QRect bounds; // of either text, from its text cell's corner
+    bool large = false;
+    const WinSegment* five = nullptr; // whose large symbols get a halo on the highlight
+};
+
+// The marks of a paint with their colours, once the cells they mark are known to hold what
+// the mark needs (a symbol for the last move, nothing for a hint).
+struct Marks {
+    std::optional<MarkedCell> lastMove;
+    framework::ColorRef lastMoveColour = 0;
+    std::optional<MarkedCell> hint;
+    framework::ColorRef hintColour = 0;
+};
+
+const QString& SymbolText(std::int32_t cell);
+
+// The symbols in their cells' corners, line by line, column by column, as far as they can
+// show in the clip box.
+void DrawSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols& symbols,
+                 Coordinate size, const QRect& clip);
+
+// The layers between the grid and the symbols: the five's highlight and, during a game, the
+// marks. Under the symbols, so that a mark never hides one where the cells are small.
+void DrawUnderSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols* symbols,
+                      const Marks& marks, Coordinate size);
+
+} // namespace board_layers
