@@ -414,7 +414,7 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
     // those of painting every layer over the whole clip box.
     const std::vector<QRect> parts = dc.ClipRects();
     std::vector<int> gridColumns;
-    std::optional<CellTiles> tiles = MakeCellTiles(dc, config, visitedSymbols, maximized);
+    std::optional<CellTiles> tiles = MakeCellTiles(dc, config, visitedSymbols, maximized, parts);
     for (const QRect& part : parts) {
         const Coordinate bandHeight = BandHeight(part.width(), config.GetSize());
         if (parts.size() == 1 && (tiles || !dc.WritesDirectly() || bandHeight >= part.height())) {

@@ -28,7 +28,8 @@ QRect CellsBox(Coordinate firstLine, Coordinate firstColumn, Coordinate lastLine
 } // namespace
 
 std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const ViewConfig& config,
-                                       const Symbols* symbols, QSize maximized) {
+                                       const Symbols* symbols, QSize maximized,
+                                       const std::vector<QRect>& parts) {
     const Coordinate size = config.GetSize();
     const Coordinate columns = config.GetColumns();
     const Coordinate lines = config.GetLines();
@@ -41,7 +42,7 @@ std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const View
     const QRect grid(kBoardLeft, kBoardTop, static_cast<int>(columns * size),
                      static_cast<int>(lines * size));
     Coordinate painted = 0;
-    for (const QRect& part : dc.ClipRects()) {
+    for (const QRect& part : parts) {
         const QRect cells = part & grid;
         painted += Coordinate{cells.width()} * cells.height();
     }

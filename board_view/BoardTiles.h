@@ -3,6 +3,7 @@
 #include "board_view/BoardLayers.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <optional>
@@ -27,10 +28,11 @@ struct CellTiles {
     std::vector<std::uint8_t> picks; // of a paint's cells, kept from call to call
 };
 
-// The tiles for the paint the context is about to do, or none where the layers must be drawn
-// one by one.
+// The tiles for the paint the context is about to do over the parts of its clip
+// (DrawingContext::ClipRects), or none where the layers must be drawn one by one.
 std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const ViewConfig& config,
-                                       const Symbols* symbols, QSize maximized);
+                                       const Symbols* symbols, QSize maximized,
+                                       const std::vector<QRect>& parts);
 
 // Every layer of the board as far as it shows in the clip box, the cells from their tiles.
 void DrawTiledLayers(framework::DrawingContext& dc, const GameTable& table,

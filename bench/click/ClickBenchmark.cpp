@@ -35,6 +35,10 @@ namespace {
 // window would wait for the user).
 class ClickBench {
 public:
+    // On the columns and lines of the benchmark's arguments.
+    explicit ClickBench(const benchmark::State& state)
+        : ClickBench(static_cast<std::int32_t>(state.range(0)),
+                     static_cast<std::int32_t>(state.range(1))) {}
     ClickBench(std::int32_t columns, std::int32_t lines)
         : position(RandomPosition(lines, columns, 12, static_cast<unsigned>(columns))),
           savedGame(SavedGame(position)) {
@@ -146,6 +150,15 @@ private:
     testsupport::RepaintRecorder recorder{view};
 };
 
+// True, with the benchmark skipped, when the position has no cells to click.
+bool SkippedWithout(const ClickBench& bench, benchmark::State& state) {
+    if (!bench.Ready()) {
+        state.SkipWithError("no cell to click without ending the game");
+        return true;
+    }
+    return false;
+}
+
 // The pixels the areas cover, counting overlaps again.
 double AreaPixels(const std::vector<QRect>& areas) {
     double pixels = 0;
@@ -156,10 +169,8 @@ double AreaPixels(const std::vector<QRect>& areas) {
 }
 
 void BM_Click(benchmark::State& state) {
-    ClickBench bench(static_cast<std::int32_t>(state.range(0)),
-                     static_cast<std::int32_t>(state.range(1)));
-    if (!bench.Ready()) {
-        state.SkipWithError("no cell to click without ending the game");
+    ClickBench bench(state);
+    if (SkippedWithout(bench, state)) {
         return;
     }
     for (auto _ : state) {
@@ -172,10 +183,8 @@ void BM_Click(benchmark::State& state) {
 }
 
 void BM_BareRepaint(benchmark::State& state) {
-    ClickBench bench(static_cast<std::int32_t>(state.range(0)),
-                     static_cast<std::int32_t>(state.range(1)));
-    if (!bench.Ready()) {
-        state.SkipWithError("no cell to click without ending the game");
+    ClickBench bench(state);
+    if (SkippedWithout(bench, state)) {
         return;
     }
     const std::vector<QRect> clicked = bench.ClickedAreas();
@@ -238,10 +247,8 @@ void PlainPaint(QPainter& painter, const GameTable& table, const ViewConfig& con
 }
 
 void BM_QImageFloor(benchmark::State& state) {
-    ClickBench bench(static_cast<std::int32_t>(state.range(0)),
-                     static_cast<std::int32_t>(state.range(1)));
-    if (!bench.Ready()) {
-        state.SkipWithError("no cell to click without ending the game");
+    ClickBench bench(state);
+    if (SkippedWithout(bench, state)) {
         return;
     }
     const std::vector<QRect> clicked = bench.ClickedAreas();

@@ -311,10 +311,10 @@ QRect DrawingContext::TextBounds(const QString& text) {
 }
 
 QRect DrawingContext::InkBounds(const QString& text) {
-    const TextInk& ink = Ink(text);
     if (!blitText) {
         return TextBounds(text);
     }
+    const TextInk& ink = Ink(text);
     return ink.solid ? ink.inkBounds : QRect(ink.offset, ink.image.size());
 }
 

@@ -33,6 +33,7 @@ struct Board {
     ViewConfig config;
     BoardGameState game;
     BoardMarks marks;
+    QFont font = QApplication::font();
 
     Board() {
         game.mode = GameMode::Single;
@@ -46,7 +47,7 @@ struct Board {
             image.fill(QColor(0x80, 0x80, 0x80));
         }
         QPainter painter(&image);
-        painter.setFont(QApplication::font());
+        painter.setFont(font);
         if (!clip.isNull()) {
             painter.setClipRect(clip);
         }
@@ -209,26 +210,11 @@ TEST(BoardMarks, TheLastMovesSymbolStaysOverItsFrameOnSmallCells) {
     Board board;
     board.config.SetSize(kSize);
     board.config.SetPlayer1Color(0x00FF0000); // the X in blue
-    QFont font = QApplication::font();
-    font.setPixelSize(9);
-    const auto draw = [&](const QRect& clip, const QImage& under) {
-        QImage image = under.isNull() ? QImage(QSize(900, 600), QImage::Format_RGB32) : under;
-        if (under.isNull()) {
-            image.fill(QColor(0x80, 0x80, 0x80));
-        }
-        QPainter painter(&image);
-        painter.setFont(font);
-        if (!clip.isNull()) {
-            painter.setClipRect(clip);
-        }
-        framework::DrawingContext dc(painter);
-        DrawBoard(dc, board.table, board.config, board.game, QSize(800, 520), board.marks);
-        return image;
-    };
-    const QImage before = draw({}, {});
+    board.font.setPixelSize(9);
+    const QImage before = board.Draw();
     board.marks.lastMove = MarkedCell{3, 5};
-    const QImage full = draw({}, {});
-    const QImage repainted = draw(MarkedCellRect({3, 5}, kSize), before);
+    const QImage full = board.Draw();
+    const QImage repainted = board.Draw(MarkedCellRect({3, 5}, kSize), before);
     EXPECT_EQ(Differences(repainted, full), QRect());
     // The X's ink meets the frame's bottom row, one pixel above the grid line below the cell.
     int inkOnFrame = 0;

@@ -21,17 +21,10 @@ using namespace resources;
 using testsupport::AppFixture;
 using testsupport::ModalAnswerer;
 using testsupport::RepaintRecorder;
+using testsupport::TypeInto;
 using Areas = std::vector<QRect>;
 
 namespace {
-
-void TypeInto(framework::TemplateDialog* dialog, int id, const QString& text) {
-    auto* edit = dialog->Item<QLineEdit>(id);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 // Player 1's red in the cell at (line, column) of the view as it shows it now.
 int RedInCell(const CQuorvelView& view, int line, int column) {

@@ -32,16 +32,9 @@ using testsupport::AsDialog;
 using testsupport::ClickItem;
 using testsupport::ClickItemLater;
 using testsupport::ModalAnswerer;
+using testsupport::TypeInto;
 
 namespace {
-
-void TypeInto(framework::TemplateDialog* dialog, int id, const QString& text) {
-    auto* edit = dialog->Item<QLineEdit>(id);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 bool Checked(framework::TemplateDialog* dialog, int id) {
     return dialog->Item<QAbstractButton>(id)->isChecked();

@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/framework/TemplateDialog.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +23,14 @@ std::string ClosingName(Closing how) {
         return "CloseBox";
     }
     return "";
+}
+
+void TypeInto(framework::TemplateDialog* dialog, int id, const QString& text) {
+    auto* edit = dialog->Item<QLineEdit>(id);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
 }
 
 framework::TemplateDialog* AsDialog(QWidget* modal) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace framework {
@@ -19,6 +20,10 @@ void ClickItem(framework::TemplateDialog* dialog, int id);
 // The same click made once the current answer has returned, for a click that opens a modal
 // of its own.
 void ClickItemLater(framework::TemplateDialog* dialog, int id);
+
+// Replaces the text of the edit control as a user does: a click into it, all selected and
+// deleted, and the text typed.
+void TypeInto(framework::TemplateDialog* dialog, int id, const QString& text);
 
 // The ways a user closes a dialog.
 enum class Closing { OkButton, EnterKey, CancelButton, EscapeKey, CloseBox };
