@@ -79,6 +79,9 @@ void WriteSection(std::string& text, std::string_view header, const ModeStats& s
 } // namespace
 
 bool GameHistory::Load() {
+    // Load is the start of a copy: the lock file a killed copy left goes now rather than at
+    // this copy's exit.
+    DataFileLock::RemoveAbandoned(DataFilePath(kFileName));
     const bool result = ReadDataFile(kFileName, "History file cannot be opened for reading",
                                      [this](std::istream& in) { return Read(in); });
     baseline = HistoryBaseline{singleplayer, multiplayer, false};
