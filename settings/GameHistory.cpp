@@ -1,10 +1,10 @@
 #include "settings/GameHistory.h"
 
-#include "settings/DataFileLock.h"
-#include "settings/DataPath.h"
-#include "settings/KeyValueReader.h"
-#include "settings/MessageSink.h"
-#include "settings/TextLine.h"
+#include "files/DataFileLock.h"
+#include "files/DataPath.h"
+#include "files/KeyValueReader.h"
+#include "files/MessageSink.h"
+#include "files/TextLine.h"
 
 #include <istream>
 #include <ostream>

@@ -1,7 +1,7 @@
 // Copies of the game that share one history file: each adds what it counted to the file as
 // it finds it, in real processes that read, count and write as the program does.
-#include "settings/AtomicFileWriter.h"
-#include "settings/DataFileLock.h"
+#include "files/AtomicFileWriter.h"
+#include "files/DataFileLock.h"
 #include "settings/GameHistory.h"
 #include "settings/HistoryMerge.h"
 #include "tests/support/TemporaryWorkingDirectory.h"

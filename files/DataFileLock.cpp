@@ -1,4 +1,4 @@
-#include "settings/DataFileLock.h"
+#include "files/DataFileLock.h"
 
 #include <cerrno>
 #include <fcntl.h>

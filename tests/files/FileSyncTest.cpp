@@ -4,7 +4,7 @@
 // it defines fsync, fdatasync, rename and renameat itself, in front of the C library's, notes
 // what each is called on and hands it on. It is a program of its own so that no other test
 // runs through them.
-#include "settings/AtomicFileWriter.h"
+#include "files/AtomicFileWriter.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <cstdio>
