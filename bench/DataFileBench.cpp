@@ -5,8 +5,8 @@
 // large the file; a plain history file is the yardstick.
 
 #include "bench/SilentMessageSink.h"
+#include "files/RegularFileReader.h"
 #include "settings/GameHistory.h"
-#include "settings/RegularFileReader.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <benchmark/benchmark.h>

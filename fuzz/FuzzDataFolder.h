@@ -1,8 +1,8 @@
 #pragma once
 
+#include "files/DataPath.h"
+#include "files/RegularFileReader.h"
 #include "fuzz/FuzzCheck.h"
-#include "settings/DataPath.h"
-#include "settings/RegularFileReader.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 // Fuzzes a saved game as the program meets it on the disk: the input is a real file, opened
 // with the readers' checks (ReadRegularFile), read into a game, written as a saved game and
 // put back over the same file with WriteFileAtomically, which must then hold exactly that.
+#include "files/AtomicFileWriter.h"
 #include "fuzz/FuzzDataFolder.h"
 #include "game_session/Game.h"
-#include "settings/AtomicFileWriter.h"
 #include "settings/ViewConfig.h"
 
 #include <string_view>

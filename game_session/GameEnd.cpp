@@ -1,6 +1,6 @@
 // The end of a game: the results, the statistics and the return to no game in progress.
+#include "files/ClockDifference.h"
 #include "game_session/Game.h"
-#include "settings/ClockDifference.h"
 #include "settings/GameHistory.h"
 
 std::string Game::Player2Row() const {

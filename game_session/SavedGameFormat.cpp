@@ -1,9 +1,9 @@
 #include "game_session/SavedGameFormat.h"
 
+#include "files/DecimalNumber.h"
+#include "files/MessageSink.h"
+#include "files/TextLine.h"
 #include "game_table/GameTable.h"
-#include "settings/DecimalNumber.h"
-#include "settings/MessageSink.h"
-#include "settings/TextLine.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,10 +1,10 @@
 #include "settings/GameHistory.h"
 
-#include "settings/DataFileLock.h"
-#include "settings/DataPath.h"
-#include "settings/KeyValueReader.h"
-#include "settings/MessageSink.h"
-#include "settings/TextLine.h"
+#include "files/DataFileLock.h"
+#include "files/DataPath.h"
+#include "files/KeyValueReader.h"
+#include "files/MessageSink.h"
+#include "files/TextLine.h"
 
 #include <istream>
 #include <ostream>
@@ -79,6 +79,9 @@ void WriteSection(std::string& text, std::string_view header, const ModeStats& s
 } // namespace
 
 bool GameHistory::Load() {
+    // Load is the start of a copy: the lock file a killed copy left goes now rather than at
+    // this copy's exit.
+    DataFileLock::RemoveAbandoned(DataFilePath(kFileName));
     const bool result = ReadDataFile(kFileName, "History file cannot be opened for reading",
                                      [this](std::istream& in) { return Read(in); });
     baseline = HistoryBaseline{singleplayer, multiplayer, false};

@@ -20,7 +20,8 @@ public:
     virtual ~GameHistory() = default;
 
     // Reads the history file. True when both sections were read; false (after a message) when the
-    // file cannot be opened or a section header is wrong.
+    // file cannot be opened or a section header is wrong. The lock file that a copy killed
+    // while it wrote left behind is removed first (DataFileLock::RemoveAbandoned).
     bool Load();
     // Writes both sections to the history file. True on success; false (after a message) when the
     // file cannot be written. Another copy of the game may have written the file since this

@@ -1,9 +1,9 @@
 #include "settings/ViewConfig.h"
 
+#include "files/DataPath.h"
+#include "files/KeyValueReader.h"
+#include "files/MessageSink.h"
 #include "settings/Behaviour.h"
-#include "settings/DataPath.h"
-#include "settings/KeyValueReader.h"
-#include "settings/MessageSink.h"
 
 #include <istream>
 #include <ostream>

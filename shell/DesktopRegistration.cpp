@@ -1,6 +1,6 @@
 #include "shell/DesktopRegistration.h"
 
-#include "settings/AtomicFileWriter.h"
+#include "files/AtomicFileWriter.h"
 #include "shell/framework/NativePath.h"
 
 #include <QDir>

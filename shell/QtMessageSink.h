@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/MessageSink.h"
+#include "files/MessageSink.h"
 
 // Shows the core's messages in the application's message box: caption "Quorvel", an OK
 // button, modal over the active window.

@@ -1,7 +1,7 @@
 #include "shell/framework/DocManager.h"
 
-#include "settings/FileError.h"
-#include "settings/RegularFileReader.h"
+#include "files/FileError.h"
+#include "files/RegularFileReader.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocTemplate.h"
 #include "shell/framework/Document.h"

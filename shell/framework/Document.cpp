@@ -1,7 +1,7 @@
 #include "shell/framework/Document.h"
 
-#include "settings/AtomicFileWriter.h"
-#include "settings/RegularFileReader.h"
+#include "files/AtomicFileWriter.h"
+#include "files/RegularFileReader.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/DocManager.h"
 #include "shell/framework/MessageBox.h"

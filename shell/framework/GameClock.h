@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ClockDifference.h"
+#include "files/ClockDifference.h"
 
 #include <cstdint>
 

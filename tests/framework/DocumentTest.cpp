@@ -1,7 +1,7 @@
 // Document management on a real main window: File New, Open, Save, Save As and Close, several
 // windows on one document, and the failures of opening and saving.
+#include "files/RegularFileReader.h"
 #include "resources/ResourceIds.h"
-#include "settings/RegularFileReader.h"
 #include "shell/framework/DocManager.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/ModalAnswerer.h"

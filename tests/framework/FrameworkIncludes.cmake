@@ -1,6 +1,6 @@
 # Fails when a file of the framework adapter includes a project header from above it: the
 # adapter is the lowest layer of the program's Qt side and may use only its own folder and the
-# core library beneath (the checked file reading and writing of settings/); what it needs
+# core library beneath (the checked file reading and writing of files/); what it needs
 # from the program's resources is handed in (framework::ResourceSource).
 #   cmake -DFRAMEWORK_DIR=<source>/shell/framework -P FrameworkIncludes.cmake
 file(GLOB sources "${FRAMEWORK_DIR}/*.h" "${FRAMEWORK_DIR}/*.cpp")
@@ -11,7 +11,7 @@ set(offending "")
 foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS includes)
-        if(NOT line MATCHES "\"(shell/framework|settings)/[^/\"]+\"")
+        if(NOT line MATCHES "\"(shell/framework|files)/[^/\"]+\"")
             list(APPEND offending "${source}: ${line}")
         endif()
     endforeach()

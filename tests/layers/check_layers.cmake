@@ -25,6 +25,12 @@ function(probe library name expected)
     message(STATUS "${name}: ${expected} as it should")
 endfunction()
 
+# The file machinery sees its own folder, not the records kept with it; the records use it.
+probe(quorvel_files files_own builds "#include \"files/AtomicFileWriter.h\"")
+probe(quorvel_files files_records fails "#include \"files/DataPath.h\""
+      "#include \"settings/ViewConfig.h\"")
+probe(quorvel_settings records_files builds "#include \"settings/GameHistory.h\""
+      "#include \"files/DataFileLock.h\"")
 # A core file: the board sees its own folder, not the program's identifiers or framework.
 probe(quorvel_game_table core_own builds "#include \"game_table/GameTable.h\"")
 probe(quorvel_game_table core_resources fails "#include \"game_table/GameTable.h\""

@@ -1,8 +1,8 @@
 // The two data files on real file systems: a failed write keeps the old file byte for byte,
 // anything but a regular file is refused without waiting or reading without end, and a huge
 // file or line cannot make the records large.
+#include "files/RegularFileReader.h"
 #include "settings/GameHistory.h"
-#include "settings/RegularFileReader.h"
 #include "settings/ViewConfig.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/NotRegularFiles.h"

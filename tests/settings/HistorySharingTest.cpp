@@ -1,6 +1,7 @@
 // Copies of the game that share one history file: each adds what it counted to the file as
 // it finds it, in real processes that read, count and write as the program does.
-#include "settings/DataFileLock.h"
+#include "files/AtomicFileWriter.h"
+#include "files/DataFileLock.h"
 #include "settings/GameHistory.h"
 #include "settings/HistoryMerge.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
@@ -176,6 +177,69 @@ void ResetCounts(GameHistory& history) {
     history.NoteReset();
 }
 
+// A copy in a child process at the end of its exit: it holds the history's lock and, when
+// `write` is given, has written the file (the rename done, the lock file not yet removed),
+// then tells the test and waits, to be killed there or let go.
+class LockHoldingCopy {
+public:
+    LockHoldingCopy(const std::filesystem::path& file, const std::string& write) {
+        if (::pipe(ready) != 0 || ::pipe(go) != 0) {
+            return;
+        }
+        child = ::fork();
+        if (child == 0) {
+            bool done = false;
+            {
+                const DataFileLock lock(file);
+                done = lock.Held() && (write.empty() || !WriteFileAtomically(file, write));
+                const char byte = 'r';
+                done = done && ::write(ready[1], &byte, 1) == 1;
+                char turn = 0;
+                done = done && ::read(go[0], &turn, 1) == 1;
+            }
+            ::_exit(done ? 0 : 1);
+        }
+    }
+    ~LockHoldingCopy() {
+        if (child > 0 && !ended) {
+            Kill();
+        }
+        for (int end : {ready[0], ready[1], go[0], go[1]}) {
+            if (end >= 0) {
+                ::close(end);
+            }
+        }
+    }
+    LockHoldingCopy(const LockHoldingCopy&) = delete;
+    LockHoldingCopy& operator=(const LockHoldingCopy&) = delete;
+
+    bool WaitReady() const {
+        char byte = 0;
+        return child > 0 && ::read(ready[0], &byte, 1) == 1;
+    }
+    // Kills the copy where it waits; true when it died of the signal.
+    bool Kill() {
+        ended = true;
+        int status = 0;
+        return ::kill(child, SIGKILL) == 0 && ::waitpid(child, &status, 0) == child &&
+               WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    // Lets the copy end as the program does; true when it ended well.
+    bool Release() {
+        ended = true;
+        const char byte = 'g';
+        int status = 0;
+        return ::write(go[1], &byte, 1) == 1 && ::waitpid(child, &status, 0) == child &&
+               WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    int ready[2] = {-1, -1};
+    int go[2] = {-1, -1};
+    pid_t child = -1;
+    bool ended = false;
+};
+
 const char* const kStart = "[singleplayer]\ngames = 4\nwins = 1\nlosses = 2\nabort = 1\n"
                            "last = 20.12.2026\n\n[multiplayer]\ngames = 2\nwins = 1\n"
                            "losses = 1\nabort = 0\nlast = 1.5.2020\n";
@@ -288,6 +352,38 @@ TEST_F(HistorySharing, ACopyAloneWritesItsRecordAsItStands) {
     // Saved twice, the games are counted once.
     ASSERT_EQ(history.Save(), 1);
     EXPECT_EQ(TemporaryWorkingDirectory::ReadFile(file), expected.str());
+}
+
+TEST_F(HistorySharing, ALockFileLeftByACopyKilledAfterItsWriteGoesAtTheNextStart) {
+    const std::filesystem::path lockFile = DataFileLock::LockFilePath(file);
+    std::string written = kStart;
+    written.replace(written.find("games = 4"), 9, "games = 9");
+    {
+        LockHoldingCopy killed(file, written);
+        ASSERT_TRUE(killed.WaitReady());
+        ASSERT_TRUE(killed.Kill());
+    }
+    ASSERT_EQ(TemporaryWorkingDirectory::ReadFile(file), written);
+    ASSERT_TRUE(std::filesystem::exists(lockFile));
+
+    GameHistory next = Loaded();
+    EXPECT_FALSE(std::filesystem::exists(lockFile));
+    EXPECT_EQ(next.Single().games, 9);
+    // That copy then writes under the lock as any other.
+    WinSingleGames(next, 1, "2.1.2027");
+    EXPECT_EQ(next.Save(), 1);
+    EXPECT_EQ(Loaded().Single().games, 10);
+    EXPECT_FALSE(std::filesystem::exists(lockFile));
+}
+
+TEST_F(HistorySharing, AStartLeavesTheLockOfACopyThatIsWriting) {
+    const std::filesystem::path lockFile = DataFileLock::LockFilePath(file);
+    LockHoldingCopy writing(file, {});
+    ASSERT_TRUE(writing.WaitReady());
+    Loaded();
+    EXPECT_TRUE(std::filesystem::exists(lockFile));
+    EXPECT_TRUE(writing.Release());
+    EXPECT_FALSE(std::filesystem::exists(lockFile));
 }
 
 } // namespace

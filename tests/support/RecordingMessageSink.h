@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/MessageSink.h"
+#include "files/MessageSink.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "settings/AtomicFileWriter.h"
+#include "files/AtomicFileWriter.h"
 
-#include "settings/FileError.h"
-#include "settings/TemporaryFiles.h"
+#include "files/FileError.h"
+#include "files/TemporaryFiles.h"
 
 #include <cerrno>
 #include <fcntl.h>

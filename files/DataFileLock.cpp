@@ -1,4 +1,4 @@
-#include "settings/DataFileLock.h"
+#include "files/DataFileLock.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -51,6 +51,20 @@ DataFileLock::DataFileLock(const std::filesystem::path& dataFile)
         }
         ::close(opened);
     }
+}
+
+void DataFileLock::RemoveAbandoned(const std::filesystem::path& dataFile) {
+    const std::filesystem::path lockFile = LockFilePath(dataFile);
+    const int opened = ::open(lockFile.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) {
+        return;
+    }
+    struct stat status {};
+    if (::fstat(opened, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::flock(opened, LOCK_EX | LOCK_NB) == 0 && SameFile(opened, lockFile)) {
+        ::unlink(lockFile.c_str());
+    }
+    ::close(opened);
 }
 
 DataFileLock::~DataFileLock() {

@@ -1,4 +1,4 @@
-#include "settings/TemporaryFiles.h"
+#include "files/TemporaryFiles.h"
 
 #include <cstdint>
 #include <dirent.h>

@@ -1,4 +1,4 @@
-#include "settings/DecimalNumber.h"
+#include "files/DecimalNumber.h"
 
 #include <limits>
 

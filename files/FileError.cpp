@@ -1,4 +1,4 @@
-#include "settings/FileError.h"
+#include "files/FileError.h"
 
 #include <string>
 

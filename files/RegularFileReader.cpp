@@ -1,6 +1,6 @@
-#include "settings/RegularFileReader.h"
+#include "files/RegularFileReader.h"
 
-#include "settings/FileError.h"
+#include "files/FileError.h"
 
 #include <cerrno>
 #include <fcntl.h>

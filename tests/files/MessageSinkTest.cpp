@@ -1,4 +1,4 @@
-#include "settings/MessageSink.h"
+#include "files/MessageSink.h"
 
 #include "tests/support/RecordingMessageSink.h"
 

@@ -1,8 +1,8 @@
-#include "settings/DataPath.h"
+#include "files/DataPath.h"
 
-#include "settings/AtomicFileWriter.h"
-#include "settings/MessageSink.h"
-#include "settings/RegularFileReader.h"
+#include "files/AtomicFileWriter.h"
+#include "files/MessageSink.h"
+#include "files/RegularFileReader.h"
 
 #include <filesystem>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "settings/DataPath.h"
+#include "files/DataPath.h"
 
 #include "tests/support/TemporaryWorkingDirectory.h"
 

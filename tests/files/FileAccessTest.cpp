@@ -1,8 +1,8 @@
 // The one way the program reads a file and the one way it writes one, on real files.
-#include "settings/AtomicFileWriter.h"
-#include "settings/FileError.h"
-#include "settings/RegularFileReader.h"
-#include "settings/TemporaryFiles.h"
+#include "files/AtomicFileWriter.h"
+#include "files/FileError.h"
+#include "files/RegularFileReader.h"
+#include "files/TemporaryFiles.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/NotRegularFiles.h"
 #include "tests/support/TemporaryWorkingDirectory.h"

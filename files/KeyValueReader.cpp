@@ -1,6 +1,6 @@
-#include "settings/KeyValueReader.h"
+#include "files/KeyValueReader.h"
 
-#include "settings/DecimalNumber.h"
+#include "files/DecimalNumber.h"
 
 #include <istream>
 #include <streambuf>
