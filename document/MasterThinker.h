@@ -39,6 +39,8 @@ public:
     void Stop(const void* owner);
     // The search (with its table) has been made.
     bool HasSearch() const { return search != nullptr; }
+    // A search runs, or its answer is on its way.
+    bool Busy() const { return thinkingFor != nullptr; }
 
 private:
     struct Request {
