@@ -177,4 +177,20 @@ TEST_F(SessionTest, TheHintInADoubleGameIsForTheSideToMove) {
     EXPECT_EQ(forPlayer1->line, 2); // X must block O's four
 }
 
+// Where each side has four of its own, each side's best cell completes its own five: the hint
+// is the side to move's, never the other side's.
+TEST_F(SessionTest, TheHintCompletesTheFourOfTheSideToMoveNotTheOthers) {
+    for (const auto& [mode, line] :
+         {std::pair{GameMode::Single, 2}, std::pair{GameMode::Double, 8}}) {
+        SavedPosition position;
+        position.mode = mode; // single: the human (X) to move; double: player 2 (O)
+        position.stones = {{2, 2, 4, 1}, {8, 2, 4, 2}};
+        Open(position);
+        const std::optional<TableCell> hint = game.Hint();
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->line, line);
+        EXPECT_TRUE(hint->column == 1 || hint->column == 6) << hint->column;
+    }
+}
+
 } // namespace
