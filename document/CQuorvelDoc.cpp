@@ -76,6 +76,7 @@ std::string CQuorvelDoc::SaveContent() {
 bool CQuorvelDoc::LoadContent(std::string_view content) {
     // A refused header has been reported; the document still opens, on an emptied table.
     game->Load(content);
+    game->ResumeComputerTurn();
     return true;
 }
 

@@ -23,11 +23,11 @@ class View;
 // it, told to every window on it. What the game reports for one window to show (a message,
 // the results of a game that ended) goes to the window the user acted in, or, for the
 // computer's answer, to the document's first window. The Master behaviour thinks on the
-// thinker all documents share; its answers wait for an open modal window to close. The settings are
-// read from the configuration file when the document is made and written back when it goes, so the
-// document destroyed last decides what the file holds. Settings changed through it are shown by
-// every window on the table. A saved game is the game's own bytes. The document never marks itself
-// modified, so closing it never asks to save.
+// thinker all documents share; its answers wait for an open modal window to close. The
+// settings are read from the configuration file when the document is made and written back
+// when it goes, so the document destroyed last decides what the file holds. Settings changed
+// through it are shown by every window on the table. A saved game is the game's own bytes.
+// The document never marks itself modified, so closing it never asks to save.
 class CQuorvelDoc : public framework::Document, private GameListener, private ComputerThinker {
     Q_OBJECT
 

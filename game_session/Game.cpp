@@ -313,13 +313,13 @@ bool Game::Load(std::string_view bytes) {
     PositionChanged();
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     Tell([](GameListener& listener) { listener.OnBoardChanged(); });
-    if (state.mode == GameMode::Single && state.computerTurn) {
-        ResumeComputerTurn();
-    }
     return read;
 }
 
 void Game::ResumeComputerTurn() {
+    if (state.mode != GameMode::Single || !state.computerTurn || state.computerThinking) {
+        return;
+    }
     // Saved while the computer thought: its move is still owed. A table that holds a five or
     // is full waits for the click that ends the game, as any such table does.
     const TableTest test = board->TestForEnd(players.sides);

@@ -108,6 +108,9 @@ public:
     // file's mode, not over, nobody having won. False when the header was refused (after its
     // message): the table is then emptied and the rest stays.
     bool Load(std::string_view bytes);
+    // After opening: a single game saved while the computer was to move (its turn flag raised)
+    // goes on with the computer's move, thought apart or played at once.
+    void ResumeComputerTurn();
 
     std::int32_t ClockNow() const { return clock(); }
 
@@ -128,8 +131,6 @@ private:
     void OnComputerAnswer(std::uint64_t askedAt, TableCell cell);
     // The Master behaviour thinks apart, with a thinker, for the behaviour code given.
     bool ThinksApart(std::int32_t behaviour) const;
-    // A single game opened with the computer to move: it moves.
-    void ResumeComputerTurn();
     bool RefuseDuringGame();
     // Every change of the stones or of the game played on them.
     void PositionChanged() { ++position; }

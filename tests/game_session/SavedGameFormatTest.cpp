@@ -397,8 +397,7 @@ TEST(SavedGameFormat, WrongHeaderLeavesAnEmptyTableAndTheStateAsItWas) {
     RecordingMessageSink messages;
     OpenedGame opened;
     Game& game = opened.game;
-    // A double game, whose raised turn flag stays as it was read.
-    ASSERT_TRUE(game.Load(Head("1", "3 2") + "0 0 0 \n0 1 0 \n"));
+    ASSERT_TRUE(game.Load(Head("0", "3 2") + "0 0 0 \n0 1 0 \n"));
     ASSERT_EQ(game.Board().GetCell(1, 1), 1);
     ASSERT_EQ(game.GetPlayers().sides.symbol1, 2);
     ASSERT_TRUE(game.State().computerTurn);

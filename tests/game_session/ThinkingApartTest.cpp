@@ -195,6 +195,9 @@ TEST_F(ThinkingApart, AGameSavedWhileTheComputerThoughtOpensWithItsMove) {
     HeldThinker other;
     opened.SetThinker(&other);
     ASSERT_TRUE(opened.Load(saved));
+    EXPECT_TRUE(opened.State().computerTurn); // as the file says
+    EXPECT_TRUE(other.requests.empty());
+    opened.ResumeComputerTurn();
     ASSERT_EQ(other.requests.size(), 1u);
     EXPECT_EQ(other.requests[0].symbol, 2);
     EXPECT_TRUE(opened.State().computerThinking);
@@ -217,6 +220,7 @@ TEST_F(ThinkingApart, AGameSavedWhileTheComputerThoughtOpensWithItsMove) {
     ASSERT_EQ(agressive.substr(behaviourLine, 2), "5\n");
     agressive[behaviourLine] = '0';
     ASSERT_TRUE(quick.Load(agressive));
+    quick.ResumeComputerTurn();
     EXPECT_EQ(sessiontest::Stones(quick.Board(), 2), 1);
     EXPECT_EQ(quick.State().player2Moves, 1);
     EXPECT_FALSE(quick.State().computerTurn);
