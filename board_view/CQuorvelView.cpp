@@ -68,6 +68,7 @@ void CQuorvelView::OnInitialUpdate() {
         }
         connect(document, &CQuorvelDoc::boardChanged, this, &CQuorvelView::OnGameChanged);
         connect(document, &CQuorvelDoc::gameStateChanged, this, &CQuorvelView::OnGameChanged);
+        ConnectGameReports(*document);
     }
     UpdateScrollSizes();
 }

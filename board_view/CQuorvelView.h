@@ -29,8 +29,9 @@ class DrawingContext;
 // the document's game and configuration; the view keeps no game data. Clicks and the Play
 // commands go to the document's game; what the game tells the document (a stone placed, the
 // table changed, the layout changed) this view turns into repaints of the cells concerned.
-// For the commands it acts on, the view shows the game's messages and dialogs.
-class CQuorvelView : public QAbstractScrollArea, public framework::View, public GameDialogs {
+// For the commands it acts on, the view shows the game's messages and results, and asks
+// before an Abort.
+class CQuorvelView : public QAbstractScrollArea, public framework::View {
     Q_OBJECT
 
 public:
@@ -68,10 +69,6 @@ public:
     // "Update all views" of the document: the whole view is repainted.
     void OnUpdate(framework::View* sender) override;
 
-    // What the game asks of the window the user acts in (game_session/GameEvents.h).
-    void ShowMessage(SessionMessage message) override;
-    bool ConfirmAbort() override;
-    void ShowResults(const ResultRows& rows) override;
     // Where the game of this window stands, for the status bar.
     TurnFacts CurrentTurn() const;
     // The turn pane's text for this window's game.
@@ -108,13 +105,24 @@ private:
     // Play (board_view/CQuorvelViewGame.cpp): the commands and the click, in viewport
     // coordinates, handed to the game.
     void MapGameCommands();
+    // What the document reports for this window alone: its messages and results are shown.
+    void ConnectGameReports(CQuorvelDoc& document);
+    // Play > Abort: the user is asked before the game is ended.
+    void OnAbort();
     void OnLButtonUp(QPoint point);
+    // What the game reports for this window to show (game_session/GameEvents.h); the results
+    // are modal, and the game is told once they were closed.
+    void ShowMessage(SessionMessage message);
+    bool ConfirmAbort();
+    void ShowResults(const ResultRows& rows);
     // What the document tells of its game.
     void OnStonePlaced(const Move& move);
     // Play > Take Back and Play > Hint (board_view/CQuorvelViewMarks.cpp).
     void MapMarkCommands();
     void OnTakeBack();
     void OnHint();
+    // The hint's answer, for the position it was asked in.
+    void ShowHint(TableCell cell);
     // After any change of the game or of the choices: the hint goes with a move, and only
     // the cells whose marks came or went are repainted.
     void OnGameChanged();

@@ -14,17 +14,43 @@
 #include <algorithm>
 
 void CQuorvelView::MapGameCommands() {
-    const auto map = [this](int id, void (Game::*command)(GameDialogs&)) {
+    const auto map = [this](int id, void (Game::*command)()) {
         MapCommand(id, [this, command] {
             if (CQuorvelDoc* document = GetDocument()) {
-                (document->GetGame().*command)(*this);
+                document->Act(this, [command](Game& game) { (game.*command)(); });
             }
         });
     };
     map(resources::ID_PLAY_SINGLE, &Game::OnSingle);
     map(resources::ID_PLAY_DOUBLE, &Game::OnDouble);
     map(resources::ID_PLAY_MULTIPLAYER, &Game::OnMultiplayer);
-    map(resources::ID_PLAY_ABORT, &Game::OnAbort);
+    MapCommand(resources::ID_PLAY_ABORT, [this] { OnAbort(); });
+}
+
+void CQuorvelView::ConnectGameReports(CQuorvelDoc& document) {
+    connect(&document, &CQuorvelDoc::messageToShow, this,
+            [this](framework::View* window, SessionMessage message) {
+                if (window == this) {
+                    ShowMessage(message);
+                }
+            });
+    connect(&document, &CQuorvelDoc::resultsToShow, this,
+            [this](framework::View* window, const ResultRows& rows) {
+                if (window == this) {
+                    ShowResults(rows);
+                }
+            });
+}
+
+void CQuorvelView::OnAbort() {
+    CQuorvelDoc* document = GetDocument();
+    if (document == nullptr || !document->IsGameInProgress() ||
+        document->GetGame().ResultsPending()) {
+        return;
+    }
+    if (ConfirmAbort()) {
+        document->Act(this, [](Game& game) { game.OnAbort(); });
+    }
 }
 
 QPoint CQuorvelView::CellOfPoint(QPoint documentPoint, std::int32_t cellSize) {
@@ -60,7 +86,7 @@ void CQuorvelView::PlayAt(QPoint documentPoint) {
     }
     const QPoint cell = CellOfPoint(documentPoint, cellSize);
     clickPoint = documentPoint;
-    document->GetGame().PlayCell(*this, {cell.y(), cell.x()});
+    document->Act(this, [&cell](Game& game) { game.PlayCell({cell.y(), cell.x()}); });
     clickPoint.reset();
 }
 
@@ -127,4 +153,7 @@ void CQuorvelView::ShowResults(const ResultRows& rows) {
     results.movesText = QString::fromStdString(rows.moves);
     results.timeText = QString::fromStdString(rows.time);
     results.DoModal();
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->GetGame().ResultsClosed();
+    }
 }

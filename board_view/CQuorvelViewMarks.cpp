@@ -9,6 +9,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
 
+#include <QPointer>
 #include <QRect>
 
 void CQuorvelView::MapMarkCommands() {
@@ -29,12 +30,21 @@ void CQuorvelView::OnHint() {
     if (document == nullptr) {
         return;
     }
-    Game& game = document->GetGame();
-    const std::optional<TableCell> cell = game.Hint();
-    if (!cell) {
+    // The answer may come later (Master thinks apart), when this window may have gone.
+    document->GetGame().AskHint([view = QPointer<CQuorvelView>(this)](TableCell cell) {
+        if (view != nullptr) {
+            view->ShowHint(cell);
+        }
+    });
+}
+
+void CQuorvelView::ShowHint(TableCell cell) {
+    const CQuorvelDoc* document = GetDocument();
+    if (document == nullptr) {
         return;
     }
-    hint = MarkedCell{cell->line, cell->column};
+    const Game& game = document->GetGame();
+    hint = MarkedCell{cell.line, cell.column};
     hintSymbol =
         game.Player1ToMove() ? game.GetPlayers().sides.symbol1 : game.GetPlayers().sides.symbol2;
     UpdateMarks();

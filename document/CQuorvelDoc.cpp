@@ -1,6 +1,7 @@
 #include "document/CQuorvelDoc.h"
 
 #include "document/MasterThinker.h"
+#include "document/WhenNoModal.h"
 #include "game_session/Game.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
@@ -9,9 +10,7 @@
 #include "shell/framework/LocalDate.h"
 #include "shell/framework/View.h"
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -25,19 +24,15 @@ CalendarDate Today() {
 CQuorvelDoc::CQuorvelDoc(GameHistory* history)
     : config(std::make_unique<ViewConfig>()),
       game(std::make_unique<Game>(*config, history, framework::GameClock, Today)),
-      thinker(std::make_unique<MasterThinker>()) {
+      thinker(MasterThinker::Shared()), whenNoModal(std::make_unique<WhenNoModal>()) {
     // A configuration that cannot be read has been reported; the defaults stay.
     config->Load();
     game->AddListener(this);
-    game->SetThinker(thinker.get());
-    connect(thinker.get(), &MasterThinker::answered, this,
-            [this](std::int32_t line, std::int32_t column) {
-                OnComputerAnswer({line, column});
-            });
+    game->SetThinker(this);
 }
 
 CQuorvelDoc::~CQuorvelDoc() {
-    thinker->Stop();
+    thinker->Stop(this);
     game->SetThinker(nullptr);
     game->RemoveListener(this);
     // A configuration that cannot be written has been reported; nothing else to do.
@@ -81,6 +76,7 @@ std::string CQuorvelDoc::SaveContent() {
 bool CQuorvelDoc::LoadContent(std::string_view content) {
     // A refused header has been reported; the document still opens, on an emptied table.
     game->Load(content);
+    game->ResumeComputerTurn();
     return true;
 }
 
@@ -99,20 +95,52 @@ std::optional<bool> CQuorvelDoc::CommandEnabled(int id) const {
     }
 }
 
-void CQuorvelDoc::OnComputerAnswer(TableCell cell) {
-    // A dialog open meanwhile (a file dialog, a message) finishes first: the move, and the
-    // results of a game it ends, come after it.
-    if (QApplication::activeModalWidget() != nullptr) {
-        QTimer::singleShot(50, this, [this, cell] { OnComputerAnswer(cell); });
-        return;
+void CQuorvelDoc::Act(framework::View* window, const std::function<void(Game&)>& command) {
+    framework::View* const before = std::exchange(actingWindow, window);
+    command(*game);
+    actingWindow = before;
+}
+
+framework::View* CQuorvelDoc::ReportingWindow() const {
+    if (actingWindow != nullptr) {
+        return actingWindow;
     }
     for (framework::ChildFrame* frame : GetFrames()) {
-        framework::View* view = frame->GetActiveView();
-        if (auto* dialogs = view != nullptr ? dynamic_cast<GameDialogs*>(view) : nullptr) {
-            game->OnComputerAnswer(*dialogs, cell);
-            return;
+        if (framework::View* view = frame->GetActiveView()) {
+            return view;
         }
     }
+    return nullptr;
+}
+
+void CQuorvelDoc::OnMessage(SessionMessage message) {
+    if (framework::View* window = ReportingWindow()) {
+        emit messageToShow(window, message);
+    }
+}
+
+void CQuorvelDoc::OnGameEnded(const ResultRows& rows) {
+    framework::View* window = ReportingWindow();
+    if (window == nullptr) {
+        // Nobody to show the results to: the game ends at once.
+        game->ResultsClosed();
+        return;
+    }
+    emit resultsToShow(window, rows);
+}
+
+void CQuorvelDoc::Start(master::MasterBoard board, std::int32_t symbol, Answer answer) {
+    thinker->Start(this, std::move(board), symbol,
+                   [this, answer = std::move(answer)](const master::SearchReport& report) {
+                       // A dialog open meanwhile (a file dialog, a message) finishes first:
+                       // the move, and the results of a game it ends, come after it.
+                       const TableCell cell{report.move.line, report.move.column};
+                       whenNoModal->Run([answer, cell] { answer(cell); });
+                   });
+}
+
+void CQuorvelDoc::Stop() {
+    thinker->Stop(this);
 }
 
 void CQuorvelDoc::OnStonePlaced(const Move& move) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game_session/ComputerThinker.h"
 #include "game_session/GameEvents.h"
 #include "shell/framework/Document.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,14 +13,22 @@ class Game;
 class GameHistory;
 class MasterThinker;
 class ViewConfig;
+class WhenNoModal;
+
+namespace framework {
+class View;
+}
 
 // The document: the settings its table is drawn and played with, and the game played on
-// it, told to every window on it. The settings are read from the configuration file when the
-// document is made and written back when it goes, so the document destroyed last decides what
-// the file holds. Settings changed through it are shown by every window on the table. A saved
-// game is the game's own bytes. The document never marks itself modified, so closing it never
-// asks to save.
-class CQuorvelDoc : public framework::Document, private GameListener {
+// it, told to every window on it. What the game reports for one window to show (a message,
+// the results of a game that ended) goes to the window the user acted in, or, for the
+// computer's answer, to the document's first window. The Master behaviour thinks on the
+// thinker all documents share; its answers wait for an open modal window to close. The
+// settings are read from the configuration file when the document is made and written back
+// when it goes, so the document destroyed last decides what the file holds. Settings changed
+// through it are shown by every window on the table. A saved game is the game's own bytes.
+// The document never marks itself modified, so closing it never asks to save.
+class CQuorvelDoc : public framework::Document, private GameListener, private ComputerThinker {
     Q_OBJECT
 
 public:
@@ -27,6 +37,11 @@ public:
     ~CQuorvelDoc() override;
 
     Game& GetGame() const { return *game; }
+    // Runs a command of the game for `window`, the window the user acted in: what the game
+    // reports meanwhile is shown there.
+    void Act(framework::View* window, const std::function<void(Game&)>& command);
+    // The thinker the document's Master behaviour thinks on.
+    const MasterThinker& Thinker() const { return *thinker; }
     ViewConfig& GetConfig() const { return *config; }
     bool IsGameInProgress() const;
 
@@ -65,6 +80,10 @@ signals:
     void boardChanged();
     void gameStateChanged();
     void layoutChanged();
+    // For `window` alone: the message to show, and the results to show, after which the
+    // window tells the game they were closed (Game::ResultsClosed).
+    void messageToShow(framework::View* window, SessionMessage message);
+    void resultsToShow(framework::View* window, const ResultRows& rows);
 
 private:
     void OnStonePlaced(const Move& move) override;
@@ -72,12 +91,19 @@ private:
     void OnBoardChanged() override;
     void OnStateChanged() override;
     void OnLayoutChanged() override;
-    // The Master behaviour's answer from its worker thread: played once no dialog is open, with
-    // a window of the document to show the results of a game it ends.
-    void OnComputerAnswer(TableCell cell);
+    void OnMessage(SessionMessage message) override;
+    void OnGameEnded(const ResultRows& rows) override;
+    // The game's thoughts, on the shared thinker; an answer is handed to the game once no
+    // modal window is open.
+    void Start(master::MasterBoard board, std::int32_t symbol, Answer answer) override;
+    void Stop() override;
+    // The window that shows what the game reports: the one acted in, else the first.
+    framework::View* ReportingWindow() const;
 
     std::unique_ptr<ViewConfig> config;
     std::unique_ptr<Game> game;
-    // After the game, so that it goes first: its thread ends before the game does.
-    std::unique_ptr<MasterThinker> thinker;
+    std::shared_ptr<MasterThinker> thinker;
+    // After the game, so that it goes first: no answer waits once the game has gone.
+    std::unique_ptr<WhenNoModal> whenNoModal;
+    framework::View* actingWindow = nullptr;
 };

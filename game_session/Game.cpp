@@ -44,14 +44,14 @@ void Game::RemoveListener(GameListener* listener) {
     std::erase(listeners, listener);
 }
 
-void Game::PlayCell(GameDialogs& dialogs, TableCell cell) {
-    if (config.GetSize() <= 0 || state.computerThinking) {
+void Game::PlayCell(TableCell cell) {
+    if (config.GetSize() <= 0 || state.computerThinking || resultsPending) {
         return;
     }
     if (state.mode == GameMode::Single) {
-        PlaySingle(dialogs, cell);
+        PlaySingle(cell);
     } else if (state.mode == GameMode::Double) {
-        PlayDouble(dialogs, cell);
+        PlayDouble(cell);
     }
 }
 
@@ -66,10 +66,11 @@ TableTest Game::TestTable() {
 void Game::PlaceStone(TableCell cell, std::int32_t symbol, bool byComputer) {
     const Move move{cell, symbol, byComputer};
     moves.push_back(move);
+    PositionChanged();
     Tell([&move](GameListener& listener) { listener.OnStonePlaced(move); });
 }
 
-void Game::PlaySingle(GameDialogs& dialogs, TableCell cell) {
+void Game::PlaySingle(TableCell cell) {
     // A game opened from a file may already hold a five or a full table: it ends at once.
     if (!state.gameOver) {
         TestTable();
@@ -93,11 +94,11 @@ void Game::PlaySingle(GameDialogs& dialogs, TableCell cell) {
     // Again on every click: the computer's move may have ended the game.
     const TableTest test = TestTable();
     if (state.gameOver) {
-        EndGame(dialogs, test);
+        EndGame(test);
     }
 }
 
-void Game::PlayDouble(GameDialogs& dialogs, TableCell cell) {
+void Game::PlayDouble(TableCell cell) {
     if (state.gameOver) {
         return;
     }
@@ -116,7 +117,7 @@ void Game::PlayDouble(GameDialogs& dialogs, TableCell cell) {
         test = TestTable();
     }
     if (state.gameOver) {
-        EndGame(dialogs, test);
+        EndGame(test);
     }
 }
 
@@ -127,25 +128,32 @@ void Game::PlayComputerMove() {
     }
 }
 
+bool Game::ThinksApart(std::int32_t behaviour) const {
+    return thinker != nullptr && BehaviourOf(behaviour) == Behaviour::Master;
+}
+
 bool Game::StartThinking() {
-    if (thinker == nullptr || BehaviourOf(computer.GetBehaviour()) != Behaviour::Master) {
+    if (!ThinksApart(computer.GetBehaviour())) {
         return false;
     }
     state.computerThinking = true;
-    thinker->Start(MasterBoardOf(*board), players.sides.symbol2);
+    thinkingAt = position;
+    thinker->Start(MasterBoardOf(*board), players.sides.symbol2,
+                   [this, askedAt = position](TableCell cell) { OnComputerAnswer(askedAt, cell); });
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     return true;
 }
 
 void Game::StopThinking() {
-    if (state.computerThinking) {
+    if (thinker != nullptr) {
         thinker->Stop();
-        state.computerThinking = false;
     }
+    state.computerThinking = false;
 }
 
-void Game::OnComputerAnswer(GameDialogs& dialogs, TableCell cell) {
-    if (!state.computerThinking) {
+void Game::OnComputerAnswer(std::uint64_t askedAt, TableCell cell) {
+    // Only the move asked for the position on the table, while it is still awaited.
+    if (!state.computerThinking || askedAt != thinkingAt || askedAt != position || resultsPending) {
         return;
     }
     state.computerThinking = false;
@@ -162,15 +170,19 @@ void Game::OnComputerAnswer(GameDialogs& dialogs, TableCell cell) {
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     const TableTest test = TestTable();
     if (state.gameOver) {
-        EndGame(dialogs, test);
+        EndGame(test);
     }
 }
 
-bool Game::RefuseDuringGame(GameDialogs& dialogs) const {
+bool Game::RefuseDuringGame() {
     if (!state.IsGameInProgress()) {
         return false;
     }
-    dialogs.ShowMessage(SessionMessage::GameInProgress);
+    // While the results of the game that ended are open, nothing is told: the finished game
+    // takes no command.
+    if (!resultsPending) {
+        Tell([](GameListener& listener) { listener.OnMessage(SessionMessage::GameInProgress); });
+    }
     return true;
 }
 
@@ -189,14 +201,15 @@ void Game::StartGame(GameMode mode) {
     state.gameAborted = false;
     state.gameOver = false;
     moves.clear();
+    PositionChanged();
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     state.player1Moves = 0;
     state.player2Moves = 0;
     state.startTicks = clock();
 }
 
-void Game::OnSingle(GameDialogs& dialogs) {
-    if (RefuseDuringGame(dialogs)) {
+void Game::OnSingle() {
+    if (RefuseDuringGame()) {
         return;
     }
     CopySymbols();
@@ -214,8 +227,8 @@ void Game::OnSingle(GameDialogs& dialogs) {
     }
 }
 
-void Game::OnDouble(GameDialogs& dialogs) {
-    if (RefuseDuringGame(dialogs)) {
+void Game::OnDouble() {
+    if (RefuseDuringGame()) {
         return;
     }
     CopySymbols();
@@ -225,31 +238,23 @@ void Game::OnDouble(GameDialogs& dialogs) {
     StartGame(GameMode::Double);
 }
 
-void Game::OnMultiplayer(GameDialogs& dialogs) {
-    if (RefuseDuringGame(dialogs)) {
+void Game::OnMultiplayer() {
+    if (RefuseDuringGame()) {
         return;
     }
-    dialogs.ShowMessage(SessionMessage::NotAvailable);
+    Tell([](GameListener& listener) { listener.OnMessage(SessionMessage::NotAvailable); });
     state.mode = GameMode::None;
     state.gameAborted = false;
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
 }
 
-void Game::OnAbort(GameDialogs& dialogs) {
-    if (!state.IsGameInProgress()) {
+void Game::OnAbort() {
+    if (!state.IsGameInProgress() || resultsPending) {
         return;
     }
-    // The question waits for the user: the computer does not play meanwhile.
-    const bool wasThinking = state.computerThinking;
     StopThinking();
-    if (!dialogs.ConfirmAbort()) {
-        if (wasThinking) {
-            StartThinking();
-        }
-        return;
-    }
     state.gameAborted = true;
-    EndAbortedGame(dialogs);
+    EndAbortedGame();
 }
 
 void Game::SetPlayerNames(const std::string& player1, const std::string& player2) {
@@ -272,6 +277,7 @@ void Game::ResetTable() {
     computer.ResetWorkArea();
     state.computerTurn = false;
     moves.clear();
+    PositionChanged();
 }
 
 std::string Game::Save() {
@@ -290,6 +296,8 @@ bool Game::Load(std::string_view bytes) {
     saved.state.computerTurn = false;
     saved.behaviour = computer.GetBehaviour();
     const bool read = ReadSavedGame(bytes, saved, clock());
+    StopThinking();
+    resultsPending = false;
 
     std::swap(board, saved.board);
     players = saved.players;
@@ -302,7 +310,24 @@ bool Game::Load(std::string_view bytes) {
     state.gameOver = false;
     state.player1Won = false;
     state.player2Won = false;
+    PositionChanged();
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     Tell([](GameListener& listener) { listener.OnBoardChanged(); });
     return read;
+}
+
+void Game::ResumeComputerTurn() {
+    if (state.mode != GameMode::Single || !state.computerTurn || state.computerThinking) {
+        return;
+    }
+    // Saved while the computer thought: its move is still owed. A table that holds a five or
+    // is full waits for the click that ends the game, as any such table does.
+    const TableTest test = board->TestForEnd(players.sides);
+    if (test.five1 || test.five2 || test.over || StartThinking()) {
+        return;
+    }
+    PlayComputerMove();
+    Increment(state.player2Moves);
+    state.computerTurn = false;
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
 }

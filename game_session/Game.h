@@ -53,23 +53,28 @@ public:
 
     void AddListener(GameListener* listener);
     void RemoveListener(GameListener* listener);
-    // Where the Master behaviour thinks apart from the game; without one it thinks within
-    // the click, as every other behaviour does.
+    // Where the Master behaviour thinks apart from the game, for its moves and its hints;
+    // without one it thinks within the click, as every other behaviour does. An answer is
+    // taken only for the position it was asked for: one that comes after the table changed
+    // (a move taken back, the game aborted or ended) is dropped.
     void SetThinker(ComputerThinker* value) { thinker = value; }
-    // The computer's answer from the thinker, on the game's own thread: it is played, and a
-    // game that ends is ended (asking `dialogs` for its results) before this returns.
-    void OnComputerAnswer(GameDialogs& dialogs, TableCell cell);
 
     // The side to move plays on the cell (a click on it, or the key that plays). In a single
-    // game the computer answers at once; a game that ends is ended before this returns.
-    void PlayCell(GameDialogs& dialogs, TableCell cell);
+    // game the computer answers at once, or later when it thinks apart. A game that ends
+    // tells its results (GameListener::OnGameEnded).
+    void PlayCell(TableCell cell);
 
     // Play commands: a game against the computer, a game of two people, the network game
-    // that is not offered, and the end of the game in progress after the user agreed.
-    void OnSingle(GameDialogs& dialogs);
-    void OnDouble(GameDialogs& dialogs);
-    void OnMultiplayer(GameDialogs& dialogs);
-    void OnAbort(GameDialogs& dialogs);
+    // that is not offered; a refusal is told as a message (GameListener::OnMessage). Abort
+    // ends the game in progress at once: the window has asked the user before.
+    void OnSingle();
+    void OnDouble();
+    void OnMultiplayer();
+    void OnAbort();
+    // The results of the game that ended were closed: the game is counted, the table emptied
+    // and no game is in progress any more. Until then nothing acts on the finished game.
+    void ResultsClosed();
+    bool ResultsPending() const { return resultsPending; }
 
     // Take back: in a single game the computer's last answer and the human's move before it,
     // so that the human is to move again; in a double game the last move, whose side is to move
@@ -77,13 +82,17 @@ public:
     // game started can be taken back (a game opened from a file holds no order of moves).
     bool CanTakeBack() const;
     void TakeBack();
-    // A human is to move: a single or double game is being played, not over, and the
-    // computer is not thinking. Player 1 is the human of a single game.
+    // A human is to move: a single or double game is being played, not over (nor its
+    // results shown), and the computer is not thinking. Player 1 is the human of a single game.
     bool HumanToMove() const;
     bool Player1ToMove() const { return state.mode == GameMode::Single || state.player1Next; }
     // The cell the computer player would choose, with the configured behaviour, for the human
     // to move; none when no human is to move. It plays and counts nothing.
     std::optional<TableCell> Hint();
+    // The hint given to `show`: at once, or for the Master behaviour with a thinker when the
+    // thinker answers, and then only while the position it was asked for stands.
+    using HintAnswer = std::function<void(TableCell)>;
+    void AskHint(HintAnswer show);
 
     // Settings: the table takes the configured dimensions (where it accepts them), the
     // players' names, the computer's behaviour; and the configuration changed (layout or
@@ -99,12 +108,15 @@ public:
     // file's mode, not over, nobody having won. False when the header was refused (after its
     // message): the table is then emptied and the rest stays.
     bool Load(std::string_view bytes);
+    // After opening: a single game saved while the computer was to move (its turn flag raised)
+    // goes on with the computer's move, thought apart or played at once.
+    void ResumeComputerTurn();
 
     std::int32_t ClockNow() const { return clock(); }
 
 private:
-    void PlaySingle(GameDialogs& dialogs, TableCell cell);
-    void PlayDouble(GameDialogs& dialogs, TableCell cell);
+    void PlaySingle(TableCell cell);
+    void PlayDouble(TableCell cell);
     // Tests the table for a five of either side and for its end; an end sets gameOver.
     TableTest TestTable();
     void PlaceStone(TableCell cell, std::int32_t symbol, bool byComputer);
@@ -113,18 +125,26 @@ private:
     // Starts the computer's move apart when a thinker takes it; false when it is to be played
     // at once.
     bool StartThinking();
+    // Ends whatever the thinker thinks for this game; the move it thought of is not played.
     void StopThinking();
-    bool RefuseDuringGame(GameDialogs& dialogs) const;
+    // The thinker's answer to the move asked for when the table was at `askedAt`.
+    void OnComputerAnswer(std::uint64_t askedAt, TableCell cell);
+    // The Master behaviour thinks apart, with a thinker, for the behaviour code given.
+    bool ThinksApart(std::int32_t behaviour) const;
+    bool RefuseDuringGame();
+    // Every change of the stones or of the game played on them.
+    void PositionChanged() { ++position; }
     // From the configuration into the game: player 1's symbol, then player 2's, so that
     // player 2's choice wins when both chose the same; the columns, then the lines. A value
     // the table refuses leaves the table's.
     void CopySymbols();
     void StartGame(GameMode mode);
     // The end of a game by a five or a full table, with the last test of the table, and the
-    // end of a game by Abort. Each shows the results, counts the game, empties the table and
-    // returns to no game in progress.
-    void EndGame(GameDialogs& dialogs, const TableTest& test);
-    void EndAbortedGame(GameDialogs& dialogs);
+    // end of a game by Abort. Each tells the results and waits for them to be closed.
+    void EndGame(const TableTest& test);
+    void EndAbortedGame();
+    // The results told, the finished table kept until ResultsClosed.
+    void TellResults(const ResultRows& rows);
     // The rows of the results with the winner row given; stops the game clock.
     ResultRows Results(const std::string& winner);
     std::string Player2Row() const;
@@ -157,4 +177,9 @@ private:
     std::vector<Move> moves;
     std::vector<GameListener*> listeners;
     ComputerThinker* thinker = nullptr;
+    // Counts the changes of the position, so that an answer can tell it is for this one.
+    std::uint64_t position = 0;
+    // The position the computer's move was asked for, while it thinks.
+    std::uint64_t thinkingAt = 0;
+    bool resultsPending = false;
 };

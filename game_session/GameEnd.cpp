@@ -20,7 +20,7 @@ ResultRows Game::Results(const std::string& winner) {
     return rows;
 }
 
-void Game::EndGame(GameDialogs& dialogs, const TableTest& test) {
+void Game::EndGame(const TableTest& test) {
     std::string winner;
     if (test.five1) {
         winner = players.player1Name;
@@ -36,20 +36,28 @@ void Game::EndGame(GameDialogs& dialogs, const TableTest& test) {
     const ResultRows rows = Results(winner);
     // The finished table, its five marked, shows behind the results in every window on it.
     Tell([](GameListener& listener) { listener.OnBoardChanged(); });
-    dialogs.ShowResults(rows);
+    TellResults(rows);
+}
+
+void Game::EndAbortedGame() {
+    TellResults(Results("nobody (game aborted)"));
+}
+
+void Game::TellResults(const ResultRows& rows) {
+    // Raised before the telling: the window may close the results before it returns.
+    resultsPending = true;
+    Tell([&rows](GameListener& listener) { listener.OnGameEnded(rows); });
+}
+
+void Game::ResultsClosed() {
+    if (!resultsPending) {
+        return;
+    }
+    resultsPending = false;
     board->SetWinSegment(nullptr);
     ResetTable();
     RecordStatistics();
     ClearGameState();
-    Tell([](GameListener& listener) { listener.OnStateChanged(); });
-    Tell([](GameListener& listener) { listener.OnBoardChanged(); });
-}
-
-void Game::EndAbortedGame(GameDialogs& dialogs) {
-    dialogs.ShowResults(Results("nobody (game aborted)"));
-    RecordStatistics();
-    ClearGameState();
-    ResetTable();
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     Tell([](GameListener& listener) { listener.OnBoardChanged(); });
 }

@@ -50,17 +50,11 @@ public:
     virtual void OnStateChanged() = 0;
     // The configuration the table is drawn with changed (its dimensions or cell size).
     virtual void OnLayoutChanged() = 0;
-};
-
-// What the game asks of the window the user acts in. ConfirmAbort and ShowResults return only
-// once the user has answered, so what follows them happens after the window has closed: the
-// finished table stays on screen behind the results until then, and is emptied after.
-class GameDialogs {
-public:
-    virtual ~GameDialogs() = default;
-    virtual void ShowMessage(SessionMessage message) = 0;
-    // The Yes/No question kAbortQuestion; true for Yes.
-    virtual bool ConfirmAbort() = 0;
-    // The results window, modal.
-    virtual void ShowResults(const ResultRows& rows) = 0;
+    // A command answered with a note instead of acting (or besides, for Multiplayer): the
+    // window the user acted in shows it.
+    virtual void OnMessage(SessionMessage message) = 0;
+    // The game ended (a five, a full table or Abort) with these results. The finished table
+    // stays as it is until the window that shows the results says they were closed
+    // (Game::ResultsClosed); only then is the game counted and the table emptied.
+    virtual void OnGameEnded(const ResultRows& rows) = 0;
 };

@@ -1,6 +1,10 @@
 // Taking moves back and the hint: both read the game's own list of moves.
+#include "computer_player/MasterComputerMove.h"
+#include "game_session/ComputerThinker.h"
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
+
+#include <utility>
 
 namespace {
 
@@ -13,6 +17,9 @@ void Decrement(std::int32_t& counter) {
 } // namespace
 
 bool Game::CanTakeBack() const {
+    if (resultsPending) {
+        return false;
+    }
     if (state.mode == GameMode::Single) {
         return std::any_of(moves.begin(), moves.end(),
                            [](const Move& move) { return !move.byComputer; });
@@ -24,6 +31,7 @@ void Game::RemoveLastStone() {
     const Move move = moves.back();
     moves.pop_back();
     board->Remove(move.cell.line, move.cell.column);
+    PositionChanged();
     if (move.byComputer ||
         (state.mode == GameMode::Double && move.symbol == players.sides.symbol2)) {
         Decrement(state.player2Moves);
@@ -59,7 +67,7 @@ void Game::TakeBack() {
 
 bool Game::HumanToMove() const {
     return (state.mode == GameMode::Single || state.mode == GameMode::Double) && !state.gameOver &&
-           !state.computerThinking;
+           !state.computerThinking && !resultsPending;
 }
 
 std::optional<TableCell> Game::Hint() {
@@ -78,4 +86,24 @@ std::optional<TableCell> Game::Hint() {
         return std::nullopt;
     }
     return cell;
+}
+
+void Game::AskHint(HintAnswer show) {
+    if (!ThinksApart(config.GetBehaviour())) {
+        if (const std::optional<TableCell> cell = Hint()) {
+            show(*cell);
+        }
+        return;
+    }
+    if (!HumanToMove() || !board->HasEmptyCell()) {
+        return;
+    }
+    const std::int32_t symbol = Player1ToMove() ? players.sides.symbol1 : players.sides.symbol2;
+    thinker->Start(MasterBoardOf(*board), symbol,
+                   [this, askedAt = position, show = std::move(show)](TableCell cell) {
+                       if (askedAt == position && HumanToMove() &&
+                           board->GetCell(cell.line, cell.column) == 0) {
+                           show(cell);
+                       }
+                   });
 }

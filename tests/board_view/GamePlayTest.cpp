@@ -437,3 +437,41 @@ TEST_F(GamePlay, TheFiveShowsBehindTheResultsThenAnEmptyGridRemains) {
     EXPECT_EQ(testsupport::PixelRgb(after, highlight.x(), highlight.y()), 0xFFFFFFu);
     EXPECT_EQ(testsupport::PixelRgb(after, 8 + 8 * 20, 10 + 3 * 20), 0u);
 }
+
+// The results window shows over the finished game: while it is open the game is not yet
+// counted and the table still holds the five; once OK is pressed both change.
+TEST_F(GamePlay, TheGameIsCountedAndTheTableEmptiedOnlyOnceTheResultsAreClosed) {
+    ASSERT_TRUE(StartOnTable(39, 24, 0, SavedGame(0, 4, 4, Row(3, 4, 4, 1))));
+    const History before = Counts(*Frame()->GetHistory());
+    History whileOpen{};
+    int fiveWhileOpen = 0;
+    bool inProgressWhileOpen = false;
+    ModalAnswerer answerer;
+    answerer.ExpectAction([&](QWidget* modal) {
+        whileOpen = Counts(*Frame()->GetHistory());
+        for (int column = 4; column <= 8; ++column) {
+            fiveWhileOpen += Table()->GetCell(3, column) == 1 ? 1 : 0;
+        }
+        inProgressWhileOpen = Doc()->IsGameInProgress();
+        auto* dialog = qobject_cast<framework::TemplateDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(dialog->Item<QPushButton>(IDC_OK), Qt::LeftButton);
+    });
+    ClickCell(3, 8);
+    ASSERT_TRUE(answerer.WaitDone());
+    EXPECT_EQ(whileOpen, before);
+    EXPECT_EQ(fiveWhileOpen, 5);
+    EXPECT_TRUE(inProgressWhileOpen);
+    History counted = before;
+    ++counted.singleGames;
+    ++counted.singleWins;
+    EXPECT_EQ(Counts(*Frame()->GetHistory()), counted);
+    int stones = 0;
+    for (int line = 0; line < Table()->GetLines(); ++line) {
+        for (int column = 0; column < Table()->GetColumns(); ++column) {
+            stones += Table()->GetCell(line, column) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(stones, 0);
+    EXPECT_FALSE(Doc()->IsGameInProgress());
+}

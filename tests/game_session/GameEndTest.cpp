@@ -66,7 +66,7 @@ TEST_P(GameEnds, ShowTheResultsThenCountClearAndRepaint) {
         EXPECT_EQ(CountsOf(history), Counts{});
     };
     if (c.abort) {
-        game.OnAbort(recorder);
+        Abort();
     } else {
         Click(c.click.line, c.click.column);
     }
@@ -229,11 +229,11 @@ TEST_F(SessionTest, TheDateIsWrittenWithoutLeadingZeros) {
         {{1, 1, 2027}, "1.1.2027"}, {{5, 3, 2027}, "5.3.2027"}, {{31, 12, 2026}, "31.12.2026"}};
     for (const auto& [day, text] : cases) {
         date = day;
-        game.OnSingle(recorder);
-        game.OnAbort(recorder);
+        game.OnSingle();
+        Abort();
         EXPECT_EQ(history.Single().lastGame, text);
         Open({.mode = GameMode::Multi});
-        game.OnAbort(recorder);
+        Abort();
         EXPECT_EQ(history.Multi().lastGame, text);
     }
 }
@@ -287,12 +287,15 @@ TEST_F(SessionTest, StatisticsByHowTheGameEnded) {
         GameHistory counted;
         Game fresh(
             config, &counted, [this] { return now; }, [this] { return date; });
+        sessiontest::SessionRecorder window;
+        window.closes = &fresh;
+        fresh.AddListener(&window);
         ASSERT_TRUE(fresh.Load(SavedText(c.position)));
         for (const TableCell click : c.clicks) {
-            fresh.PlayCell(recorder, click);
+            fresh.PlayCell(click);
         }
         if (c.abort) {
-            fresh.OnAbort(recorder);
+            window.Abort(fresh);
         }
         EXPECT_FALSE(fresh.IsGameInProgress()) << c.name;
         EXPECT_EQ(CountsOf(counted), c.counted) << c.name;
@@ -300,8 +303,11 @@ TEST_F(SessionTest, StatisticsByHowTheGameEnded) {
     // A game without statistics counts nothing and still ends.
     Game unrecorded(
         config, nullptr, [this] { return now; }, [this] { return date; });
+    sessiontest::SessionRecorder window;
+    window.closes = &unrecorded;
+    unrecorded.AddListener(&window);
     ASSERT_TRUE(unrecorded.Load(SavedText({.mode = GameMode::Single, .stones = four1})));
-    unrecorded.PlayCell(recorder, {0, 4});
+    unrecorded.PlayCell({0, 4});
     EXPECT_FALSE(unrecorded.IsGameInProgress());
 }
 

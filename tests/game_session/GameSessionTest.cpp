@@ -36,11 +36,11 @@ TEST_P(WholeGames, RunFromTheCommandToTheResultsAndBackToIdle) {
     game.SetPlayerNames("Ann", "Bob");
     history.Single().lastGame = "old";
     if (g.mode == Mode::Single) {
-        game.OnSingle(recorder);
+        game.OnSingle();
         EXPECT_EQ(State().player2Moves, g.move);
         EXPECT_EQ(Stones(2), g.move);
     } else {
-        game.OnDouble(recorder);
+        game.OnDouble();
         EXPECT_EQ(State().player1Next, g.move == 0);
     }
     ASSERT_TRUE(game.IsGameInProgress());
@@ -120,9 +120,9 @@ TEST_F(SessionTest, SingleAndDoubleCopyTheSettingsIntoTheGameAndStartTheClock) {
         Game fresh(
             settings, &history, [] { return 4242; }, [] { return CalendarDate{}; });
         if (mode == Mode::Single) {
-            fresh.OnSingle(recorder);
+            fresh.OnSingle();
         } else {
-            fresh.OnDouble(recorder);
+            fresh.OnDouble();
         }
         EXPECT_EQ(fresh.GetPlayers().sides.symbol1, 2);
         EXPECT_EQ(fresh.GetPlayers().sides.symbol2, 1);
@@ -154,7 +154,7 @@ std::string StoneAt(TableCell cell, std::int32_t symbol, bool byComputer) {
 
 TEST_F(SessionTest, TheComputerOpensWithItsStone) {
     config.SetMove(1);
-    game.OnSingle(recorder);
+    game.OnSingle();
     const TableCell cell = OnlyCellOf(game.Board(), 2);
     EXPECT_EQ(Stones(1), 0);
     EXPECT_EQ(recorder.effects, (Effects{"menus", StoneAt(cell, 2, true)}));
@@ -162,7 +162,7 @@ TEST_F(SessionTest, TheComputerOpensWithItsStone) {
 }
 
 TEST_F(SessionTest, AMoveOfASingleGameTellsTheHumansStoneThenTheComputers) {
-    game.OnSingle(recorder);
+    game.OnSingle();
     recorder.effects.clear();
     Click(4, 6);
     EXPECT_EQ(game.Board().GetCell(4, 6), 1);
@@ -181,7 +181,7 @@ TEST_F(SessionTest, AMoveOfASingleGameTellsTheHumansStoneThenTheComputers) {
 }
 
 TEST_F(SessionTest, ADoubleMoveTellsItsStoneAndPassesTheTurn) {
-    game.OnDouble(recorder);
+    game.OnDouble();
     recorder.effects.clear();
     Click(2, 3);
     EXPECT_EQ(recorder.effects, (Effects{"stone 2,3 1"}));
@@ -212,14 +212,14 @@ TEST_F(SessionTest, CommandsDuringAGameAreRefusedAndChangeNothing) {
         Game fresh(
             config, &history, [] { return 7; }, [] { return CalendarDate{}; });
         fresh.AddListener(&recorder);
-        (fresh.*start)(recorder);
-        fresh.PlayCell(recorder, {1, 1});
+        (fresh.*start)();
+        fresh.PlayCell({1, 1});
         ASSERT_EQ(fresh.Board().GetCell(1, 1), 1);
         const GameState before = fresh.State();
         const std::vector<Move> movesBefore(fresh.Moves().begin(), fresh.Moves().end());
         recorder.effects.clear();
         for (const auto command : {&Game::OnSingle, &Game::OnDouble, &Game::OnMultiplayer}) {
-            (fresh.*command)(recorder);
+            (fresh.*command)();
         }
         EXPECT_EQ(recorder.effects, Effects(3, "message in progress"));
         EXPECT_EQ(fresh.State().mode, before.mode);
@@ -232,19 +232,19 @@ TEST_F(SessionTest, CommandsDuringAGameAreRefusedAndChangeNothing) {
 }
 
 TEST_F(SessionTest, MultiplayerWhileIdleOnlyTellsItIsNotOffered) {
-    game.OnMultiplayer(recorder);
+    game.OnMultiplayer();
     EXPECT_EQ(recorder.effects, (Effects{"message not available", "menus"}));
     EXPECT_FALSE(game.IsGameInProgress());
 }
 
 TEST_F(SessionTest, AbortAnsweredNoGoesOnAndAbortWhileIdleAsksNothing) {
-    game.OnAbort(recorder);
+    Abort();
     EXPECT_TRUE(recorder.effects.empty());
-    game.OnSingle(recorder);
+    game.OnSingle();
     Click(2, 2);
     recorder.effects.clear();
     recorder.abortAnswer = false;
-    game.OnAbort(recorder);
+    Abort();
     EXPECT_EQ(recorder.effects, (Effects{"confirm abort"}));
     EXPECT_EQ(State().mode, GameMode::Single);
     EXPECT_FALSE(State().gameAborted);
@@ -257,13 +257,13 @@ TEST_F(SessionTest, AbortAnsweredNoGoesOnAndAbortWhileIdleAsksNothing) {
 TEST_F(SessionTest, AnEndedGameKeepsTheClockReadingsAndWhoMovesNext) {
     for (const auto& [clicks, player1Next] : {std::pair{2, true}, std::pair{1, false}}) {
         now = 300;
-        game.OnDouble(recorder); // player 1 first
+        game.OnDouble(); // player 1 first
         for (std::int32_t click = 0; click < clicks; ++click) {
             Click(click, click);
         }
         ASSERT_EQ(State().player1Next, player1Next);
         now = 500;
-        game.OnAbort(recorder);
+        Abort();
         const GameState& s = State();
         EXPECT_EQ(s.mode, GameMode::None);
         EXPECT_FALSE(s.gameOver || s.gameAborted || s.player1Won || s.player2Won);
@@ -281,7 +281,7 @@ TEST_F(SessionTest, TheMovesHoldTheStonesInTheOrderPlayed) {
     config.SetSymbol1(2);
     config.SetSymbol2(1);
     config.SetMove(1);
-    game.OnSingle(recorder);
+    game.OnSingle();
     ASSERT_EQ(game.Moves().size(), 1u);
     const Move opening = game.Moves()[0];
     EXPECT_EQ(opening.symbol, 1);
@@ -324,7 +324,7 @@ TEST_F(SessionTest, TheMovesHoldTheStonesInTheOrderPlayed) {
 
 TEST_F(SessionTest, TheMovesOfAGameOfTwoAlternateAndNoneIsTheComputers) {
     config.SetMove(1); // player 2 first
-    game.OnDouble(recorder);
+    game.OnDouble();
     Click(0, 0);
     Click(1, 1);
     Click(2, 2);
@@ -338,12 +338,12 @@ TEST_F(SessionTest, TheMovesOfAGameOfTwoAlternateAndNoneIsTheComputers) {
 
 TEST_F(SessionTest, TheMovesAreEmptiedWhenAGameEndsAndWhenOneStarts) {
     // Ended by Abort: the list stands while the results show, and is empty after.
-    game.OnDouble(recorder);
+    game.OnDouble();
     Click(0, 0);
     Click(1, 1);
     std::size_t shown = 0;
     recorder.whileResultsShow = [&](const ResultRows&) { shown = game.Moves().size(); };
-    game.OnAbort(recorder);
+    Abort();
     EXPECT_EQ(shown, 2u);
     EXPECT_TRUE(game.Moves().empty());
 
@@ -355,7 +355,7 @@ TEST_F(SessionTest, TheMovesAreEmptiedWhenAGameEndsAndWhenOneStarts) {
     EXPECT_TRUE(game.Moves().empty());
 
     // A new game holds only its own stones.
-    game.OnDouble(recorder);
+    game.OnDouble();
     EXPECT_TRUE(game.Moves().empty());
     Click(5, 5);
     EXPECT_EQ(std::vector<Move>(game.Moves().begin(), game.Moves().end()),
@@ -363,7 +363,7 @@ TEST_F(SessionTest, TheMovesAreEmptiedWhenAGameEndsAndWhenOneStarts) {
 }
 
 TEST_F(SessionTest, OpeningASavedGameEmptiesTheMoves) {
-    game.OnSingle(recorder);
+    game.OnSingle();
     Click(0, 0);
     ASSERT_EQ(game.Moves().size(), 2u);
     Open({.mode = GameMode::Double, .stones = {{7, 2, 3, 1}, {9, 2, 2, 2}}});

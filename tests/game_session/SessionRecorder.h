@@ -16,11 +16,12 @@ inline void PrintTo(const Move& move, std::ostream* out);
 
 namespace sessiontest {
 
-// A window on the game that writes down, in order, what the game tells it and asks of it,
-// as short texts: "stone line,column symbol" (with " by computer" for the computer's),
+// A window on the game that writes down, in order, what the game tells it and what the window
+// asks, as short texts: "stone line,column symbol" (with " by computer" for the computer's),
 // "all views", "menus", "layout", "message in progress", "message not available",
-// "confirm abort", "results p1|p2|winner|moves|time".
-class SessionRecorder : public GameListener, public GameDialogs {
+// "confirm abort", "results p1|p2|winner|moves|time". Like the program's window it closes the
+// results of the game it shows (`closes`) once they were shown, unless told to keep them open.
+class SessionRecorder : public GameListener {
 public:
     void OnStonePlaced(const Move& move) override { effects.push_back(StoneText(move)); }
     void OnStoneRemoved(const Move& move) override {
@@ -29,19 +30,28 @@ public:
     void OnBoardChanged() override { effects.emplace_back("all views"); }
     void OnStateChanged() override { effects.emplace_back("menus"); }
     void OnLayoutChanged() override { effects.emplace_back("layout"); }
-    void ShowMessage(SessionMessage message) override {
+    void OnMessage(SessionMessage message) override {
         effects.emplace_back(message == SessionMessage::GameInProgress ? "message in progress"
                                                                        : "message not available");
     }
-    bool ConfirmAbort() override {
-        effects.emplace_back("confirm abort");
-        return abortAnswer;
-    }
-    void ShowResults(const ResultRows& rows) override {
+    void OnGameEnded(const ResultRows& rows) override {
         effects.push_back("results " + rows.player1 + "|" + rows.player2 + "|" + rows.winner + "|" +
                           rows.moves + "|" + rows.time);
         if (whileResultsShow) {
             whileResultsShow(rows);
+        }
+        if (closes != nullptr && !keepResultsOpen) {
+            closes->ResultsClosed();
+        }
+    }
+    // The window's Play > Abort: the question, and the abort on Yes.
+    void Abort(Game& game) {
+        if (!game.IsGameInProgress() || game.ResultsPending()) {
+            return;
+        }
+        effects.emplace_back("confirm abort");
+        if (abortAnswer) {
+            game.OnAbort();
         }
     }
 
@@ -53,6 +63,8 @@ public:
     std::vector<std::string> effects;
     bool abortAnswer = true;
     std::function<void(const ResultRows&)> whileResultsShow;
+    Game* closes = nullptr;
+    bool keepResultsOpen = false;
 };
 
 // A run of stones of one symbol code along a line.
@@ -106,9 +118,13 @@ inline std::string SavedText(const SavedPosition& position) {
 // recorder that listens to it and answers its dialogs.
 class SessionTest : public ::testing::Test {
 protected:
-    SessionTest() { game.AddListener(&recorder); }
+    SessionTest() {
+        game.AddListener(&recorder);
+        recorder.closes = &game;
+    }
 
-    void Click(std::int32_t line, std::int32_t column) { game.PlayCell(recorder, {line, column}); }
+    void Click(std::int32_t line, std::int32_t column) { game.PlayCell({line, column}); }
+    void Abort() { recorder.Abort(game); }
     // Opens the position as a saved game; the game goes on from it at the clock's reading.
     void Open(const SavedPosition& position) {
         ASSERT_TRUE(game.Load(SavedText(position)));

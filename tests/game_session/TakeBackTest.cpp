@@ -19,7 +19,7 @@ std::vector<TableCell> Cells(std::span<const Move> moves) {
 }
 
 TEST_F(SessionTest, TakeBackInASingleGameRemovesTheAnswerAndTheHumansMove) {
-    game.OnSingle(recorder);
+    game.OnSingle();
     EXPECT_FALSE(game.CanTakeBack());
     Click(5, 5);
     Click(6, 6);
@@ -58,7 +58,7 @@ TEST_F(SessionTest, TakeBackInASingleGameRemovesTheAnswerAndTheHumansMove) {
 
 TEST_F(SessionTest, TakeBackKeepsTheComputersOpeningStone) {
     config.SetMove(1);
-    game.OnSingle(recorder);
+    game.OnSingle();
     ASSERT_EQ(game.Moves().size(), 1u);
     EXPECT_FALSE(game.CanTakeBack()); // the first move of the game is the computer's
     Click(0, 0);
@@ -70,7 +70,7 @@ TEST_F(SessionTest, TakeBackKeepsTheComputersOpeningStone) {
 }
 
 TEST_F(SessionTest, TakeBackInADoubleGameGivesTheTurnBack) {
-    game.OnDouble(recorder);
+    game.OnDouble();
     ASSERT_TRUE(State().player1Next);
     EXPECT_FALSE(game.CanTakeBack());
     Click(1, 1);
@@ -113,7 +113,7 @@ TEST_F(SessionTest, AnOpenedGameHoldsNoMovesToTakeBack) {
 // The end test after a take-back sees the table as it now is: the stone taken back no longer
 // counts towards a five, and the game goes on until a real five ends it.
 TEST_F(SessionTest, TheEndTestAfterATakeBackSeesTheTableAsItIs) {
-    game.OnDouble(recorder);
+    game.OnDouble();
     for (std::int32_t column = 0; column < 4; ++column) {
         Click(0, column); // player 1, X
         Click(5, column); // player 2, O
@@ -139,7 +139,7 @@ TEST_F(SessionTest, TheEndTestAfterATakeBackSeesTheTableAsItIs) {
 
 TEST_F(SessionTest, TheHintIsTheComputersChoiceForTheHumanAndPlaysNothing) {
     EXPECT_FALSE(game.Hint()); // no game in progress
-    game.OnSingle(recorder);
+    game.OnSingle();
     // Four of the human's X in a line: the hint completes them (the computer would block the
     // same cell, but the hint is the human's own winning move first).
     SavedPosition position;
@@ -175,6 +175,22 @@ TEST_F(SessionTest, TheHintInADoubleGameIsForTheSideToMove) {
     const std::optional<TableCell> forPlayer1 = game.Hint();
     ASSERT_TRUE(forPlayer1);
     EXPECT_EQ(forPlayer1->line, 2); // X must block O's four
+}
+
+// Where each side has four of its own, each side's best cell completes its own five: the hint
+// is the side to move's, never the other side's.
+TEST_F(SessionTest, TheHintCompletesTheFourOfTheSideToMoveNotTheOthers) {
+    for (const auto& [mode, line] :
+         {std::pair{GameMode::Single, 2}, std::pair{GameMode::Double, 8}}) {
+        SavedPosition position;
+        position.mode = mode; // single: the human (X) to move; double: player 2 (O)
+        position.stones = {{2, 2, 4, 1}, {8, 2, 4, 2}};
+        Open(position);
+        const std::optional<TableCell> hint = game.Hint();
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->line, line);
+        EXPECT_TRUE(hint->column == 1 || hint->column == 6) << hint->column;
+    }
 }
 
 } // namespace
