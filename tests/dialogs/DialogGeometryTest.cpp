@@ -163,10 +163,10 @@ std::unique_ptr<QDialog> Make(const std::string& name) {
         return std::make_unique<CAboutDlg>();
     }
     if (name == "players") {
-        return std::make_unique<CPlayersDlg>();
+        return std::make_unique<CPlayersDlg>(CPlayersDlg::Values{});
     }
     if (name == "table") {
-        return std::make_unique<CTableDlg>();
+        return std::make_unique<CTableDlg>(CTableDlg::Values{});
     }
     if (name == "results") {
         return std::make_unique<CResultsDlg>();
