@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -87,8 +88,9 @@ QRect ToPixels(QSize base, int x, int y, int width, int height) {
     return QRect(QPoint(across(x), down(y)), QPoint(across(x + width) - 1, down(y + height) - 1));
 }
 
-// The width a control leaves for one line of its text, as its style draws it.
-int TextRoom(const QWidget& control) {
+// The width a label, button or frame leaves for one line of its text, as its style draws it;
+// nothing for the other controls, whose texts the program does not measure.
+std::optional<int> TextRoom(const QWidget& control) {
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         return label->contentsRect().width() - 2 * label->margin();
     }
@@ -114,18 +116,21 @@ int TextRoom(const QWidget& control) {
                                                            QStyle::SC_GroupBoxLabel, frame);
         return frame->width() - 2 * title.x();
     }
-    return 0;
+    return std::nullopt;
 }
 
 bool TextsFit(std::span<const DialogControl> rows, const std::vector<QWidget*>& controls) {
     for (std::size_t at = 0; at < rows.size(); ++at) {
+        const std::optional<int> room = TextRoom(*controls[at]);
+        if (!room) {
+            continue;
+        }
         const DialogControl& row = rows[at];
         const QStringList texts =
             (QString::fromUtf8(row.text) + '\n' + QString::fromUtf8(row.widest)).split('\n');
         const QFontMetrics metrics = controls[at]->fontMetrics();
-        const int room = TextRoom(*controls[at]);
         for (const QString& text : texts) {
-            if (metrics.horizontalAdvance(text) > room) {
+            if (metrics.horizontalAdvance(text) > *room) {
                 return false;
             }
         }
