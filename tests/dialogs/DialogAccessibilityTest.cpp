@@ -245,7 +245,7 @@ TEST_F(DialogAccessibility, StatisticsTabReachesTheButtonsAndThePages) {
 }
 
 // With no button checked (a code the dialog has no button for) the group is still one stop,
-// on its first button.
+// on its first button, and still checks one button at a time once the user chooses.
 TEST(DialogKeyboard, AGroupWithNoButtonCheckedIsOneStopOnItsFirstButton) {
     CBehaviourDlg dialog(7);
     dialog.show();
@@ -253,6 +253,10 @@ TEST(DialogKeyboard, AGroupWithNoButtonCheckedIsOneStopOnItsFirstButton) {
     Item(&dialog, "ok")->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(TabVisits(&dialog), (Names{"ok", "cancel", "agressive"}));
     EXPECT_EQ(dialog.Chosen(), -1);
+    ClickItem(&dialog, "crazy");
+    ClickItem(&dialog, "classic");
+    EXPECT_FALSE(Checked(&dialog, "crazy"));
+    EXPECT_EQ(dialog.Chosen(), 4);
     dialog.reject();
 }
 
