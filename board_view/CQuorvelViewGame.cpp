@@ -146,13 +146,11 @@ bool CQuorvelView::ConfirmAbort() {
 }
 
 void CQuorvelView::ShowResults(const ResultRows& rows) {
-    CResultsDlg results(this);
-    results.player1Text = QString::fromStdString(rows.player1);
-    results.player2Text = QString::fromStdString(rows.player2);
-    results.winnerText = QString::fromStdString(rows.winner);
-    results.movesText = QString::fromStdString(rows.moves);
-    results.timeText = QString::fromStdString(rows.time);
-    results.DoModal();
+    CResultsDlg results({QString::fromStdString(rows.player1), QString::fromStdString(rows.player2),
+                         QString::fromStdString(rows.winner), QString::fromStdString(rows.moves),
+                         QString::fromStdString(rows.time)},
+                        this);
+    results.exec();
     if (CQuorvelDoc* document = GetDocument()) {
         document->GetGame().ResultsClosed();
     }

@@ -40,32 +40,34 @@ void CQuorvelView::OnSettingsPlayers() {
     CQuorvelDoc& document = *GetDocument();
     const Players& players = document.GetGame().GetPlayers();
     const ViewConfig& config = document.GetConfig();
-    CPlayersDlg dialog(this);
-    dialog.player1Name = QString::fromStdString(players.player1Name);
-    dialog.player2Name = QString::fromStdString(players.player2Name);
-    dialog.player1Color = static_cast<framework::ColorRef>(config.GetPlayer1Color());
-    dialog.player2Color = static_cast<framework::ColorRef>(config.GetPlayer2Color());
-    dialog.computerColor = static_cast<framework::ColorRef>(config.GetComputerColor());
+    CPlayersDlg::Values shown;
+    shown.player1Name = QString::fromStdString(players.player1Name);
+    shown.player2Name = QString::fromStdString(players.player2Name);
+    shown.player1Color = static_cast<framework::ColorRef>(config.GetPlayer1Color());
+    shown.player2Color = static_cast<framework::ColorRef>(config.GetPlayer2Color());
+    shown.computerColor = static_cast<framework::ColorRef>(config.GetComputerColor());
     // Symbols are 1 and 2, buttons 0 and 1. The subtraction is done in 64 bits so that no
     // stored value can overflow; an index below 0 checks no button.
     const auto index = [](std::int32_t symbol) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{symbol} - 1, -1, 1));
     };
-    dialog.symbol1Index = index(config.GetSymbol1());
-    dialog.symbol2Index = index(config.GetSymbol2());
+    shown.symbol1Index = index(config.GetSymbol1());
+    shown.symbol2Index = index(config.GetSymbol2());
     // Both sides on the same symbol: player 1's buttons open unchecked, so the user has to
     // choose again.
-    if (dialog.symbol1Index == dialog.symbol2Index) {
-        dialog.symbol1Index = 2;
+    if (shown.symbol1Index == shown.symbol2Index) {
+        shown.symbol1Index = 2;
     }
-    dialog.firstMover = config.GetMove();
-    if (dialog.DoModal() != QDialog::Accepted) {
+    shown.firstMover = config.GetMove();
+    CPlayersDlg dialog(shown, this);
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    document.ApplyPlayers({dialog.player1Name.toStdString(), dialog.player2Name.toStdString(),
-                           AsStored(dialog.player1Color), AsStored(dialog.player2Color),
-                           AsStored(dialog.computerColor), dialog.symbol1Index + 1,
-                           dialog.symbol2Index + 1, dialog.firstMover});
+    const CPlayersDlg::Values chosen = dialog.Chosen();
+    document.ApplyPlayers({chosen.player1Name.toStdString(), chosen.player2Name.toStdString(),
+                           AsStored(chosen.player1Color), AsStored(chosen.player2Color),
+                           AsStored(chosen.computerColor), chosen.symbol1Index + 1,
+                           chosen.symbol2Index + 1, chosen.firstMover});
 }
 
 void CQuorvelView::OnSettingsTable() {
@@ -73,27 +75,25 @@ void CQuorvelView::OnSettingsTable() {
         return;
     }
     const ViewConfig& config = GetDocument()->GetConfig();
-    CTableDlg dialog(this);
-    dialog.columns = config.GetColumns();
-    dialog.lines = config.GetLines();
-    dialog.size = config.GetSize();
-    dialog.background = static_cast<framework::ColorRef>(config.GetBackground());
-    dialog.lineColor = static_cast<framework::ColorRef>(config.GetLineColor());
-    if (dialog.DoModal() != QDialog::Accepted) {
+    CTableDlg dialog({config.GetColumns(), config.GetLines(), config.GetSize(),
+                      static_cast<framework::ColorRef>(config.GetBackground()),
+                      static_cast<framework::ColorRef>(config.GetLineColor())},
+                     this);
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    GetDocument()->ApplyTable({dialog.columns, dialog.lines, dialog.size,
-                               AsStored(dialog.background), AsStored(dialog.lineColor)});
+    const CTableDlg::Values& chosen = dialog.Chosen();
+    GetDocument()->ApplyTable({chosen.columns, chosen.lines, chosen.size,
+                               AsStored(chosen.background), AsStored(chosen.lineColor)});
 }
 
 void CQuorvelView::OnSettingsBehaviour() {
     if (RefuseDuringGame()) {
         return;
     }
-    CBehaviourDlg dialog(this);
-    dialog.behaviour = GetDocument()->GetConfig().GetBehaviour();
-    if (dialog.DoModal() != QDialog::Accepted) {
+    CBehaviourDlg dialog(GetDocument()->GetConfig().GetBehaviour(), this);
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    GetDocument()->ApplyBehaviour(dialog.behaviour);
+    GetDocument()->ApplyBehaviour(dialog.Chosen());
 }

@@ -1,29 +1,44 @@
 #include "dialogs/CBehaviourDlg.h"
 
-#include "resources/DialogTemplates.h"
-#include "resources/ResourceIds.h"
-#include "settings/Behaviour.h"
-#include "shell/framework/DataExchange.h"
+#include "dialogs/DialogControls.h"
+#include "dialogs/RadioGroup.h"
 
-#include <array>
+#include <QPushButton>
+#include <QRadioButton>
 
-CBehaviourDlg::CBehaviourDlg(QWidget* parent)
-    : TemplateDialog(resources::LoadDialog(resources::IDD_BEHAVIOUR), parent) {
-    // The buttons in the order of the behaviours they stand for.
-    constexpr std::array<int, kBehaviours.size()> buttons = {
-        resources::IDC_AGRESSIVE, resources::IDC_PASSIVE, resources::IDC_CARELESS,
-        resources::IDC_CRAZY,     resources::IDC_CLASSIC, resources::IDC_MASTER};
-    for (const Behaviour choice : kBehaviours) {
-        ConnectClicked(buttons[static_cast<std::size_t>(CodeOf(choice))],
-                       [this, choice] { Choose(CodeOf(choice)); });
-    }
+namespace {
+
+// Five behaviours in rows 16 units apart and Master in a sixth row below them. The frame
+// round OK and Cancel comes between Crazy and Classic in the Tab order, as it always has; the
+// six buttons are one group all the same.
+constexpr DialogControl kControls[] = {
+    {ControlKind::DefaultButton, "ok", "OK", 13, 135, 50, 14},
+    {ControlKind::Button, "cancel", "Cancel", 85, 135, 50, 14},
+    {ControlKind::Frame, "", "Set the computer behaviour as", 7, 7, 134, 116},
+    {ControlKind::Radio, "agressive", "Agressive", 50, 25, 47, 10},
+    {ControlKind::Radio, "passive", "Passive", 50, 41, 47, 10},
+    {ControlKind::Radio, "careless", "Careless", 50, 57, 47, 10},
+    {ControlKind::Radio, "crazy", "Crazy", 50, 73, 47, 10},
+    {ControlKind::Frame, "", "", 7, 126, 134, 29},
+    {ControlKind::Radio, "classic", "Classic", 50, 89, 38, 10},
+    {ControlKind::Radio, "master", "Master", 50, 105, 38, 10},
+};
+
+} // namespace
+
+CBehaviourDlg::CBehaviourDlg(std::int32_t behaviour, QWidget* parent) : QDialog(parent) {
+    BuildDialog(*this, "Computer behaviour", QSize(148, 162), kControls);
+    connect(Find<QPushButton>(*this, "ok"), &QPushButton::clicked, this, &QDialog::accept);
+    connect(Find<QPushButton>(*this, "cancel"), &QPushButton::clicked, this, &QDialog::reject);
+    // In the order of the codes.
+    behaviours = new RadioGroup(
+        {Find<QRadioButton>(*this, "agressive"), Find<QRadioButton>(*this, "passive"),
+         Find<QRadioButton>(*this, "careless"), Find<QRadioButton>(*this, "crazy"),
+         Find<QRadioButton>(*this, "classic"), Find<QRadioButton>(*this, "master")},
+        this);
+    behaviours->Check(behaviour);
 }
 
-void CBehaviourDlg::DoDataExchange(framework::DataExchange& exchange) {
-    exchange.Radio(resources::IDC_AGRESSIVE, behaviour);
-}
-
-void CBehaviourDlg::Choose(std::int32_t code) {
-    behaviour = code;
-    UpdateData(false);
+std::int32_t CBehaviourDlg::Chosen() const {
+    return behaviours->Index();
 }

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "shell/framework/TemplateDialog.h"
-
+#include <QDialog>
 #include <cstdint>
 
-// "Computer behaviour": one of the six ways the computer plays, as its stored code (the
-// index of the checked button, CodeOf a Behaviour; -1 when none is checked).
-class CBehaviourDlg : public framework::TemplateDialog {
+class RadioGroup;
+
+// "Computer behaviour": one of the six ways the computer plays, as its stored code, which is
+// the place of its button (CodeOf a Behaviour). A code without a button checks none.
+class CBehaviourDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CBehaviourDlg(QWidget* parent = nullptr);
+    explicit CBehaviourDlg(std::int32_t behaviour = -1, QWidget* parent = nullptr);
 
-    std::int32_t behaviour = -1;
-
-protected:
-    void DoDataExchange(framework::DataExchange& exchange) override;
+    // The code of the checked button; -1 when none is checked.
+    std::int32_t Chosen() const;
 
 private:
-    void Choose(std::int32_t code);
+    RadioGroup* behaviours = nullptr;
 };

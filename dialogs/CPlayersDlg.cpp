@@ -1,95 +1,112 @@
 #include "dialogs/CPlayersDlg.h"
 
-#include "resources/ResourceIds.h"
-#include "shell/framework/DataExchange.h"
+#include "dialogs/ColorSample.h"
+#include "dialogs/DialogControls.h"
+#include "dialogs/RadioGroup.h"
 
-#include <QEvent>
-#include <array>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
-using namespace resources;
+namespace {
 
-CPlayersDlg::CPlayersDlg(QWidget* parent) : ColorSampleDialog(IDD_PLAYERS, kSampleTimer, parent) {
-    ConnectClicked(IDC_USE_COLORS, [this] { OnUseColors(); });
-    ConnectClicked(IDC_SYMBOL1_X, [this] { ChooseSymbols(0, 1); });
-    ConnectClicked(IDC_SYMBOL1_O, [this] { ChooseSymbols(1, 0); });
-    ConnectClicked(IDC_SYMBOL2_X, [this] { ChooseSymbols(1, 0); });
-    ConnectClicked(IDC_SYMBOL2_O, [this] { ChooseSymbols(0, 1); });
-    ConnectClicked(IDC_FIRST_PLAYER1, [this] { ChooseFirstMover(0); });
-    ConnectClicked(IDC_FIRST_PLAYER2, [this] { ChooseFirstMover(1); });
-    ConnectClicked(IDC_CHANGE_PLAYER1_COLOR, [this] { ChangeColor(player1Color, player1Sample); });
-    ConnectClicked(IDC_CHANGE_PLAYER2_COLOR, [this] { ChangeColor(player2Color, player2Sample); });
-    ConnectClicked(IDC_CHANGE_COMPUTER_COLOR,
-                   [this] { ChangeColor(computerColor, computerSample); });
-    // The buttons above write every field back into the controls; reading the controls when
-    // a name field loses the focus keeps a name typed just before such a click.
-    GetDlgItem(IDC_PLAYER1_NAME)->installEventFilter(this);
-    GetDlgItem(IDC_PLAYER2_NAME)->installEventFilter(this);
-}
+using Kind = ControlKind;
 
-CPlayersDlg::~CPlayersDlg() {
-    // The name fields outlive this part of the dialog and may lose the focus while they go.
-    GetDlgItem(IDC_PLAYER1_NAME)->removeEventFilter(this);
-    GetDlgItem(IDC_PLAYER2_NAME)->removeEventFilter(this);
-}
+// The first-mover frame and its buttons come last in the Tab order, as they always have,
+// though they stand above the colours.
+constexpr DialogControl kControls[] = {
+    {Kind::DefaultButton, "ok", "OK", 14, 242, 50, 14},
+    {Kind::Button, "cancel", "Cancel", 127, 242, 50, 14},
+    {Kind::Frame, "", "Name", 7, 7, 175, 54},
+    {Kind::Label, "", "Player 1", 19, 21, 26, 8},
+    {Kind::Edit, "player1Name", "", 77, 18, 89, 14, "Player 1 name"},
+    {Kind::Label, "", "Player 2", 19, 40, 26, 8},
+    {Kind::Edit, "player2Name", "", 77, 38, 89, 14, "Player 2 name"},
+    {Kind::Frame, "", "Symbol", 7, 64, 175, 42},
+    {Kind::Label, "", "Player 1", 19, 76, 26, 8},
+    {Kind::Label, "", "Player 2 (Computer)", 19, 91, 62, 8},
+    {Kind::Radio, "symbol1X", "X", 103, 76, 21, 10, "Player 1 plays X"},
+    {Kind::Radio, "symbol1O", "O", 145, 76, 21, 10, "Player 1 plays O"},
+    {Kind::Radio, "symbol2X", "X", 103, 91, 21, 10, "Player 2 (Computer) plays X"},
+    {Kind::Radio, "symbol2O", "O", 145, 91, 21, 10, "Player 2 (Computer) plays O"},
+    {Kind::Frame, "", "Colors", 7, 142, 175, 88},
+    {Kind::Check, "useColors", "Use Colors", 19, 154, 50, 10},
+    {Kind::Label, "player1ColorLabel", "Player 1", 19, 171, 26, 8},
+    {Kind::Label, "player2ColorLabel", "Player 2", 19, 191, 26, 8},
+    {Kind::Label, "computerColorLabel", "CPU", 19, 211, 16, 8},
+    {Kind::Button, "changePlayer1Color", "Change", 125, 168, 50, 14, "Change Player 1 color"},
+    {Kind::Button, "changePlayer2Color", "Change", 125, 188, 50, 14, "Change Player 2 color"},
+    {Kind::Button, "changeComputerColor", "Change", 125, 208, 50, 14, "Change CPU color"},
+    {Kind::ColorSample, "player1Sample", "", 73, 168, 40, 14, "Player 1 color"},
+    {Kind::ColorSample, "player2Sample", "", 73, 188, 40, 14, "Player 2 color"},
+    {Kind::ColorSample, "computerSample", "", 73, 208, 40, 14, "CPU color"},
+    {Kind::Frame, "", "", 7, 233, 175, 28},
+    {Kind::Frame, "", "Select first player to move", 7, 109, 175, 30},
+    {Kind::Radio, "firstPlayer1", "Player 1", 19, 122, 49, 10, "Player 1 moves first"},
+    {Kind::Radio, "firstPlayer2", "Player 2 (Computer)", 102, 122, 74, 10,
+     "Player 2 (Computer) moves first"},
+};
 
-void CPlayersDlg::DoDataExchange(framework::DataExchange& exchange) {
-    exchange.Control(IDC_PLAYER2_SAMPLE, player2Sample);
-    exchange.Control(IDC_COMPUTER_SAMPLE, computerSample);
-    exchange.Control(IDC_PLAYER1_SAMPLE, player1Sample);
-    exchange.Radio(IDC_SYMBOL1_X, symbol1Index);
-    exchange.Radio(IDC_SYMBOL2_X, symbol2Index);
-    exchange.Check(IDC_USE_COLORS, useColors);
-    exchange.Text(IDC_PLAYER1_NAME, player1Name);
-    exchange.Text(IDC_PLAYER2_NAME, player2Name);
-    exchange.Radio(IDC_FIRST_PLAYER1, firstMover);
-}
+} // namespace
 
-bool CPlayersDlg::OnInitDialog() {
-    const bool focusFirst = ColorSampleDialog::OnInitDialog();
-    useColors = 0;
-    UpdateData(false);
-    EnableColorControls();
-    StartSampleTimer(30);
-    return focusFirst;
-}
+CPlayersDlg::CPlayersDlg(const Values& shown, QWidget* parent) : QDialog(parent) {
+    BuildDialog(*this, "Settings - Players", QSize(189, 270), kControls);
+    connect(Find<QPushButton>(*this, "ok"), &QPushButton::clicked, this, &QDialog::accept);
+    connect(Find<QPushButton>(*this, "cancel"), &QPushButton::clicked, this, &QDialog::reject);
 
-void CPlayersDlg::EnableColorControls() {
-    constexpr std::array<int, 9> colorControls = {
-        IDC_PLAYER1_COLOR_LABEL,  IDC_PLAYER2_COLOR_LABEL,  IDC_COMPUTER_COLOR_LABEL,
-        IDC_PLAYER1_SAMPLE,       IDC_PLAYER2_SAMPLE,       IDC_COMPUTER_SAMPLE,
-        IDC_CHANGE_PLAYER1_COLOR, IDC_CHANGE_PLAYER2_COLOR, IDC_CHANGE_COMPUTER_COLOR};
-    for (int id : colorControls) {
-        GetDlgItem(id)->setEnabled(useColors != 0);
+    player1Name = Find<QLineEdit>(*this, "player1Name");
+    player2Name = Find<QLineEdit>(*this, "player2Name");
+    player1Name->setText(shown.player1Name);
+    player2Name->setText(shown.player2Name);
+
+    symbol1 = new RadioGroup(
+        {Find<QRadioButton>(*this, "symbol1X"), Find<QRadioButton>(*this, "symbol1O")}, this);
+    symbol2 = new RadioGroup(
+        {Find<QRadioButton>(*this, "symbol2X"), Find<QRadioButton>(*this, "symbol2O")}, this);
+    firstMover = new RadioGroup(
+        {Find<QRadioButton>(*this, "firstPlayer1"), Find<QRadioButton>(*this, "firstPlayer2")},
+        this);
+    symbol1->Check(shown.symbol1Index);
+    symbol2->Check(shown.symbol2Index);
+    firstMover->Check(shown.firstMover);
+    // A symbol chosen for one side gives the other side the other symbol.
+    connect(symbol1, &QButtonGroup::idClicked, this,
+            [this](int index) { symbol2->Check(1 - index); });
+    connect(symbol2, &QButtonGroup::idClicked, this,
+            [this](int index) { symbol1->Check(1 - index); });
+
+    player1Sample = Find<ColorSample>(*this, "player1Sample");
+    player2Sample = Find<ColorSample>(*this, "player2Sample");
+    computerSample = Find<ColorSample>(*this, "computerSample");
+    player1Sample->SetColor(shown.player1Color);
+    player2Sample->SetColor(shown.player2Color);
+    computerSample->SetColor(shown.computerColor);
+    const std::pair<const char*, ColorSample*> changes[] = {
+        {"changePlayer1Color", player1Sample},
+        {"changePlayer2Color", player2Sample},
+        {"changeComputerColor", computerSample}};
+    for (const auto& [button, sample] : changes) {
+        connect(Find<QPushButton>(*this, button), &QPushButton::clicked, sample,
+                [sample = sample] { sample->ChooseColor(); });
     }
+
+    useColors = Find<QCheckBox>(*this, "useColors");
+    connect(useColors, &QCheckBox::toggled, this, &CPlayersDlg::EnableColorControls);
+    EnableColorControls(false);
 }
 
-void CPlayersDlg::OnUseColors() {
-    StartSampleTimer(10);
-    useColors = useColors == 0 ? 1 : 0;
-    UpdateData(false);
-    EnableColorControls();
+CPlayersDlg::Values CPlayersDlg::Chosen() const {
+    return {player1Name->text(),    player2Name->text(),     player1Sample->Color(),
+            player2Sample->Color(), computerSample->Color(), symbol1->Index(),
+            symbol2->Index(),       firstMover->Index()};
 }
 
-void CPlayersDlg::ChooseSymbols(std::int32_t symbol1, std::int32_t symbol2) {
-    symbol1Index = symbol1;
-    symbol2Index = symbol2;
-    UpdateData(false);
-}
-
-void CPlayersDlg::ChooseFirstMover(std::int32_t mover) {
-    firstMover = mover;
-    UpdateData(false);
-}
-
-void CPlayersDlg::PaintSamples() {
-    player1Sample.Paint(player1Color);
-    player2Sample.Paint(player2Color);
-    computerSample.Paint(computerColor);
-}
-
-bool CPlayersDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        UpdateData(true);
+void CPlayersDlg::EnableColorControls(bool enabled) {
+    for (const char* name : {"player1ColorLabel", "player2ColorLabel", "computerColorLabel",
+                             "player1Sample", "player2Sample", "computerSample",
+                             "changePlayer1Color", "changePlayer2Color", "changeComputerColor"}) {
+        Find<QWidget>(*this, name)->setEnabled(enabled);
     }
-    return ColorSampleDialog::eventFilter(watched, event);
 }

@@ -1,45 +1,52 @@
 #pragma once
 
-#include "dialogs/ColorSampleDialog.h"
+#include "shell/framework/ColorRef.h"
 
+#include <QDialog>
 #include <QString>
 #include <cstdint>
 
+class ColorSample;
+class QCheckBox;
+class QLineEdit;
+class RadioGroup;
+
 // "Settings - Players": the two names, each side's symbol (choosing one side's symbol gives
 // the other side the other one), who moves first, and the colours of player 1, player 2 and
-// the computer. The colour controls are locked until "Use Colors" is checked; the samples
-// are repainted from a timer like those of the table dialog.
-class CPlayersDlg : public ColorSampleDialog {
+// the computer. The colour controls are locked until "Use Colors" is checked, which they
+// always are not when the dialog opens.
+class CPlayersDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr unsigned kSampleTimer = 1;
+    // A symbol is its button's place, 0 "X" and 1 "O"; who moves first 0 for player 1 and 1
+    // for player 2 or the computer. Any other value checks no button, and reads back as -1.
+    struct Values {
+        QString player1Name;
+        QString player2Name;
+        framework::ColorRef player1Color = 0;
+        framework::ColorRef player2Color = 0;
+        framework::ColorRef computerColor = 0;
+        std::int32_t symbol1Index = -1;
+        std::int32_t symbol2Index = -1;
+        std::int32_t firstMover = -1;
+    };
 
-    explicit CPlayersDlg(QWidget* parent = nullptr);
-    ~CPlayersDlg() override;
+    explicit CPlayersDlg(const Values& shown, QWidget* parent = nullptr);
 
-    framework::ColorRef player1Color = 0;
-    framework::ColorRef player2Color = 0;
-    framework::ColorRef computerColor = 0;
-    framework::ColorSample player2Sample;
-    framework::ColorSample computerSample;
-    framework::ColorSample player1Sample;
-    std::int32_t symbol1Index = -1; // 0 "X", 1 "O", -1 none
-    std::int32_t symbol2Index = -1;
-    std::int32_t useColors = 0;
-    QString player1Name;
-    QString player2Name;
-    std::int32_t firstMover = -1; // 0 player 1, 1 player 2 or the computer, -1 none
-
-protected:
-    void DoDataExchange(framework::DataExchange& exchange) override;
-    bool OnInitDialog() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // What the controls hold.
+    Values Chosen() const;
 
 private:
-    void EnableColorControls();
-    void OnUseColors();
-    void ChooseSymbols(std::int32_t symbol1, std::int32_t symbol2);
-    void ChooseFirstMover(std::int32_t mover);
-    void PaintSamples() override;
+    void EnableColorControls(bool enabled);
+
+    QLineEdit* player1Name = nullptr;
+    QLineEdit* player2Name = nullptr;
+    RadioGroup* symbol1 = nullptr;
+    RadioGroup* symbol2 = nullptr;
+    RadioGroup* firstMover = nullptr;
+    QCheckBox* useColors = nullptr;
+    ColorSample* player1Sample = nullptr;
+    ColorSample* player2Sample = nullptr;
+    ColorSample* computerSample = nullptr;
 };

@@ -1,16 +1,43 @@
 #include "dialogs/CResultsDlg.h"
 
-#include "resources/DialogTemplates.h"
-#include "resources/ResourceIds.h"
-#include "shell/framework/DataExchange.h"
+#include "dialogs/DialogControls.h"
 
-CResultsDlg::CResultsDlg(QWidget* parent)
-    : framework::TemplateDialog(resources::LoadDialog(resources::IDD_RESULTS), parent) {}
+#include <QLabel>
+#include <QPushButton>
 
-void CResultsDlg::DoDataExchange(framework::DataExchange& exchange) {
-    exchange.Text(resources::IDC_RESULT_PLAYER1, player1Text);
-    exchange.Text(resources::IDC_RESULT_PLAYER2, player2Text);
-    exchange.Text(resources::IDC_RESULT_WINNER, winnerText);
-    exchange.Text(resources::IDC_RESULT_MOVES, movesText);
-    exchange.Text(resources::IDC_RESULT_TIME, timeText);
+namespace {
+
+using Kind = ControlKind;
+
+// The widest texts of the rows: a name as long as the players' name field shows (about 22
+// average characters), the moves any two 32-bit counts, the game time a 32-bit millisecond
+// difference in whole seconds.
+constexpr const char* kWidestName = "Maximilian Oberhausner";
+
+constexpr DialogControl kControls[] = {
+    {Kind::Frame, "", "", 7, 7, 173, 93},
+    {Kind::Label, "", "Player 1 Name", 19, 17, 70, 8},
+    {Kind::Label, "player1", "", 96, 17, 73, 8, nullptr, kWidestName},
+    {Kind::Label, "", "Player 2 Name", 19, 34, 70, 8},
+    {Kind::Label, "player2", "", 96, 34, 73, 8, nullptr, kWidestName},
+    {Kind::Label, "", "Winner", 19, 51, 70, 8},
+    {Kind::Label, "winner", "", 96, 51, 73, 8, nullptr,
+     "Maximilian Oberhausner\nnobody (game aborted)"},
+    {Kind::Label, "", "Moves", 19, 68, 70, 8},
+    {Kind::Label, "moves", "", 96, 68, 73, 8, nullptr, "-2147483648 + -2147483648"},
+    {Kind::Label, "", "Game Time", 19, 85, 70, 8},
+    {Kind::Label, "time", "", 96, 85, 73, 8, nullptr, "-2147483 seconds"},
+    {Kind::DefaultButton, "ok", "OK", 7, 105, 173, 14},
+};
+
+} // namespace
+
+CResultsDlg::CResultsDlg(const Rows& rows, QWidget* parent) : QDialog(parent) {
+    BuildDialog(*this, "Quorvel results", QSize(187, 126), kControls);
+    connect(Find<QPushButton>(*this, "ok"), &QPushButton::clicked, this, &QDialog::accept);
+    Find<QLabel>(*this, "player1")->setText(rows.player1);
+    Find<QLabel>(*this, "player2")->setText(rows.player2);
+    Find<QLabel>(*this, "winner")->setText(rows.winner);
+    Find<QLabel>(*this, "moves")->setText(rows.moves);
+    Find<QLabel>(*this, "time")->setText(rows.time);
 }

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "shell/framework/TemplateDialog.h"
-
+#include <QDialog>
 #include <QString>
 
 // The results of a game that just ended: the two players, the winner, the moves of each and
-// the time played. The texts are filled in before the dialog opens; it only shows them.
-class CResultsDlg : public framework::TemplateDialog {
+// the time played. It only shows them, and closes with OK.
+class CResultsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CResultsDlg(QWidget* parent = nullptr);
+    struct Rows {
+        QString player1;
+        QString player2;
+        QString winner;
+        QString moves;
+        QString time;
+    };
 
-    QString player1Text;
-    QString player2Text;
-    QString winnerText;
-    QString movesText;
-    QString timeText;
-
-protected:
-    void DoDataExchange(framework::DataExchange& exchange) override;
+    explicit CResultsDlg(const Rows& rows = {}, QWidget* parent = nullptr);
 };

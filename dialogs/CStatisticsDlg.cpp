@@ -1,18 +1,58 @@
 #include "dialogs/CStatisticsDlg.h"
 
-#include "resources/DialogTemplates.h"
-#include "resources/ResourceIds.h"
-#include "shell/framework/DataExchange.h"
+#include "dialogs/DialogControls.h"
 #include "shell/framework/MessageBox.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
-using namespace resources;
+namespace {
 
-CStatisticsDlg::CStatisticsDlg(QWidget* parent)
-    : TemplateDialog(LoadDialog(IDD_STATISTICS), parent) {
-    ConnectClicked(IDC_RESET, [this] { OnReset(); });
+using Kind = ControlKind;
+
+// The widest texts the program shows in the value fields: a count is any 32-bit number, the
+// win rate is worked out in 64 bits from two of them, the last game is a date the program
+// wrote.
+constexpr const char* kWidestCount = "-2147483648";
+
+// The labels and value fields lie on the dialog itself, over the tab control, and serve both
+// tabs; the tab control is last, behind them all.
+constexpr DialogControl kControls[] = {
+    {Kind::Label, "", "Games", 13, 22, 116, 8},
+    {Kind::CentredLabel, "games", "[...]", 13, 33, 116, 11, nullptr, kWidestCount},
+    {Kind::Label, "", "Wins", 13, 47, 116, 8},
+    {Kind::CentredLabel, "wins", "[...]", 13, 58, 116, 11, nullptr, kWidestCount},
+    {Kind::Label, "", "Losses", 13, 72, 116, 8},
+    {Kind::CentredLabel, "losses", "[...]", 13, 83, 116, 11, nullptr, kWidestCount},
+    {Kind::Label, "", "Aborts", 13, 97, 116, 8},
+    {Kind::CentredLabel, "aborts", "[...]", 13, 108, 116, 11, nullptr, kWidestCount},
+    {Kind::Label, "", "Win rate", 13, 122, 116, 8},
+    {Kind::CentredLabel, "winRate", "[...]", 13, 133, 116, 11, nullptr, "-214748364800 %"},
+    {Kind::Label, "", "Last game", 13, 147, 116, 8},
+    {Kind::CentredLabel, "lastGame", "[...]", 13, 158, 116, 11, nullptr, "28.12.2026"},
+    {Kind::DefaultButton, "ok", "OK", 13, 184, 50, 14},
+    {Kind::Button, "reset", "Reset", 81, 184, 50, 14},
+    {Kind::Frame, "", "", 7, 175, 130, 28},
+    {Kind::Tabs, "tabs", "", 7, 7, 130, 168},
+};
+
+} // namespace
+
+CStatisticsDlg::CStatisticsDlg(const ModeStats& singleplayer, const ModeStats& multiplayer,
+                               QWidget* parent)
+    : QDialog(parent), singleplayer(singleplayer), multiplayer(multiplayer) {
+    BuildDialog(*this, "Statistics", QSize(144, 210), kControls);
+    connect(Find<QPushButton>(*this, "ok"), &QPushButton::clicked, this, &QDialog::accept);
+    connect(Find<QPushButton>(*this, "reset"), &QPushButton::clicked, this,
+            &CStatisticsDlg::OnReset);
+    // The tabs' own pages stay empty: only the figures change with the tab.
+    tabs = Find<QTabWidget>(*this, "tabs");
+    tabs->addTab(new QWidget, "Singleplayer");
+    tabs->addTab(new QWidget, "Multiplayer");
+    tabs->setCurrentIndex(0);
+    UpdateFigures();
+    connect(tabs, &QTabWidget::currentChanged, this, &CStatisticsDlg::UpdateFigures);
 }
 
 std::int64_t CStatisticsDlg::WinRate(const ModeStats& stats) {
@@ -20,27 +60,6 @@ std::int64_t CStatisticsDlg::WinRate(const ModeStats& stats) {
         return 0;
     }
     return std::int64_t{stats.wins} * 100 / stats.games;
-}
-
-void CStatisticsDlg::DoDataExchange(framework::DataExchange& exchange) {
-    exchange.Control(IDC_STATISTICS_TAB, tabControl);
-}
-
-bool CStatisticsDlg::OnInitDialog() {
-    TemplateDialog::OnInitDialog();
-    // The figures lie on the dialog itself, over the tab control; its pages stay empty.
-    tabControl->addTab(new QWidget, "Singleplayer");
-    tabControl->addTab(new QWidget, "Multiplayer");
-    for (int tab : {2, 1, 0}) {
-        tabControl->setCurrentIndex(tab);
-        UpdateFigures();
-    }
-    connect(tabControl, &QTabWidget::currentChanged, this, [this] { OnSelChangeTab(); });
-    return true;
-}
-
-void CStatisticsDlg::OnSelChangeTab() {
-    UpdateFigures();
 }
 
 void CStatisticsDlg::OnReset() {
@@ -55,26 +74,24 @@ void CStatisticsDlg::OnReset() {
         stats->losses = 0;
         stats->aborts = 0;
     }
-    resetDone = 1;
+    resetDone = true;
     UpdateFigures();
 }
 
 void CStatisticsDlg::UpdateFigures() {
-    const int tab = tabControl->currentIndex();
+    const int tab = tabs->currentIndex();
     if (tab != 0 && tab != 1) {
         return;
     }
     const ModeStats& stats = tab == 0 ? singleplayer : multiplayer;
-    SetText(IDC_STAT_GAMES, QString::number(stats.games));
-    SetText(IDC_STAT_WINS, QString::number(stats.wins));
-    SetText(IDC_STAT_LOSSES, QString::number(stats.losses));
-    SetText(IDC_STAT_ABORTS, QString::number(stats.aborts));
-    SetText(IDC_STAT_WIN_RATE, QString("%1 %").arg(WinRate(stats)));
-    SetText(IDC_STAT_LAST_GAME, QString::fromStdString(stats.lastGame));
-}
-
-void CStatisticsDlg::SetText(int id, const QString& text) {
-    if (auto* label = Item<QLabel>(id)) {
-        label->setText(text);
+    const std::pair<const char*, QString> figures[] = {
+        {"games", QString::number(stats.games)},
+        {"wins", QString::number(stats.wins)},
+        {"losses", QString::number(stats.losses)},
+        {"aborts", QString::number(stats.aborts)},
+        {"winRate", QString("%1 %").arg(WinRate(stats))},
+        {"lastGame", QString::fromStdString(stats.lastGame)}};
+    for (const auto& [name, text] : figures) {
+        Find<QLabel>(*this, name)->setText(text);
     }
 }

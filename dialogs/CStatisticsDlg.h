@@ -1,37 +1,37 @@
 #pragma once
 
 #include "settings/ModeStats.h"
-#include "shell/framework/TemplateDialog.h"
 
+#include <QDialog>
 #include <cstdint>
 
 class QTabWidget;
 
 // "Statistics": the figures of single-player and of multiplayer games, one tab each, on
-// copies of the history's figures. Reset zeroes the copies' counts after a confirmation
-// and notes it in resetDone; the caller stores the counts back only then.
-class CStatisticsDlg : public framework::TemplateDialog {
+// copies of the history's figures. Reset zeroes the copies' counts after a confirmation and
+// notes that it did; the caller stores the counts back only then, however the dialog closed.
+class CStatisticsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CStatisticsDlg(QWidget* parent = nullptr);
+    explicit CStatisticsDlg(const ModeStats& singleplayer = {}, const ModeStats& multiplayer = {},
+                            QWidget* parent = nullptr);
 
     // Wins in percent of the games, cut towards zero; 0 without games. Worked out in 64 bits,
     // so that no count, however large or negative, overflows.
     static std::int64_t WinRate(const ModeStats& stats);
 
-    QTabWidget* tabControl = nullptr;
-    ModeStats singleplayer;
-    ModeStats multiplayer;
-    int resetDone = 0;
-
-protected:
-    void DoDataExchange(framework::DataExchange& exchange) override;
-    bool OnInitDialog() override;
+    const ModeStats& Singleplayer() const { return singleplayer; }
+    const ModeStats& Multiplayer() const { return multiplayer; }
+    bool ResetDone() const { return resetDone; }
 
 private:
-    void OnSelChangeTab();
     void OnReset();
+    // Shows the figures of the tab in view.
     void UpdateFigures();
-    void SetText(int id, const QString& text);
+
+    ModeStats singleplayer;
+    ModeStats multiplayer;
+    bool resetDone = false;
+    QTabWidget* tabs = nullptr;
 };

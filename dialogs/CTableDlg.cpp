@@ -1,45 +1,147 @@
 #include "dialogs/CTableDlg.h"
 
-#include "resources/ResourceIds.h"
+#include "dialogs/ColorSample.h"
+#include "dialogs/DialogControls.h"
+#include "dialogs/UpDown.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/DataExchange.h"
-#include "shell/framework/UpDown.h"
+#include "shell/framework/MessageBox.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <limits>
 
-using namespace resources;
+namespace {
 
-CTableDlg::CTableDlg(QWidget* parent) : ColorSampleDialog(IDD_TABLE, kSampleTimer, parent) {
-    ConnectClicked(IDC_CHANGE_BACKGROUND, [this] { ChangeColor(background, backgroundSample); });
-    ConnectClicked(IDC_CHANGE_LINE_COLOR, [this] { ChangeColor(lineColor, lineColorSample); });
+using Kind = ControlKind;
+
+// Each field's arrows take their place at its right edge once attached to it.
+constexpr DialogControl kControls[] = {
+    {Kind::DefaultButton, "ok", "OK", 13, 149, 50, 14},
+    {Kind::Button, "cancel", "Cancel", 123, 149, 50, 14},
+    {Kind::Frame, "", "Dimensions", 7, 7, 172, 73},
+    {Kind::Label, "", "Columns", 17, 22, 28, 8},
+    {Kind::Label, "", "Lines", 17, 40, 18, 8},
+    {Kind::Label, "", "Size", 17, 58, 14, 8},
+    {Kind::NumberField, "columns", "", 69, 19, 55, 14, "Columns"},
+    {Kind::NumberField, "lines", "", 69, 37, 55, 14, "Lines"},
+    {Kind::NumberField, "size", "", 69, 55, 55, 14, "Size"},
+    {Kind::Frame, "", "Colors", 7, 84, 172, 52},
+    {Kind::Label, "", "Background", 17, 97, 40, 8},
+    {Kind::Label, "", "Lines", 17, 117, 18, 8},
+    {Kind::ColorSample, "backgroundSample", "", 69, 94, 43, 14, "Background color"},
+    {Kind::ColorSample, "lineColorSample", "", 69, 113, 43, 14, "Line color"},
+    {Kind::Button, "changeBackground", "Change", 122, 94, 50, 14, "Change background color"},
+    {Kind::Button, "changeLineColor", "Change", 122, 113, 50, 14, "Change line color"},
+    {Kind::Frame, "", "", 7, 140, 172, 28},
+    {Kind::Arrows, "columnsArrows", "", 125, 19, 11, 14, "Columns arrows"},
+    {Kind::Arrows, "linesArrows", "", 125, 37, 11, 14, "Lines arrows"},
+    {Kind::Arrows, "sizeArrows", "", 124, 55, 11, 14, "Size arrows"},
+};
+
+constexpr int kSmallestSize = 20;
+constexpr int kLargestSize = 50;
+
+// A signed decimal integer with optional blanks around it, nothing else, within 32 bits.
+std::optional<std::int32_t> ParseInteger(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype at = 0;
+    bool negative = false;
+    if (at < trimmed.size() && (trimmed[at] == '+' || trimmed[at] == '-')) {
+        negative = trimmed[at] == '-';
+        ++at;
+    }
+    if (at == trimmed.size()) {
+        return std::nullopt;
+    }
+    long long value = 0;
+    for (; at < trimmed.size(); ++at) {
+        const QChar c = trimmed[at];
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c.unicode() - '0');
+        if (value > static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1) {
+            return std::nullopt;
+        }
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
 }
 
-void CTableDlg::DoDataExchange(framework::DataExchange& exchange) {
-    exchange.Control(IDC_SIZE_SPIN, sizeSpin);
-    exchange.Control(IDC_LINES_SPIN, linesSpin);
-    exchange.Control(IDC_COLUMNS_SPIN, columnsSpin);
-    exchange.Control(IDC_BACKGROUND_SAMPLE, backgroundSample);
-    exchange.Control(IDC_LINE_COLOR_SAMPLE, lineColorSample);
-    exchange.Text(IDC_COLUMNS, columns);
-    exchange.MinMax(IDC_COLUMNS, columns, ViewConfig::kMinDimension, ViewConfig::kMaxDimension);
-    exchange.Text(IDC_LINES, lines);
-    exchange.MinMax(IDC_LINES, lines, ViewConfig::kMinDimension, ViewConfig::kMaxDimension);
-    exchange.Text(IDC_SIZE, size);
+} // namespace
+
+CTableDlg::CTableDlg(const Values& shown, QWidget* parent) : QDialog(parent), chosen(shown) {
+    BuildDialog(*this, "Settings - Table", QSize(186, 175), kControls);
+    connect(Find<QPushButton>(*this, "ok"), &QPushButton::clicked, this, &QDialog::accept);
+    connect(Find<QPushButton>(*this, "cancel"), &QPushButton::clicked, this, &QDialog::reject);
+
+    columns = Find<QLineEdit>(*this, "columns");
+    lines = Find<QLineEdit>(*this, "lines");
+    size = Find<QLineEdit>(*this, "size");
+    columns->setText(QString::number(shown.columns));
+    lines->setText(QString::number(shown.lines));
+    size->setText(QString::number(shown.size));
+    const struct {
+        const char* arrows;
+        QLineEdit* field;
+        int lower;
+        int upper;
+    } arrows[] = {{"columnsArrows", columns, ViewConfig::kMinDimension, ViewConfig::kMaxDimension},
+                  {"linesArrows", lines, ViewConfig::kMinDimension, ViewConfig::kMaxDimension},
+                  {"sizeArrows", size, kSmallestSize, kLargestSize}};
+    for (const auto& each : arrows) {
+        auto* upDown = Find<UpDown>(*this, each.arrows);
+        upDown->SetBuddy(each.field);
+        upDown->SetRange(each.lower, each.upper);
+    }
+
+    backgroundSample = Find<ColorSample>(*this, "backgroundSample");
+    lineColorSample = Find<ColorSample>(*this, "lineColorSample");
+    backgroundSample->SetColor(shown.background);
+    lineColorSample->SetColor(shown.lineColor);
+    connect(Find<QPushButton>(*this, "changeBackground"), &QPushButton::clicked, this,
+            [this] { backgroundSample->ChooseColor(); });
+    connect(Find<QPushButton>(*this, "changeLineColor"), &QPushButton::clicked, this,
+            [this] { lineColorSample->ChooseColor(); });
 }
 
-bool CTableDlg::OnInitDialog() {
-    const bool focusFirst = ColorSampleDialog::OnInitDialog();
-    columnsSpin->SetBuddy(Item<QLineEdit>(IDC_COLUMNS));
-    columnsSpin->SetRange(ViewConfig::kMinDimension, ViewConfig::kMaxDimension);
-    linesSpin->SetBuddy(Item<QLineEdit>(IDC_LINES));
-    linesSpin->SetRange(ViewConfig::kMinDimension, ViewConfig::kMaxDimension);
-    sizeSpin->SetBuddy(Item<QLineEdit>(IDC_SIZE));
-    sizeSpin->SetRange(20, 50);
-    StartSampleTimer(30);
-    return focusFirst;
+void CTableDlg::accept() {
+    const std::pair<int, int> dimensions{ViewConfig::kMinDimension, ViewConfig::kMaxDimension};
+    const std::optional<std::int32_t> columnCount = Number(columns, dimensions);
+    if (!columnCount) {
+        return;
+    }
+    const std::optional<std::int32_t> lineCount = Number(lines, dimensions);
+    if (!lineCount) {
+        return;
+    }
+    const std::optional<std::int32_t> cellSize = Number(size);
+    if (!cellSize) {
+        return;
+    }
+    chosen = {*columnCount, *lineCount, *cellSize, backgroundSample->Color(),
+              lineColorSample->Color()};
+    QDialog::accept();
 }
 
-void CTableDlg::PaintSamples() {
-    backgroundSample.Paint(background);
-    lineColorSample.Paint(lineColor);
+std::optional<std::int32_t> CTableDlg::Number(QLineEdit* field,
+                                              std::optional<std::pair<int, int>> range) {
+    const std::optional<std::int32_t> value = ParseInteger(field->text());
+    QString refusal;
+    if (!value) {
+        refusal = "Please enter an integer.";
+    } else if (range && (*value < range->first || *value > range->second)) {
+        refusal = QString("Please enter an integer between %1 and %2.")
+                      .arg(range->first)
+                      .arg(range->second);
+    } else {
+        return value;
+    }
+    framework::AppMessageBox(refusal, QMessageBox::Ok, QMessageBox::Warning);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    return std::nullopt;
 }

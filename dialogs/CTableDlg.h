@@ -1,41 +1,47 @@
 #pragma once
 
-#include "dialogs/ColorSampleDialog.h"
+#include "shell/framework/ColorRef.h"
 
+#include <QDialog>
 #include <cstdint>
+#include <optional>
 
-namespace framework {
-class UpDown;
-}
+class ColorSample;
+class QLineEdit;
 
 // "Settings - Table": the table's columns, lines and cell size, each with arrows, and its
 // background and line colours, each shown in a sample and changed with the colour chooser.
-// The samples are repainted from a timer, so that they show their colour again after the
-// platform has redrawn the fields.
-class CTableDlg : public ColorSampleDialog {
+// OK takes the numbers only when each is an integer and the columns and lines are ones a
+// table can have; otherwise the user is told, the field gets the focus and the dialog stays.
+class CTableDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr unsigned kSampleTimer = 2;
+    struct Values {
+        std::int32_t columns = 0;
+        std::int32_t lines = 0;
+        std::int32_t size = 0;
+        framework::ColorRef background = 0;
+        framework::ColorRef lineColor = 0;
+    };
 
-    explicit CTableDlg(QWidget* parent = nullptr);
+    explicit CTableDlg(const Values& shown, QWidget* parent = nullptr);
 
-    framework::ColorRef lineColor = 0;
-    framework::ColorRef background = 0;
-    framework::UpDown* sizeSpin = nullptr;
-    framework::UpDown* linesSpin = nullptr;
-    framework::UpDown* columnsSpin = nullptr;
-    std::int32_t columns = 0;
-    std::int32_t lines = 0;
-    std::int32_t size = 0;
+    // What the dialog was closed with; the values shown until OK took the controls.
+    const Values& Chosen() const { return chosen; }
 
-protected:
-    void DoDataExchange(framework::DataExchange& exchange) override;
-    bool OnInitDialog() override;
+    void accept() override;
 
 private:
-    void PaintSamples() override;
+    // The integer in the field (within the range, if one is given); nothing once the user has
+    // been told what the field must hold.
+    std::optional<std::int32_t> Number(QLineEdit* field,
+                                       std::optional<std::pair<int, int>> range = {});
 
-    framework::ColorSample backgroundSample;
-    framework::ColorSample lineColorSample;
+    Values chosen;
+    QLineEdit* columns = nullptr;
+    QLineEdit* lines = nullptr;
+    QLineEdit* size = nullptr;
+    ColorSample* backgroundSample = nullptr;
+    ColorSample* lineColorSample = nullptr;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/framework/TemplateDialog.h"
+#include <QDialog>
 
 // The About box: the program's icon, name and version.
-class CAboutDlg : public framework::TemplateDialog {
+class CAboutDlg : public QDialog {
     Q_OBJECT
 
 public:

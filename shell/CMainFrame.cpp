@@ -103,26 +103,21 @@ void CMainFrame::AddPlatformKeys() {
 }
 
 void CMainFrame::OnStatistics() {
-    CStatisticsDlg dialog(this);
-    dialog.singleplayer = {history->Single().games, history->Single().wins,
-                           history->Single().losses, history->Single().aborts,
-                           history->Single().lastGame};
-    dialog.multiplayer = {history->Multi().games, history->Multi().wins, history->Multi().losses,
-                          history->Multi().aborts, history->Multi().lastGame};
+    CStatisticsDlg dialog(history->Single(), history->Multi(), this);
     // However the dialog was closed, a confirmed reset takes effect; the last-game dates
     // stay as they were.
-    dialog.DoModal();
-    if (dialog.resetDone == 0) {
+    dialog.exec();
+    if (!dialog.ResetDone()) {
         return;
     }
-    history->Single().games = dialog.singleplayer.games;
-    history->Single().wins = dialog.singleplayer.wins;
-    history->Single().losses = dialog.singleplayer.losses;
-    history->Single().aborts = dialog.singleplayer.aborts;
-    history->Multi().games = dialog.multiplayer.games;
-    history->Multi().wins = dialog.multiplayer.wins;
-    history->Multi().losses = dialog.multiplayer.losses;
-    history->Multi().aborts = dialog.multiplayer.aborts;
+    history->Single().games = dialog.Singleplayer().games;
+    history->Single().wins = dialog.Singleplayer().wins;
+    history->Single().losses = dialog.Singleplayer().losses;
+    history->Single().aborts = dialog.Singleplayer().aborts;
+    history->Multi().games = dialog.Multiplayer().games;
+    history->Multi().wins = dialog.Multiplayer().wins;
+    history->Multi().losses = dialog.Multiplayer().losses;
+    history->Multi().aborts = dialog.Multiplayer().aborts;
     history->NoteReset();
 }
 

@@ -74,5 +74,5 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
 
 void CQuorvelApp::OnAppAbout() {
     CAboutDlg about(mainFrame.get());
-    about.DoModal();
+    about.exec();
 }

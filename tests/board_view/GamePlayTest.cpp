@@ -4,8 +4,8 @@
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
-#include "shell/framework/TemplateDialog.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/WidgetImage.h"
 
@@ -69,14 +69,13 @@ std::vector<Stone> Joined(std::vector<Stone> a, const std::vector<Stone>& b) {
 // The five rows of the results dialog, read when it opens; then its OK button is clicked.
 ModalAnswerer::Action ReadResults(QStringList& rows) {
     return [&rows](QWidget* modal) {
-        auto* dialog = qobject_cast<framework::TemplateDialog*>(modal);
+        auto* dialog = qobject_cast<QDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         rows << dialog->windowTitle();
-        for (const int id : {IDC_RESULT_PLAYER1, IDC_RESULT_PLAYER2, IDC_RESULT_WINNER,
-                             IDC_RESULT_MOVES, IDC_RESULT_TIME}) {
-            rows << dialog->Item<QLabel>(id)->text();
+        for (const char* id : {"player1", "player2", "winner", "moves", "time"}) {
+            rows << testsupport::Item<QLabel>(dialog, id)->text();
         }
-        QTest::mouseClick(dialog->Item<QPushButton>(IDC_OK), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Item<QPushButton>(dialog, "ok"), Qt::LeftButton);
     };
 }
 
@@ -453,9 +452,9 @@ TEST_F(GamePlay, TheGameIsCountedAndTheTableEmptiedOnlyOnceTheResultsAreClosed) 
             fiveWhileOpen += Table()->GetCell(3, column) == 1 ? 1 : 0;
         }
         inProgressWhileOpen = Doc()->IsGameInProgress();
-        auto* dialog = qobject_cast<framework::TemplateDialog*>(modal);
+        QDialog* dialog = testsupport::AsDialog(modal);
         ASSERT_NE(dialog, nullptr);
-        QTest::mouseClick(dialog->Item<QPushButton>(IDC_OK), Qt::LeftButton);
+        QTest::mouseClick(testsupport::Item<QPushButton>(dialog, "ok"), Qt::LeftButton);
     });
     ClickCell(3, 8);
     ASSERT_TRUE(answerer.WaitDone());

@@ -4,7 +4,6 @@
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"
-#include "shell/framework/TemplateDialog.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
@@ -78,9 +77,9 @@ TEST_F(TwoWindows, TableAndPlayersSettingsAndMovesOfOneWindowShowInTheOther) {
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle(), "Settings - Table");
             ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
-            TypeInto(dialog, IDC_COLUMNS, "99");
-            TypeInto(dialog, IDC_LINES, "99");
-            testsupport::ClickItem(dialog, IDC_OK);
+            TypeInto(dialog, "columns", "99");
+            TypeInto(dialog, "lines", "99");
+            testsupport::ClickItem(dialog, "ok");
         });
         Command(answerer, ID_SETTINGS_TABLE);
     }

@@ -1,8 +1,8 @@
-// The dialogs as assistive technology sees them, through Qt's accessibility interfaces: what
-// each control reports itself as and the name it carries, and the order in which Tab visits
-// the controls, pressed as real keys in the open dialog.
-#include "resources/ResourceIds.h"
-#include "shell/framework/TemplateDialog.h"
+// The dialogs as assistive technology and the keyboard meet them, through Qt's accessibility
+// interfaces and real keys in the open dialog: what each control reports itself as and the
+// name it carries, the order in which Tab visits the controls (a radio group is one stop, on
+// its checked button) and the arrow keys inside a group.
+#include "dialogs/CBehaviourDlg.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
@@ -14,52 +14,64 @@
 #include <QLineEdit>
 #include <QTest>
 #include <map>
+#include <string>
 #include <vector>
 
-using namespace resources;
 using testsupport::AppFixture;
 using testsupport::AsDialog;
 using testsupport::ClickItem;
+using testsupport::Item;
 using testsupport::ModalAnswerer;
 
 namespace {
+
+using Names = std::vector<std::string>;
 
 struct Reported {
     QAccessible::Role role;
     QString name;
 };
 
-Reported ReportOf(framework::TemplateDialog* dialog, int id) {
-    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(dialog->GetDlgItem(id));
+Reported ReportOf(QDialog* dialog, const char* name) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Item(dialog, name));
     if (control == nullptr) {
         return {QAccessible::NoRole, QString()};
     }
     return {control->role(), control->text(QAccessible::Name)};
 }
 
-// The identifiers of the controls that Tab visits, from the one that has the focus when the
-// dialog opens round to it again (at most 40 presses).
-std::vector<int> TabVisits(framework::TemplateDialog* dialog, const std::vector<int>& ids) {
-    const auto idOf = [dialog, &ids](QWidget* focus) {
-        for (int id : ids) {
-            QWidget* control = dialog->GetDlgItem(id);
-            if (focus != nullptr && (focus == control || control->isAncestorOf(focus))) {
-                return id;
-            }
+// The name of the dialog's control that has the focus or holds the widget that has it.
+std::string FocusName(QDialog* dialog) {
+    for (QWidget* at = QApplication::focusWidget(); at != nullptr; at = at->parentWidget()) {
+        if (at->parentWidget() == dialog) {
+            return at->objectName().toStdString();
         }
-        return 0;
-    };
-    std::vector<int> visits;
+    }
+    return "";
+}
+
+// The controls that Tab (or Shift+Tab) visits, from the one that has the focus round to it
+// again (at most 40 presses).
+Names TabVisits(QDialog* dialog, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Names visits;
     QWidget* first = QApplication::focusWidget();
-    visits.push_back(idOf(first));
+    visits.push_back(FocusName(dialog));
     for (int press = 0; press < 40; ++press) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
         if (QApplication::focusWidget() == first) {
             break;
         }
-        visits.push_back(idOf(QApplication::focusWidget()));
+        visits.push_back(FocusName(dialog));
     }
     return visits;
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+bool Checked(QDialog* dialog, const char* name) {
+    return Item<QAbstractButton>(dialog, name)->isChecked();
 }
 
 class DialogAccessibility : public AppFixture {
@@ -71,7 +83,7 @@ protected:
     }
 
     // Opens the dialog with its key and runs the check on it; the dialog is then cancelled.
-    void InDialog(const char* key, const std::function<void(framework::TemplateDialog*)>& check) {
+    void InDialog(const char* key, const std::function<void(QDialog*)>& check) {
         ModalAnswerer answerer;
         answerer.ExpectAction([&check](QWidget* modal) {
             auto* dialog = AsDialog(modal);
@@ -87,125 +99,165 @@ protected:
 };
 
 TEST_F(DialogAccessibility, PlayersControlsReportWhatTheyAreAndWhatTheySetWhileShowingTheirTexts) {
-    InDialog("Ctrl+P", [](framework::TemplateDialog* dialog) {
-        const std::map<int, Reported> expected = {
-            {IDC_PLAYER1_NAME, {QAccessible::EditableText, "Player 1 name"}},
-            {IDC_PLAYER2_NAME, {QAccessible::EditableText, "Player 2 name"}},
-            {IDC_SYMBOL1_X, {QAccessible::RadioButton, "Player 1 plays X"}},
-            {IDC_SYMBOL1_O, {QAccessible::RadioButton, "Player 1 plays O"}},
-            {IDC_SYMBOL2_X, {QAccessible::RadioButton, "Player 2 (Computer) plays X"}},
-            {IDC_SYMBOL2_O, {QAccessible::RadioButton, "Player 2 (Computer) plays O"}},
-            {IDC_USE_COLORS, {QAccessible::CheckBox, "Use Colors"}},
-            {IDC_CHANGE_PLAYER1_COLOR, {QAccessible::Button, "Change Player 1 color"}},
-            {IDC_CHANGE_PLAYER2_COLOR, {QAccessible::Button, "Change Player 2 color"}},
-            {IDC_CHANGE_COMPUTER_COLOR, {QAccessible::Button, "Change CPU color"}},
-            {IDC_PLAYER1_SAMPLE, {QAccessible::Graphic, "Player 1 color"}},
-            {IDC_PLAYER2_SAMPLE, {QAccessible::Graphic, "Player 2 color"}},
-            {IDC_COMPUTER_SAMPLE, {QAccessible::Graphic, "CPU color"}},
-            {IDC_FIRST_PLAYER1, {QAccessible::RadioButton, "Player 1 moves first"}},
-            {IDC_FIRST_PLAYER2, {QAccessible::RadioButton, "Player 2 (Computer) moves first"}},
-            {IDC_OK, {QAccessible::Button, "OK"}},
-            {IDC_CANCEL, {QAccessible::Button, "Cancel"}},
+    InDialog("Ctrl+P", [](QDialog* dialog) {
+        const std::map<const char*, Reported> expected = {
+            {"player1Name", {QAccessible::EditableText, "Player 1 name"}},
+            {"player2Name", {QAccessible::EditableText, "Player 2 name"}},
+            {"symbol1X", {QAccessible::RadioButton, "Player 1 plays X"}},
+            {"symbol1O", {QAccessible::RadioButton, "Player 1 plays O"}},
+            {"symbol2X", {QAccessible::RadioButton, "Player 2 (Computer) plays X"}},
+            {"symbol2O", {QAccessible::RadioButton, "Player 2 (Computer) plays O"}},
+            {"useColors", {QAccessible::CheckBox, "Use Colors"}},
+            {"changePlayer1Color", {QAccessible::Button, "Change Player 1 color"}},
+            {"changePlayer2Color", {QAccessible::Button, "Change Player 2 color"}},
+            {"changeComputerColor", {QAccessible::Button, "Change CPU color"}},
+            {"player1Sample", {QAccessible::Graphic, "Player 1 color"}},
+            {"player2Sample", {QAccessible::Graphic, "Player 2 color"}},
+            {"computerSample", {QAccessible::Graphic, "CPU color"}},
+            {"firstPlayer1", {QAccessible::RadioButton, "Player 1 moves first"}},
+            {"firstPlayer2", {QAccessible::RadioButton, "Player 2 (Computer) moves first"}},
+            {"ok", {QAccessible::Button, "OK"}},
+            {"cancel", {QAccessible::Button, "Cancel"}},
         };
-        for (const auto& [id, report] : expected) {
-            const Reported seen = ReportOf(dialog, id);
-            EXPECT_EQ(seen.role, report.role) << id;
-            EXPECT_EQ(seen.name, report.name) << id;
+        for (const auto& [name, report] : expected) {
+            const Reported seen = ReportOf(dialog, name);
+            EXPECT_EQ(seen.role, report.role) << name;
+            EXPECT_EQ(seen.name, report.name) << name;
         }
         // On the screen the texts stay as they were.
-        for (int id :
-             {IDC_CHANGE_PLAYER1_COLOR, IDC_CHANGE_PLAYER2_COLOR, IDC_CHANGE_COMPUTER_COLOR}) {
-            EXPECT_EQ(dialog->Item<QAbstractButton>(id)->text(), "Change");
+        for (const char* name :
+             {"changePlayer1Color", "changePlayer2Color", "changeComputerColor"}) {
+            EXPECT_EQ(Item<QAbstractButton>(dialog, name)->text(), "Change");
         }
-        EXPECT_EQ(dialog->Item<QAbstractButton>(IDC_SYMBOL2_O)->text(), "O");
-        EXPECT_EQ(dialog->Item<QAbstractButton>(IDC_FIRST_PLAYER1)->text(), "Player 1");
-        EXPECT_TRUE(dialog->Item<QLineEdit>(IDC_PLAYER1_SAMPLE)->text().isEmpty());
+        EXPECT_EQ(Item<QAbstractButton>(dialog, "symbol2O")->text(), "O");
+        EXPECT_EQ(Item<QAbstractButton>(dialog, "firstPlayer1")->text(), "Player 1");
+        EXPECT_TRUE(Item<QLineEdit>(dialog, "player1Sample")->text().isEmpty());
 
         // A sample describes the colour painted on it (player 1 red, the computer blue).
-        QTest::qWait(100);
-        const auto description = [dialog](int id) {
-            return QAccessible::queryAccessibleInterface(dialog->GetDlgItem(id))
+        const auto description = [dialog](const char* name) {
+            return QAccessible::queryAccessibleInterface(Item(dialog, name))
                 ->text(QAccessible::Description);
         };
-        EXPECT_EQ(description(IDC_PLAYER1_SAMPLE), "red 255, green 0, blue 0");
-        EXPECT_EQ(description(IDC_COMPUTER_SAMPLE), "red 0, green 0, blue 255");
+        EXPECT_EQ(description("player1Sample"), "red 255, green 0, blue 0");
+        EXPECT_EQ(description("computerSample"), "red 0, green 0, blue 255");
+    });
+}
 
-        const std::vector<int> all = {IDC_OK,
-                                      IDC_CANCEL,
-                                      IDC_PLAYER1_NAME,
-                                      IDC_PLAYER2_NAME,
-                                      IDC_SYMBOL1_X,
-                                      IDC_SYMBOL1_O,
-                                      IDC_SYMBOL2_X,
-                                      IDC_SYMBOL2_O,
-                                      IDC_USE_COLORS,
-                                      IDC_CHANGE_PLAYER1_COLOR,
-                                      IDC_CHANGE_PLAYER2_COLOR,
-                                      IDC_CHANGE_COMPUTER_COLOR,
-                                      IDC_FIRST_PLAYER1,
-                                      IDC_FIRST_PLAYER2};
-        // The colour buttons are locked until "Use Colors" is checked.
-        EXPECT_EQ(TabVisits(dialog, all),
-                  (std::vector<int>{IDC_OK, IDC_CANCEL, IDC_PLAYER1_NAME, IDC_PLAYER2_NAME,
-                                    IDC_SYMBOL1_X, IDC_SYMBOL1_O, IDC_SYMBOL2_X, IDC_SYMBOL2_O,
-                                    IDC_USE_COLORS, IDC_FIRST_PLAYER1, IDC_FIRST_PLAYER2}));
-        ClickItem(dialog, IDC_USE_COLORS);
-        dialog->GetDlgItem(IDC_OK)->setFocus(Qt::OtherFocusReason);
-        EXPECT_EQ(TabVisits(dialog, all), all);
+// Each radio group is one stop, on its checked button; the colour buttons are locked until
+// "Use Colors" is checked, and then the first of them is the very next stop.
+TEST_F(DialogAccessibility, PlayersTabStopsOnceInEachRadioGroupAndReachesEveryOtherControl) {
+    InDialog("Ctrl+P", [](QDialog* dialog) {
+        EXPECT_EQ(TabVisits(dialog), (Names{"ok", "cancel", "player1Name", "player2Name",
+                                            "symbol1X", "symbol2O", "useColors", "firstPlayer1"}));
+        ClickItem(dialog, "useColors");
+        Item(dialog, "ok")->setFocus(Qt::OtherFocusReason);
+        const Names all = {"ok",
+                           "cancel",
+                           "player1Name",
+                           "player2Name",
+                           "symbol1X",
+                           "symbol2O",
+                           "useColors",
+                           "changePlayer1Color",
+                           "changePlayer2Color",
+                           "changeComputerColor",
+                           "firstPlayer1"};
+        EXPECT_EQ(TabVisits(dialog), all);
+        EXPECT_EQ(TabVisits(dialog, Qt::ShiftModifier),
+                  (Names{"ok", "firstPlayer1", "changeComputerColor", "changePlayer2Color",
+                         "changePlayer1Color", "useColors", "symbol2O", "symbol1X", "player2Name",
+                         "player1Name", "cancel"}));
+
+        // A symbol chosen with the arrows gives the other side the other symbol, and the stop
+        // of each group moves to its checked button.
+        Item(dialog, "symbol1X")->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Right);
+        EXPECT_EQ(FocusName(dialog), "symbol1O");
+        EXPECT_TRUE(Checked(dialog, "symbol1O"));
+        EXPECT_TRUE(Checked(dialog, "symbol2X"));
+        Item(dialog, "ok")->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(TabVisits(dialog)[4], "symbol1O");
+        EXPECT_EQ(TabVisits(dialog)[5], "symbol2X");
     });
 }
 
 TEST_F(DialogAccessibility, TableControlsAreNamedByTheirLabelsAndTabVisitsThemInOrder) {
-    InDialog("Ctrl+T", [](framework::TemplateDialog* dialog) {
-        const std::map<int, Reported> expected = {
-            {IDC_COLUMNS, {QAccessible::EditableText, "Columns"}},
-            {IDC_LINES, {QAccessible::EditableText, "Lines"}},
-            {IDC_SIZE, {QAccessible::EditableText, "Size"}},
-            {IDC_BACKGROUND_SAMPLE, {QAccessible::Graphic, "Background color"}},
-            {IDC_LINE_COLOR_SAMPLE, {QAccessible::Graphic, "Line color"}},
-            {IDC_CHANGE_BACKGROUND, {QAccessible::Button, "Change background color"}},
-            {IDC_CHANGE_LINE_COLOR, {QAccessible::Button, "Change line color"}},
+    InDialog("Ctrl+T", [](QDialog* dialog) {
+        const std::map<const char*, Reported> expected = {
+            {"columns", {QAccessible::EditableText, "Columns"}},
+            {"lines", {QAccessible::EditableText, "Lines"}},
+            {"size", {QAccessible::EditableText, "Size"}},
+            {"backgroundSample", {QAccessible::Graphic, "Background color"}},
+            {"lineColorSample", {QAccessible::Graphic, "Line color"}},
+            {"changeBackground", {QAccessible::Button, "Change background color"}},
+            {"changeLineColor", {QAccessible::Button, "Change line color"}},
         };
-        for (const auto& [id, report] : expected) {
-            const Reported seen = ReportOf(dialog, id);
-            EXPECT_EQ(seen.role, report.role) << id;
-            EXPECT_EQ(seen.name, report.name) << id;
+        for (const auto& [name, report] : expected) {
+            const Reported seen = ReportOf(dialog, name);
+            EXPECT_EQ(seen.role, report.role) << name;
+            EXPECT_EQ(seen.name, report.name) << name;
         }
-        const std::vector<int> all = {IDC_OK,
-                                      IDC_CANCEL,
-                                      IDC_COLUMNS,
-                                      IDC_LINES,
-                                      IDC_SIZE,
-                                      IDC_CHANGE_BACKGROUND,
-                                      IDC_CHANGE_LINE_COLOR};
-        EXPECT_EQ(TabVisits(dialog, all), all);
+        EXPECT_EQ(TabVisits(dialog), (Names{"ok", "cancel", "columns", "lines", "size",
+                                            "changeBackground", "changeLineColor"}));
     });
 }
 
-TEST_F(DialogAccessibility, BehaviourButtonsAreRadioButtonsVisitedByTabInOrder) {
-    InDialog("Ctrl+B", [](framework::TemplateDialog* dialog) {
-        const std::vector<int> buttons = {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS,
-                                          IDC_CRAZY,     IDC_CLASSIC, IDC_MASTER};
-        for (int id : buttons) {
-            EXPECT_EQ(ReportOf(dialog, id).role, QAccessible::RadioButton) << id;
+// The behaviour buttons are one group and one stop: Shift+Tab from it reaches Cancel, and the
+// arrows move from button to button, checking each.
+TEST_F(DialogAccessibility, BehaviourGroupIsOneStopWithTheArrowsInside) {
+    InDialog("Ctrl+B", [](QDialog* dialog) {
+        const Names buttons = {"agressive", "passive", "careless", "crazy", "classic", "master"};
+        for (const std::string& name : buttons) {
+            EXPECT_EQ(ReportOf(dialog, name.c_str()).role, QAccessible::RadioButton) << name;
         }
-        EXPECT_EQ(ReportOf(dialog, IDC_CLASSIC).name, "Classic");
-        std::vector<int> all = {IDC_OK, IDC_CANCEL};
-        all.insert(all.end(), buttons.begin(), buttons.end());
-        EXPECT_EQ(TabVisits(dialog, all), all);
+        EXPECT_EQ(ReportOf(dialog, "classic").name, "Classic");
+        EXPECT_EQ(TabVisits(dialog), (Names{"ok", "cancel", "agressive"}));
 
-        // Still one choice at a time: a click on another button unchecks the first.
-        ClickItem(dialog, IDC_CRAZY);
-        EXPECT_TRUE(dialog->Item<QAbstractButton>(IDC_CRAZY)->isChecked());
-        EXPECT_FALSE(dialog->Item<QAbstractButton>(IDC_AGRESSIVE)->isChecked());
+        Item(dialog, "agressive")->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusName(dialog), "cancel");
+
+        Item(dialog, "agressive")->setFocus(Qt::TabFocusReason);
+        Names reached;
+        for (int press = 0; press < 5; ++press) {
+            Press(Qt::Key_Down);
+            reached.push_back(FocusName(dialog));
+            EXPECT_TRUE(Checked(dialog, reached.back().c_str())) << reached.back();
+        }
+        EXPECT_EQ(reached, (Names{"passive", "careless", "crazy", "classic", "master"}));
+        Press(Qt::Key_Up);
+        EXPECT_EQ(FocusName(dialog), "classic");
+        EXPECT_FALSE(Checked(dialog, "master"));
+        Item(dialog, "ok")->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(TabVisits(dialog), (Names{"ok", "cancel", "classic"}));
+
+        // Still one choice at a time: a click on another button unchecks the one before.
+        ClickItem(dialog, "crazy");
+        EXPECT_TRUE(Checked(dialog, "crazy"));
+        EXPECT_FALSE(Checked(dialog, "classic"));
     });
 }
 
 TEST_F(DialogAccessibility, StatisticsTabReachesTheButtonsAndThePages) {
-    InDialog("Ctrl+H", [](framework::TemplateDialog* dialog) {
-        const std::vector<int> all = {IDC_OK, IDC_RESET, IDC_STATISTICS_TAB};
-        EXPECT_EQ(TabVisits(dialog, all), all);
+    InDialog("Ctrl+H", [](QDialog* dialog) {
+        EXPECT_EQ(TabVisits(dialog), (Names{"ok", "reset", "tabs"}));
     });
+}
+
+// With no button checked (a code the dialog has no button for) the group is still one stop,
+// on its first button, and still checks one button at a time once the user chooses.
+TEST(DialogKeyboard, AGroupWithNoButtonCheckedIsOneStopOnItsFirstButton) {
+    CBehaviourDlg dialog(7);
+    dialog.show();
+    ASSERT_TRUE(testsupport::ActivateAndWait(&dialog));
+    Item(&dialog, "ok")->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(TabVisits(&dialog), (Names{"ok", "cancel", "agressive"}));
+    EXPECT_EQ(dialog.Chosen(), -1);
+    ClickItem(&dialog, "crazy");
+    ClickItem(&dialog, "classic");
+    EXPECT_FALSE(Checked(&dialog, "crazy"));
+    EXPECT_EQ(dialog.Chosen(), 4);
+    dialog.reject();
 }
 
 } // namespace

@@ -1,13 +1,10 @@
 // The Settings commands of the view, opened with their keys on the real main window and
 // driven with real clicks and typing.
 #include "board_view/CQuorvelView.h"
-#include "dialogs/CPlayersDlg.h"
-#include "dialogs/CTableDlg.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/TemplateDialog.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"
 #include "tests/support/GamePosition.h"
@@ -20,10 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 #include <functional>
-#include <map>
-#include <memory>
 #include <tuple>
 
 using namespace resources;
@@ -31,22 +25,23 @@ using testsupport::AppFixture;
 using testsupport::AsDialog;
 using testsupport::ClickItem;
 using testsupport::ClickItemLater;
+using testsupport::Item;
 using testsupport::ModalAnswerer;
 using testsupport::TypeInto;
 
 namespace {
 
-bool Checked(framework::TemplateDialog* dialog, int id) {
-    return dialog->Item<QAbstractButton>(id)->isChecked();
+bool Checked(QDialog* dialog, const char* id) {
+    return Item<QAbstractButton>(dialog, id)->isChecked();
 }
 
-QString Text(framework::TemplateDialog* dialog, int id) {
-    return dialog->Item<QLineEdit>(id)->text();
+QString Text(QDialog* dialog, const char* id) {
+    return Item<QLineEdit>(dialog, id)->text();
 }
 
 // The colour at the centre of a control, as 0x00RRGGBB.
-unsigned CentreColour(framework::TemplateDialog* dialog, int id) {
-    const QRect field = dialog->GetDlgItem(id)->geometry();
+unsigned CentreColour(QDialog* dialog, const char* id) {
+    const QRect field = Item(dialog, id)->geometry();
     return testsupport::PixelRgb(testsupport::RenderWidget(*dialog), field.center().x(),
                                  field.center().y());
 }
@@ -81,32 +76,30 @@ TEST_F(SettingsDialogs, PlayersOpensOnTheDefaultsWithTheColourControlsLocked) {
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
         EXPECT_EQ(dialog->windowTitle(), "Settings - Players");
-        for (int id : {IDC_SYMBOL1_X, IDC_SYMBOL2_O, IDC_FIRST_PLAYER1}) {
+        for (const char* id : {"symbol1X", "symbol2O", "firstPlayer1"}) {
             EXPECT_TRUE(Checked(dialog, id)) << id;
         }
-        for (int id : {IDC_SYMBOL1_O, IDC_SYMBOL2_X, IDC_FIRST_PLAYER2, IDC_USE_COLORS}) {
+        for (const char* id : {"symbol1O", "symbol2X", "firstPlayer2", "useColors"}) {
             EXPECT_FALSE(Checked(dialog, id)) << id;
         }
-        EXPECT_EQ(Text(dialog, IDC_PLAYER1_NAME), "Player 1");
-        EXPECT_EQ(Text(dialog, IDC_PLAYER2_NAME), "Player 2");
-        for (int id :
-             {IDC_PLAYER1_COLOR_LABEL, IDC_PLAYER2_COLOR_LABEL, IDC_COMPUTER_COLOR_LABEL,
-              IDC_PLAYER1_SAMPLE, IDC_PLAYER2_SAMPLE, IDC_COMPUTER_SAMPLE, IDC_CHANGE_PLAYER1_COLOR,
-              IDC_CHANGE_PLAYER2_COLOR, IDC_CHANGE_COMPUTER_COLOR}) {
-            EXPECT_FALSE(dialog->GetDlgItem(id)->isEnabled()) << id;
+        EXPECT_EQ(Text(dialog, "player1Name"), "Player 1");
+        EXPECT_EQ(Text(dialog, "player2Name"), "Player 2");
+        for (const char* id : {"player1ColorLabel", "player2ColorLabel", "computerColorLabel",
+                               "player1Sample", "player2Sample", "computerSample",
+                               "changePlayer1Color", "changePlayer2Color", "changeComputerColor"}) {
+            EXPECT_FALSE(Item(dialog, id)->isEnabled()) << id;
         }
-        // The samples show the three colours once the refresh timer has run, locked or not.
-        QTest::qWait(100);
-        EXPECT_EQ(CentreColour(dialog, IDC_PLAYER1_SAMPLE), 0xFF0000u);
-        EXPECT_EQ(CentreColour(dialog, IDC_PLAYER2_SAMPLE), 0x008000u);
-        EXPECT_EQ(CentreColour(dialog, IDC_COMPUTER_SAMPLE), 0x0000FFu);
+        // The samples show the three colours, locked or not.
+        EXPECT_EQ(CentreColour(dialog, "player1Sample"), 0xFF0000u);
+        EXPECT_EQ(CentreColour(dialog, "player2Sample"), 0x008000u);
+        EXPECT_EQ(CentreColour(dialog, "computerSample"), 0x0000FFu);
 
-        ClickItem(dialog, IDC_USE_COLORS);
-        EXPECT_TRUE(dialog->GetDlgItem(IDC_CHANGE_COMPUTER_COLOR)->isEnabled());
-        EXPECT_TRUE(dialog->GetDlgItem(IDC_PLAYER1_COLOR_LABEL)->isEnabled());
-        ClickItem(dialog, IDC_USE_COLORS);
-        EXPECT_FALSE(dialog->GetDlgItem(IDC_CHANGE_COMPUTER_COLOR)->isEnabled());
-        ClickItem(dialog, IDC_OK);
+        ClickItem(dialog, "useColors");
+        EXPECT_TRUE(Item(dialog, "changeComputerColor")->isEnabled());
+        EXPECT_TRUE(Item(dialog, "player1ColorLabel")->isEnabled());
+        ClickItem(dialog, "useColors");
+        EXPECT_FALSE(Item(dialog, "changeComputerColor")->isEnabled());
+        ClickItem(dialog, "ok");
     });
     Press(answerer, QKeySequence("Ctrl+P"));
     EXPECT_EQ(Config().GetPlayer1Color(), 255);
@@ -121,20 +114,20 @@ TEST_F(SettingsDialogs, PlayersSymbolClicksGiveTheOtherSideTheOtherSymbolAndKeep
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
         ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
-        TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
-        ClickItem(dialog, IDC_SYMBOL1_O);
-        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_O));
-        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL2_X));
-        EXPECT_EQ(Text(dialog, IDC_PLAYER1_NAME), "Ann");
-        TypeInto(dialog, IDC_PLAYER2_NAME, "Bob");
-        ClickItem(dialog, IDC_FIRST_PLAYER2);
-        EXPECT_EQ(Text(dialog, IDC_PLAYER2_NAME), "Bob");
-        EXPECT_TRUE(Checked(dialog, IDC_FIRST_PLAYER2));
-        ClickItem(dialog, IDC_SYMBOL2_O);
-        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL2_O));
-        EXPECT_TRUE(Checked(dialog, IDC_SYMBOL1_X));
-        ClickItem(dialog, IDC_SYMBOL2_X);
-        ClickItem(dialog, IDC_OK);
+        TypeInto(dialog, "player1Name", "Ann");
+        ClickItem(dialog, "symbol1O");
+        EXPECT_TRUE(Checked(dialog, "symbol1O"));
+        EXPECT_TRUE(Checked(dialog, "symbol2X"));
+        EXPECT_EQ(Text(dialog, "player1Name"), "Ann");
+        TypeInto(dialog, "player2Name", "Bob");
+        ClickItem(dialog, "firstPlayer2");
+        EXPECT_EQ(Text(dialog, "player2Name"), "Bob");
+        EXPECT_TRUE(Checked(dialog, "firstPlayer2"));
+        ClickItem(dialog, "symbol2O");
+        EXPECT_TRUE(Checked(dialog, "symbol2O"));
+        EXPECT_TRUE(Checked(dialog, "symbol1X"));
+        ClickItem(dialog, "symbol2X");
+        ClickItem(dialog, "ok");
     });
     Press(answerer, QKeySequence("Ctrl+P"));
     EXPECT_EQ(Config().GetSymbol1(), 2);
@@ -149,10 +142,10 @@ TEST_F(SettingsDialogs, PlayersCancelStoresNothing) {
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
         ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
-        TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
-        ClickItem(dialog, IDC_SYMBOL1_O);
-        ClickItem(dialog, IDC_FIRST_PLAYER2);
-        ClickItem(dialog, IDC_CANCEL);
+        TypeInto(dialog, "player1Name", "Ann");
+        ClickItem(dialog, "symbol1O");
+        ClickItem(dialog, "firstPlayer2");
+        ClickItem(dialog, "cancel");
     });
     Press(answerer, QKeySequence("Ctrl+P"));
     EXPECT_EQ(Config().GetSymbol1(), 1);
@@ -170,11 +163,11 @@ TEST_F(SettingsDialogs, PlayersWithOneSymbolForBothOpensWithPlayer1Unchosen) {
         ModalAnswerer answerer;
         answerer.ExpectAction([&pair](QWidget* modal) {
             auto* dialog = AsDialog(modal);
-            EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_X)) << pair[0] << " " << pair[1];
-            EXPECT_FALSE(Checked(dialog, IDC_SYMBOL1_O)) << pair[0] << " " << pair[1];
-            EXPECT_EQ(Checked(dialog, IDC_SYMBOL2_X), pair[1] == 1);
-            EXPECT_EQ(Checked(dialog, IDC_SYMBOL2_O), pair[1] != 1);
-            ClickItem(dialog, IDC_OK);
+            EXPECT_FALSE(Checked(dialog, "symbol1X")) << pair[0] << " " << pair[1];
+            EXPECT_FALSE(Checked(dialog, "symbol1O")) << pair[0] << " " << pair[1];
+            EXPECT_EQ(Checked(dialog, "symbol2X"), pair[1] == 1);
+            EXPECT_EQ(Checked(dialog, "symbol2O"), pair[1] != 1);
+            ClickItem(dialog, "ok");
         });
         Press(answerer, QKeySequence("Ctrl+P"));
         // No choice for player 1: the configuration keeps what it had.
@@ -221,8 +214,8 @@ TEST_F(SettingsDialogs, PlayersChangedColourShowsOnTheBoardAtOnce) {
     players
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
-            ClickItem(dialog, IDC_USE_COLORS);
-            ClickItemLater(dialog, IDC_CHANGE_PLAYER1_COLOR);
+            ClickItem(dialog, "useColors");
+            ClickItemLater(dialog, "changePlayer1Color");
         })
         .ExpectAction([](QWidget* modal) {
             auto* chooser = qobject_cast<QColorDialog*>(modal);
@@ -230,7 +223,7 @@ TEST_F(SettingsDialogs, PlayersChangedColourShowsOnTheBoardAtOnce) {
             chooser->setCurrentColor(QColor(0x12, 0x34, 0x56));
             chooser->accept();
         })
-        .ExpectAction([](QWidget* modal) { ClickItem(AsDialog(modal), IDC_OK); });
+        .ExpectAction([](QWidget* modal) { ClickItem(AsDialog(modal), "ok"); });
     Press(players, QKeySequence("Ctrl+P"));
     ASSERT_EQ(Config().GetPlayer1Color(), 0x563412);
 
@@ -244,8 +237,8 @@ TEST_F(SettingsDialogs, PlayersChangedColourIsShownAndStoredOnOk) {
     answerer
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
-            ClickItem(dialog, IDC_USE_COLORS);
-            ClickItemLater(dialog, IDC_CHANGE_COMPUTER_COLOR);
+            ClickItem(dialog, "useColors");
+            ClickItemLater(dialog, "changeComputerColor");
         })
         .ExpectAction([](QWidget* modal) {
             auto* chooser = qobject_cast<QColorDialog*>(modal);
@@ -256,8 +249,8 @@ TEST_F(SettingsDialogs, PlayersChangedColourIsShownAndStoredOnOk) {
         })
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
-            EXPECT_EQ(CentreColour(dialog, IDC_COMPUTER_SAMPLE), 0x123456u);
-            ClickItem(dialog, IDC_OK);
+            EXPECT_EQ(CentreColour(dialog, "computerSample"), 0x123456u);
+            ClickItem(dialog, "ok");
         });
     Press(answerer, QKeySequence("Ctrl+P"));
     EXPECT_EQ(Config().GetComputerColor(), 0x563412);
@@ -265,31 +258,31 @@ TEST_F(SettingsDialogs, PlayersChangedColourIsShownAndStoredOnOk) {
 
 TEST_F(SettingsDialogs, TableArrowsStepWithinTheirRanges) {
     struct Arrow {
-        int spin;
-        int field;
+        const char* spin;
+        const char* field;
         int start;
         int steps;
         QString shown;
     };
     // Columns 39 and lines 24 step to the table's ends 99 and 1; the size 20 cannot go lower.
-    const Arrow arrows[] = {{IDC_COLUMNS_SPIN, IDC_COLUMNS, 39, 70, "99"},
-                            {IDC_LINES_SPIN, IDC_LINES, 24, 80, "99"},
-                            {IDC_LINES_SPIN, IDC_LINES, 24, -30, "1"},
-                            {IDC_SIZE_SPIN, IDC_SIZE, 20, -3, "20"},
-                            {IDC_SIZE_SPIN, IDC_SIZE, 20, 40, "50"}};
+    const Arrow arrows[] = {{"columnsArrows", "columns", 39, 70, "99"},
+                            {"linesArrows", "lines", 24, 80, "99"},
+                            {"linesArrows", "lines", 24, -30, "1"},
+                            {"sizeArrows", "size", 20, -3, "20"},
+                            {"sizeArrows", "size", 20, 40, "50"}};
     for (const Arrow& arrow : arrows) {
         ModalAnswerer answerer;
         answerer.ExpectAction([&arrow](QWidget* modal) {
             auto* dialog = AsDialog(modal);
             EXPECT_EQ(Text(dialog, arrow.field), QString::number(arrow.start));
-            QWidget* spin = dialog->GetDlgItem(arrow.spin);
+            QWidget* spin = Item(dialog, arrow.spin);
             // The upper arrow in the upper half, the lower one in the lower half.
             const QPoint at(spin->width() / 2, arrow.steps > 0 ? 2 : spin->height() - 3);
             for (int step = 0; step < std::abs(arrow.steps); ++step) {
                 QTest::mouseClick(spin, Qt::LeftButton, {}, at);
             }
             EXPECT_EQ(Text(dialog, arrow.field), arrow.shown);
-            ClickItem(dialog, IDC_CANCEL);
+            ClickItem(dialog, "cancel");
         });
         Press(answerer, QKeySequence("Ctrl+T"));
     }
@@ -302,10 +295,10 @@ TEST_F(SettingsDialogs, TableStoresTypedNumbersWithinTheTableAndResizesTheView) 
         auto* dialog = AsDialog(modal);
         EXPECT_EQ(dialog->windowTitle(), "Settings - Table");
         ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
-        TypeInto(dialog, IDC_COLUMNS, "99");
-        TypeInto(dialog, IDC_LINES, "1");
-        TypeInto(dialog, IDC_SIZE, "5x");
-        ClickItem(dialog, IDC_OK);
+        TypeInto(dialog, "columns", "99");
+        TypeInto(dialog, "lines", "1");
+        TypeInto(dialog, "size", "5x");
+        ClickItem(dialog, "ok");
     });
     Press(answerer, QKeySequence("Ctrl+T"));
     EXPECT_EQ(Config().GetColumns(), 99);
@@ -320,32 +313,29 @@ TEST_F(SettingsDialogs, TableStoresTypedNumbersWithinTheTableAndResizesTheView) 
 // them gets the focus, the dialog stays open and nothing is stored until they are mended.
 TEST_F(SettingsDialogs, TableRefusesDimensionsBeyondTheTableAndStaysOpen) {
     struct Refused {
-        int field;
+        const char* field;
         QString typed;
     };
-    const Refused cases[] = {{IDC_COLUMNS, "150"},
-                             {IDC_COLUMNS, "100"},
-                             {IDC_LINES, "100"},
-                             {IDC_LINES, "0"},
-                             {IDC_COLUMNS, "0"}};
+    const Refused cases[] = {
+        {"columns", "150"}, {"columns", "100"}, {"lines", "100"}, {"lines", "0"}, {"columns", "0"}};
     for (const Refused& refused : cases) {
         ModalAnswerer answerer;
         answerer
             .ExpectAction([&refused](QWidget* modal) {
                 auto* dialog = AsDialog(modal);
                 ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
-                TypeInto(dialog, IDC_SIZE, "30");
+                TypeInto(dialog, "size", "30");
                 TypeInto(dialog, refused.field, refused.typed);
-                ClickItemLater(dialog, IDC_OK);
+                ClickItemLater(dialog, "ok");
             })
             .Expect("OK")
             .ExpectAction([&refused](QWidget* modal) {
                 auto* dialog = AsDialog(modal);
                 ASSERT_NE(dialog, nullptr);
                 EXPECT_TRUE(dialog->isVisible());
-                EXPECT_EQ(dialog->focusWidget(), dialog->GetDlgItem(refused.field));
+                EXPECT_EQ(dialog->focusWidget(), Item(dialog, refused.field));
                 EXPECT_EQ(Text(dialog, refused.field), refused.typed);
-                ClickItem(dialog, IDC_CANCEL);
+                ClickItem(dialog, "cancel");
             });
         Press(answerer, QKeySequence("Ctrl+T"));
         ASSERT_EQ(answerer.seen().size(), 3u) << refused.typed.toStdString();
@@ -362,16 +352,16 @@ TEST_F(SettingsDialogs, TableEmptyNumberIsRefusedAndTheDialogStaysOpen) {
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
             ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
-            TypeInto(dialog, IDC_LINES, "");
-            TypeInto(dialog, IDC_COLUMNS, "77");
-            ClickItemLater(dialog, IDC_OK);
+            TypeInto(dialog, "lines", "");
+            TypeInto(dialog, "columns", "77");
+            ClickItemLater(dialog, "ok");
         })
         .Expect("OK")
         .ExpectAction([](QWidget* modal) {
             auto* dialog = AsDialog(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(dialog->isVisible());
-            ClickItem(dialog, IDC_CANCEL);
+            ClickItem(dialog, "cancel");
         });
     Press(answerer, QKeySequence("Ctrl+T"));
     ASSERT_EQ(answerer.seen().size(), 3u);
@@ -387,10 +377,9 @@ TEST_F(SettingsDialogs, TableSamplesShowTheColoursAndAChosenOneIsStoredOnlyOnOk)
         answerer
             .ExpectAction([](QWidget* modal) {
                 auto* dialog = AsDialog(modal);
-                QTest::qWait(100);
-                EXPECT_EQ(CentreColour(dialog, IDC_BACKGROUND_SAMPLE), 0xAABBCCu);
-                EXPECT_EQ(CentreColour(dialog, IDC_LINE_COLOR_SAMPLE), 0x112233u);
-                ClickItemLater(dialog, IDC_CHANGE_LINE_COLOR);
+                EXPECT_EQ(CentreColour(dialog, "backgroundSample"), 0xAABBCCu);
+                EXPECT_EQ(CentreColour(dialog, "lineColorSample"), 0x112233u);
+                ClickItemLater(dialog, "changeLineColor");
             })
             .ExpectAction([](QWidget* modal) {
                 auto* chooser = qobject_cast<QColorDialog*>(modal);
@@ -400,8 +389,8 @@ TEST_F(SettingsDialogs, TableSamplesShowTheColoursAndAChosenOneIsStoredOnlyOnOk)
             })
             .ExpectAction([confirm](QWidget* modal) {
                 auto* dialog = AsDialog(modal);
-                EXPECT_EQ(CentreColour(dialog, IDC_LINE_COLOR_SAMPLE), 0x405060u);
-                ClickItem(dialog, confirm ? IDC_OK : IDC_CANCEL);
+                EXPECT_EQ(CentreColour(dialog, "lineColorSample"), 0x405060u);
+                ClickItem(dialog, confirm ? "ok" : "cancel");
             });
         Press(answerer, QKeySequence("Ctrl+T"));
         EXPECT_EQ(Config().GetLineColor(), confirm ? 0x00605040 : 0x00332211);
@@ -411,17 +400,17 @@ TEST_F(SettingsDialogs, TableSamplesShowTheColoursAndAChosenOneIsStoredOnlyOnOk)
 
 TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
     struct Step {
-        int checkedAtOpen;
-        int clicked;
-        int closedWith;
+        const char* checkedAtOpen;
+        const char* clicked;
+        const char* closedWith;
         std::int32_t stored;
     };
     // Classic with OK stores 4 in both; the next dialog opens on it, and Cancel keeps it.
     // Master, the sixth button, stores 5 and is checked when the dialog opens again.
-    const Step steps[] = {{IDC_AGRESSIVE, IDC_CLASSIC, IDC_OK, 4},
-                          {IDC_CLASSIC, IDC_CRAZY, IDC_CANCEL, 4},
-                          {IDC_CLASSIC, IDC_MASTER, IDC_OK, 5},
-                          {IDC_MASTER, IDC_PASSIVE, IDC_CANCEL, 5}};
+    const Step steps[] = {{"agressive", "classic", "ok", 4},
+                          {"classic", "crazy", "cancel", 4},
+                          {"classic", "master", "ok", 5},
+                          {"master", "passive", "cancel", 5}};
     for (const Step& step : steps) {
         ModalAnswerer answerer;
         answerer.ExpectAction([&step](QWidget* modal) {
@@ -446,18 +435,18 @@ using testsupport::Closing;
 struct Edit {
     const char* name;
     const char* key;
-    std::function<void(framework::TemplateDialog*)> change;
+    std::function<void(QDialog*)> change;
     // What the document holds afterwards: the changed values or the old ones.
     std::function<void(ViewConfig&, const Game&, bool changed)> expect;
 };
 
 const Edit kEdits[] = {
     {"Players", "Ctrl+P",
-     [](framework::TemplateDialog* dialog) {
-         TypeInto(dialog, IDC_PLAYER1_NAME, "Ann");
-         ClickItem(dialog, IDC_SYMBOL1_O);
-         ClickItem(dialog, IDC_FIRST_PLAYER2);
-         TypeInto(dialog, IDC_PLAYER2_NAME, "Bob");
+     [](QDialog* dialog) {
+         TypeInto(dialog, "player1Name", "Ann");
+         ClickItem(dialog, "symbol1O");
+         ClickItem(dialog, "firstPlayer2");
+         TypeInto(dialog, "player2Name", "Bob");
      },
      [](ViewConfig& config, const Game& game, bool changed) {
          EXPECT_EQ(game.GetPlayers().player1Name, changed ? "Ann" : "Player 1");
@@ -467,16 +456,16 @@ const Edit kEdits[] = {
          EXPECT_EQ(config.GetMove(), changed ? 1 : 0);
      }},
     {"Table", "Ctrl+T",
-     [](framework::TemplateDialog* dialog) {
-         TypeInto(dialog, IDC_SIZE, "31");
-         TypeInto(dialog, IDC_COLUMNS, "50");
+     [](QDialog* dialog) {
+         TypeInto(dialog, "size", "31");
+         TypeInto(dialog, "columns", "50");
      },
      [](ViewConfig& config, const Game&, bool changed) {
          EXPECT_EQ(config.GetColumns(), changed ? 50 : 39);
          EXPECT_EQ(config.GetSize(), changed ? 31 : 20);
          EXPECT_EQ(config.GetLines(), 24);
      }},
-    {"Behaviour", "Ctrl+B", [](framework::TemplateDialog* dialog) { ClickItem(dialog, IDC_CRAZY); },
+    {"Behaviour", "Ctrl+B", [](QDialog* dialog) { ClickItem(dialog, "crazy"); },
      [](ViewConfig& config, const Game& game, bool changed) {
          EXPECT_EQ(config.GetBehaviour(), changed ? 3 : 0);
          EXPECT_EQ(game.Computer().GetBehaviour(), changed ? 3 : 0);
@@ -525,119 +514,14 @@ TEST_F(SettingsDialogs, BehaviourOutsideTheCodesOpensUncheckedAndOkStoresMinusOn
     ModalAnswerer answerer;
     answerer.ExpectAction([](QWidget* modal) {
         auto* dialog = AsDialog(modal);
-        for (int id : {IDC_AGRESSIVE, IDC_PASSIVE, IDC_CARELESS, IDC_CRAZY, IDC_CLASSIC}) {
+        for (const char* id : {"agressive", "passive", "careless", "crazy", "classic"}) {
             EXPECT_FALSE(Checked(dialog, id)) << id;
         }
-        ClickItem(dialog, IDC_OK);
+        ClickItem(dialog, "ok");
     });
     Press(answerer, QKeySequence("Ctrl+B"));
     EXPECT_EQ(Config().GetBehaviour(), 7);
     EXPECT_EQ(TheGame().Computer().GetBehaviour(), -1);
-}
-
-using Timers = std::map<unsigned, int>;
-
-// Waits for the refresh timer's first message, after which it runs every second.
-bool RefreshesEverySecond(framework::TemplateDialog* dialog, unsigned id) {
-    return QTest::qWaitFor(
-        [dialog, id] {
-            return dialog->RunningTimers() == Timers{{id, 1000}};
-        },
-        3000);
-}
-
-// Clicks the button once the current answer has returned and notes the running timers as
-// soon as the click's handler (and any modal it opened) has finished.
-void ClickLaterNotingTimers(framework::TemplateDialog* dialog, int id, Timers& noted) {
-    QTimer::singleShot(0, dialog, [dialog, id, &noted] {
-        ClickItem(dialog, id);
-        noted = dialog->RunningTimers();
-    });
-}
-
-TEST_F(SettingsDialogs, SampleTimersStartAt30MsThenRunEverySecondAndStopWithTheDialog) {
-    struct Case {
-        std::function<std::unique_ptr<framework::TemplateDialog>()> make;
-        unsigned id;
-    };
-    const Case cases[] = {{[] { return std::make_unique<CTableDlg>(); }, 2},
-                          {[] { return std::make_unique<CPlayersDlg>(); }, 1}};
-    for (const Case& test : cases) {
-        const std::unique_ptr<framework::TemplateDialog> dialog = test.make();
-        dialog->show();
-        EXPECT_EQ(dialog->RunningTimers(), (Timers{{test.id, 30}})) << test.id;
-        EXPECT_TRUE(RefreshesEverySecond(dialog.get(), test.id)) << test.id;
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        EXPECT_FALSE(dialog->isVisible());
-        EXPECT_TRUE(dialog->RunningTimers().empty()) << test.id;
-    }
-}
-
-TEST_F(SettingsDialogs, TableTimerRestartsAfterChangeAndStaysStoppedAfterARefusedNumber) {
-    Timers afterChange{{0, 0}};
-    Timers afterRefusal{{0, 0}};
-    Timers whileRefused{{0, 0}};
-    Timers afterChangeAgain{{0, 0}};
-    ModalAnswerer answerer;
-    answerer
-        .ExpectAction([&afterChange](QWidget* modal) {
-            auto* dialog = AsDialog(modal);
-            EXPECT_TRUE(RefreshesEverySecond(dialog, 2));
-            ClickLaterNotingTimers(dialog, IDC_CHANGE_BACKGROUND, afterChange);
-        })
-        .ExpectAction([](QWidget* modal) { qobject_cast<QColorDialog*>(modal)->reject(); })
-        .ExpectAction([&afterRefusal](QWidget* modal) {
-            auto* dialog = AsDialog(modal);
-            ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
-            TypeInto(dialog, IDC_LINES, "");
-            ClickLaterNotingTimers(dialog, IDC_OK, afterRefusal);
-        })
-        .Expect("OK")
-        .ExpectAction([&whileRefused, &afterChangeAgain](QWidget* modal) {
-            auto* dialog = AsDialog(modal);
-            QTest::qWait(50);
-            whileRefused = dialog->RunningTimers();
-            ClickLaterNotingTimers(dialog, IDC_CHANGE_LINE_COLOR, afterChangeAgain);
-        })
-        .ExpectAction([](QWidget* modal) { qobject_cast<QColorDialog*>(modal)->accept(); })
-        .ExpectAction([](QWidget* modal) {
-            auto* dialog = AsDialog(modal);
-            EXPECT_TRUE(RefreshesEverySecond(dialog, 2));
-            ClickItem(dialog, IDC_CANCEL);
-            EXPECT_TRUE(dialog->RunningTimers().empty());
-        });
-    Press(answerer, QKeySequence("Ctrl+T"));
-    ASSERT_EQ(answerer.seen().size(), 7u);
-    EXPECT_EQ(answerer.seen()[3].text, "Please enter an integer.");
-    EXPECT_EQ(afterChange, (Timers{{2, 10}}));
-    EXPECT_EQ(afterRefusal, Timers{});
-    EXPECT_EQ(whileRefused, Timers{});
-    EXPECT_EQ(afterChangeAgain, (Timers{{2, 10}}));
-}
-
-TEST_F(SettingsDialogs, PlayersTimerRestartsAt10MsAfterUseColorsAndChange) {
-    Timers afterUseColors;
-    Timers afterChange;
-    ModalAnswerer answerer;
-    answerer
-        .ExpectAction([&afterUseColors, &afterChange](QWidget* modal) {
-            auto* dialog = AsDialog(modal);
-            EXPECT_TRUE(RefreshesEverySecond(dialog, 1));
-            ClickItem(dialog, IDC_USE_COLORS);
-            afterUseColors = dialog->RunningTimers();
-            EXPECT_TRUE(RefreshesEverySecond(dialog, 1));
-            ClickLaterNotingTimers(dialog, IDC_CHANGE_PLAYER2_COLOR, afterChange);
-        })
-        .ExpectAction([](QWidget* modal) { qobject_cast<QColorDialog*>(modal)->accept(); })
-        .ExpectAction([](QWidget* modal) {
-            auto* dialog = AsDialog(modal);
-            ClickItem(dialog, IDC_OK);
-            EXPECT_TRUE(dialog->RunningTimers().empty());
-        });
-    Press(answerer, QKeySequence("Ctrl+P"));
-    ASSERT_EQ(answerer.seen().size(), 3u);
-    EXPECT_EQ(afterUseColors, (Timers{{1, 10}}));
-    EXPECT_EQ(afterChange, (Timers{{1, 10}}));
 }
 
 // A settings key, and the kind of game in progress: single, double or network.

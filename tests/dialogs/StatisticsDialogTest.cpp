@@ -18,6 +18,7 @@
 using namespace resources;
 using testsupport::AppFixture;
 using testsupport::AsDialog;
+using testsupport::Item;
 using testsupport::ModalAnswerer;
 
 namespace {
@@ -25,14 +26,14 @@ namespace {
 // The six value fields of the tab in view: games, wins, losses, aborts, win rate, last game.
 QStringList Figures(QWidget* modal) {
     QStringList figures;
-    for (int id = IDC_STAT_GAMES; id <= IDC_STAT_LAST_GAME; ++id) {
-        figures << AsDialog(modal)->Item<QLabel>(id)->text();
+    for (const char* name : {"games", "wins", "losses", "aborts", "winRate", "lastGame"}) {
+        figures << Item<QLabel>(modal, name)->text();
     }
     return figures;
 }
 
 QTabWidget* Tabs(QWidget* modal) {
-    return AsDialog(modal)->Item<QTabWidget>(IDC_STATISTICS_TAB);
+    return Item<QTabWidget>(modal, "tabs");
 }
 
 void ClickTab(QWidget* modal, int index) {
@@ -40,8 +41,8 @@ void ClickTab(QWidget* modal, int index) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
-void ClickLaterOn(QWidget* modal, int id) {
-    QWidget* button = AsDialog(modal)->GetDlgItem(id);
+void ClickLaterOn(QWidget* modal, const char* name) {
+    QWidget* button = Item(modal, name);
     QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
 }
 
@@ -89,7 +90,7 @@ TEST_F(StatisticsDialog, ShowsEachTabsFiguresWithTheWinRate) {
 
 TEST_F(StatisticsDialog, ConfirmedResetZeroesTheHistoryHoweverTheDialogCloses) {
     ModalAnswerer answerer;
-    answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, IDC_RESET); })
+    answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, "reset"); })
         .Expect("Yes")
         .ExpectAction([](QWidget* modal) {
             EXPECT_EQ(Figures(modal), (QStringList{"0", "0", "0", "0", "0 %", "4.5.2026"}));
@@ -127,11 +128,11 @@ TEST_F(StatisticsDialog, ConfirmedResetZeroesTheHistoryHoweverTheDialogCloses) {
 
 TEST_F(StatisticsDialog, ResetAnsweredNoChangesNothing) {
     ModalAnswerer answerer;
-    answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, IDC_RESET); })
+    answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, "reset"); })
         .Expect("No")
         .ExpectAction([](QWidget* modal) {
             EXPECT_EQ(Figures(modal)[0], "3");
-            ClickLaterOn(modal, IDC_OK);
+            ClickLaterOn(modal, "ok");
         });
     PressCtrlH(answerer);
     EXPECT_EQ(history->Single().games, 3);
@@ -164,13 +165,13 @@ TEST_P(StatisticsClosing, KeepsAConfirmedResetHoweverItClosesAndNothingElse) {
     const auto [reset, closing] = GetParam();
     ModalAnswerer answerer;
     if (reset) {
-        answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, IDC_RESET); }).Expect("Yes");
+        answerer.ExpectAction([](QWidget* modal) { ClickLaterOn(modal, "reset"); }).Expect("Yes");
     }
     answerer.ExpectAction([closing](QWidget* modal) {
         if (closing == Closing::EnterKey) {
             // Enter presses the button in focus, which after a reset is Reset itself: back to
             // OK first, as a user would.
-            QWidget* ok = AsDialog(modal)->GetDlgItem(IDC_OK);
+            QWidget* ok = Item(modal, "ok");
             ASSERT_TRUE(testsupport::ActivateAndWait(modal));
             if (modal->focusWidget() != ok) {
                 QTest::keyClick(modal->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);

@@ -1,18 +1,14 @@
-// The framework on a resource set of its own, defined here: the frame, the document type and a
-// dialog take their menus, keys, toolbar, strings, icon and template from what they are handed,
-// and nothing of the program's.
-#include "shell/framework/DialogUnits.h"
+// The framework on a resource set of its own, defined here: the frame and the document type
+// take their menus, keys, toolbar, strings and icon from what they are handed, and nothing of
+// the program's.
 #include "shell/framework/ResourceSource.h"
 #include "shell/framework/StandardIds.h"
-#include "shell/framework/TemplateDialog.h"
 #include "tests/framework/FrameworkFixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,32 +134,4 @@ TEST(OwnResources, FrameAndDocumentTypeShowWhatTheyAreHanded) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame.Documents().Documents().isEmpty());
     EXPECT_EQ(PopupTitles(frame.menuBar()), QStringList{"&Tiny"});
-}
-
-TEST(OwnResources, DialogIsBuiltFromTheTemplateItIsHanded) {
-    const framework::DialogTemplate tiny{
-        500,
-        "Tiny dialog",
-        QSize(120, 50),
-        "MS Sans Serif",
-        8,
-        {{10, framework::ControlKind::Edit, "typed", QRect(5, 5, 80, 12), framework::StyleGroup,
-          QString(), QString()},
-         {1, framework::ControlKind::PushButton, "OK", QRect(5, 25, 50, 14),
-          framework::StyleDefault, QString(), QString()}}};
-    framework::TemplateDialog dialog(tiny);
-    EXPECT_EQ(dialog.windowTitle(), "Tiny dialog");
-    // Its texts fit at the font's own units, so the dialog is not widened.
-    EXPECT_EQ(dialog.Units().BaseWidth(),
-              framework::DialogUnits::ForFont(dialog.font()).BaseWidth());
-    auto* edit = dialog.Item<QLineEdit>(10);
-    ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->text(), "typed");
-    auto* ok = dialog.Item<QPushButton>(1);
-    ASSERT_NE(ok, nullptr);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_FALSE(dialog.isVisible());
 }

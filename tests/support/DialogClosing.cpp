@@ -1,8 +1,5 @@
 #include "tests/support/DialogClosing.h"
 
-#include "resources/ResourceIds.h"
-#include "shell/framework/TemplateDialog.h"
-
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -25,39 +22,38 @@ std::string ClosingName(Closing how) {
     return "";
 }
 
-void TypeInto(framework::TemplateDialog* dialog, int id, const QString& text) {
-    auto* edit = dialog->Item<QLineEdit>(id);
+void TypeInto(QDialog* dialog, const char* name, const QString& text) {
+    auto* edit = Item<QLineEdit>(dialog, name);
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
 }
 
-framework::TemplateDialog* AsDialog(QWidget* modal) {
-    return qobject_cast<framework::TemplateDialog*>(modal);
+QDialog* AsDialog(QWidget* modal) {
+    return qobject_cast<QDialog*>(modal);
 }
 
-void ClickItem(framework::TemplateDialog* dialog, int id) {
-    QWidget* control = dialog->GetDlgItem(id);
+void ClickItem(QDialog* dialog, const char* name) {
+    QWidget* control = Item(dialog, name);
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
 }
 
-void ClickItemLater(framework::TemplateDialog* dialog, int id) {
-    QTimer::singleShot(0, dialog, [dialog, id] { ClickItem(dialog, id); });
+void ClickItemLater(QDialog* dialog, const char* name) {
+    QTimer::singleShot(0, dialog, [dialog, name] { ClickItem(dialog, name); });
 }
 
-void CloseDialog(framework::TemplateDialog& dialog, Closing how) {
+void CloseDialog(QDialog& dialog, Closing how) {
     QWidget* focus = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
-    const auto click = [&dialog](int id) { ClickItem(&dialog, id); };
     switch (how) {
     case Closing::OkButton:
-        click(resources::IDC_OK);
+        ClickItem(&dialog, "ok");
         break;
     case Closing::EnterKey:
         QTest::keyClick(focus, Qt::Key_Return);
         break;
     case Closing::CancelButton:
-        click(resources::IDC_CANCEL);
+        ClickItem(&dialog, "cancel");
         break;
     case Closing::EscapeKey:
         QTest::keyClick(focus, Qt::Key_Escape);

@@ -1,24 +1,18 @@
-// The up-down control on its buddy field in the table dialog.
-#include "shell/framework/UpDown.h"
+// The up-down control on a buddy field.
+#include "dialogs/UpDown.h"
 
-#include "resources/DialogTemplates.h"
-#include "resources/ResourceIds.h"
-#include "shell/framework/TemplateDialog.h"
-
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 
-using framework::UpDown;
-using namespace resources;
-
 namespace {
 
 struct Spin {
-    explicit Spin(int lower, int upper) : dialog(LoadDialog(IDD_TABLE)) {
-        spin = dialog.Item<UpDown>(IDC_COLUMNS_SPIN);
-        buddy = dialog.Item<QLineEdit>(IDC_COLUMNS);
+    explicit Spin(int lower, int upper) {
+        buddy->setGeometry(10, 10, 96, 23);
+        spin->setGeometry(110, 10, 19, 23);
         spin->SetBuddy(buddy);
         spin->SetRange(lower, upper);
         dialog.show();
@@ -30,17 +24,19 @@ struct Spin {
         QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, spin->height() - 3));
     }
 
-    framework::TemplateDialog dialog;
-    UpDown* spin = nullptr;
-    QLineEdit* buddy = nullptr;
+    QDialog dialog;
+    QLineEdit* buddy = new QLineEdit(&dialog);
+    UpDown* spin = new UpDown(&dialog);
 };
 
 } // namespace
 
 TEST(UpDown, SitsOnTheRightEdgeOfItsBuddy) {
-    framework::TemplateDialog dialog(LoadDialog(IDD_TABLE));
-    auto* spin = dialog.Item<UpDown>(IDC_COLUMNS_SPIN);
-    auto* buddy = dialog.Item<QLineEdit>(IDC_COLUMNS);
+    QDialog dialog;
+    auto* buddy = new QLineEdit(&dialog);
+    auto* spin = new UpDown(&dialog);
+    buddy->setGeometry(121, 31, 96, 23);
+    spin->setGeometry(219, 31, 19, 23);
     const QRect field = buddy->geometry();
     const int arrows = spin->width();
     spin->SetBuddy(buddy);
@@ -83,7 +79,6 @@ TEST_P(UpDownSteps, StepsTheBuddyWithinTheRange) {
         }
     }
     EXPECT_EQ(spin.buddy->text(), GetParam().after);
-    EXPECT_EQ(spin.spin->GetPos(), spin.buddy->text().toInt());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,12 +105,4 @@ TEST(UpDown, HoldingAnArrowRepeats) {
     EXPECT_GT(held, 11);
     QTest::qWait(150);
     EXPECT_EQ(spin.buddy->text().toInt(), held); // stops with the release
-}
-
-TEST(UpDown, SetPosHoldsToTheRangeAndWritesTheBuddy) {
-    Spin spin(20, 50);
-    spin.spin->SetPos(70);
-    EXPECT_EQ(spin.buddy->text(), "50");
-    spin.spin->SetPos(-3);
-    EXPECT_EQ(spin.buddy->text(), "20");
 }

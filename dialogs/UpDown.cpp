@@ -1,4 +1,4 @@
-#include "shell/framework/UpDown.h"
+#include "dialogs/UpDown.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,8 +7,6 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
-
-namespace framework {
 
 namespace {
 
@@ -119,14 +117,6 @@ void UpDown::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-void UpDown::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        Step(event->key() == Qt::Key_Up ? 1 : -1);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
     // The type first: the buddy also reports events while it is being destroyed.
     if (event->type() == QEvent::KeyPress && watched == buddy) {
@@ -151,5 +141,3 @@ void UpDown::RepeatStep() {
     Step(pressedDirection);
     repeat.start(kRepeatIntervalMs);
 }
-
-} // namespace framework

@@ -8,10 +8,9 @@
 #include "dialogs/CResultsDlg.h"
 #include "dialogs/CStatisticsDlg.h"
 #include "dialogs/CTableDlg.h"
-#include "resources/ResourceIds.h"
 #include "shell/CAboutDlg.h"
-#include "shell/framework/ControlText.h"
 #include "shell/framework/MessageBox.h"
+#include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <QCheckBox>
@@ -31,8 +30,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace resources;
-
 namespace {
 
 // The widest contents of the value fields. A count is any 32-bit number (saved games and the
@@ -43,44 +40,36 @@ const QString kName = "Maximilian Oberhausner";
 const QString kCount = "-2147483648";
 
 struct Fill {
-    int id;
+    const char* name;
     QString text;
 };
 
 struct DialogCase {
     const char* name;
-    std::function<std::unique_ptr<framework::TemplateDialog>()> make;
+    std::function<std::unique_ptr<QDialog>()> make;
     std::vector<Fill> widest; // texts put into value fields after the dialog has started
 };
 
 template <class Dialog>
-std::unique_ptr<framework::TemplateDialog> Make() {
+std::unique_ptr<QDialog> Make() {
     return std::make_unique<Dialog>();
 }
 
-std::unique_ptr<framework::TemplateDialog> Results(const QString& winner) {
-    auto dialog = std::make_unique<CResultsDlg>();
-    dialog->player1Text = kName;
-    dialog->player2Text = "Computer";
-    dialog->winnerText = winner;
-    dialog->movesText = "-2147483648 + -2147483648";
-    dialog->timeText = "-2147483 seconds";
-    return dialog;
+std::unique_ptr<QDialog> Results(const QString& winner) {
+    return std::make_unique<CResultsDlg>(CResultsDlg::Rows{
+        kName, "Computer", winner, "-2147483648 + -2147483648", "-2147483 seconds"});
 }
 
-std::unique_ptr<framework::TemplateDialog> Table() {
-    auto dialog = std::make_unique<CTableDlg>();
-    dialog->columns = std::numeric_limits<std::int32_t>::max();
-    dialog->lines = std::numeric_limits<std::int32_t>::max();
-    dialog->size = std::numeric_limits<std::int32_t>::max();
-    return dialog;
+std::unique_ptr<QDialog> Table() {
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    return std::make_unique<CTableDlg>(CTableDlg::Values{kLargest, kLargest, kLargest});
 }
 
-std::unique_ptr<framework::TemplateDialog> Players() {
-    auto dialog = std::make_unique<CPlayersDlg>();
-    dialog->player1Name = kName;
-    dialog->player2Name = kName;
-    return dialog;
+std::unique_ptr<QDialog> Players() {
+    CPlayersDlg::Values names;
+    names.player1Name = kName;
+    names.player2Name = kName;
+    return std::make_unique<CPlayersDlg>(names);
 }
 
 const DialogCase kDialogs[] = {
@@ -91,12 +80,12 @@ const DialogCase kDialogs[] = {
     {"results-named-winner", [] { return Results(kName); }, {}},
     {"statistics",
      Make<CStatisticsDlg>,
-     {{IDC_STAT_GAMES, kCount},
-      {IDC_STAT_WINS, kCount},
-      {IDC_STAT_LOSSES, kCount},
-      {IDC_STAT_ABORTS, kCount},
-      {IDC_STAT_WIN_RATE, "-214748364800 %"},
-      {IDC_STAT_LAST_GAME, "28.12.2026"}}},
+     {{"games", kCount},
+      {"wins", kCount},
+      {"losses", kCount},
+      {"aborts", kCount},
+      {"winRate", "-214748364800 %"},
+      {"lastGame", "28.12.2026"}}},
     {"behaviour", Make<CBehaviourDlg>, {}},
 };
 
@@ -163,8 +152,24 @@ bool Surrounds(const QWidget& outer, const QWidget& inner) {
            outer.geometry().contains(inner.geometry());
 }
 
+QString TextOf(const QWidget& control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+        return edit->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return button->text();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
+        return box->title();
+    }
+    return QString();
+}
+
 QString Describe(const QWidget& control) {
-    const QString text = framework::ControlText(&control);
+    const QString text = TextOf(control);
     const QRect place = control.geometry();
     return QString("%1 \"%2\" at %3,%4 %5x%6")
         .arg(control.metaObject()->className(), text)
@@ -215,11 +220,11 @@ class DialogFit : public ::testing::TestWithParam<DialogCase> {};
 
 TEST_P(DialogFit, ShowsEveryTextWholeAndNoControlCoversAnother) {
     const DialogCase& test = GetParam();
-    std::unique_ptr<framework::TemplateDialog> dialog = test.make();
+    std::unique_ptr<QDialog> dialog = test.make();
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     for (const Fill& fill : test.widest) {
-        dialog->Item<QLabel>(fill.id)->setText(fill.text);
+        testsupport::Item<QLabel>(dialog.get(), fill.name)->setText(fill.text);
     }
     ExpectEverythingFits(*dialog, test.name);
     SaveScreenshot(*dialog, test.name);
@@ -251,6 +256,11 @@ const MessageCase kMessages[] = {
     {"not-an-integer",
      [] {
          framework::AppMessageBox("Please enter an integer.", QMessageBox::Ok,
+                                  QMessageBox::Warning);
+     }},
+    {"out-of-range",
+     [] {
+         framework::AppMessageBox("Please enter an integer between 1 and 99.", QMessageBox::Ok,
                                   QMessageBox::Warning);
      }},
     {"save-changes",

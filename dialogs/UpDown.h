@@ -5,8 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace framework {
-
 // An up-down control (a pair of arrows) that steps an integer position within a range and
 // writes it into its buddy field as text. Attached to a buddy it places itself at the buddy's
 // right edge (the buddy gets narrower by its width), takes its position from the buddy's text
@@ -23,11 +21,6 @@ public:
 
     void SetRange(int lower, int upper);
 
-    // Sets the position (held to the range) and writes it into the buddy.
-    void SetPos(int position);
-    // The position, read from the buddy when it holds an integer in the range.
-    int GetPos() const;
-
     // Steps by the count toward the upper end (negative: toward the lower end).
     void Step(int steps);
 
@@ -37,10 +30,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sets the position (held to the range) and writes it into the buddy.
+    void SetPos(int position);
+    // The position, read from the buddy when it holds an integer in the range.
+    int GetPos() const;
     int Clamp(int value) const;
     void RepeatStep();
 
@@ -51,5 +47,3 @@ private:
     int pressedDirection = 0; // +1 upper arrow held, -1 lower arrow held
     QTimer repeat;
 };
-
-} // namespace framework
