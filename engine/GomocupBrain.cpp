@@ -129,6 +129,7 @@ std::string GomocupBrain::StartTable(std::int32_t columns, std::int32_t lines) {
     table.Reset();
     player.ResetWorkArea();
     started = true;
+    PrepareTable();
     return "OK";
 }
 
@@ -201,6 +202,7 @@ std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
         return "ERROR INFO behaviour needs an integer";
     }
     player.SetBehaviour(*code);
+    PrepareTable();
     return std::nullopt;
 }
 
@@ -220,10 +222,19 @@ std::optional<std::string> GomocupBrain::TimeInfo(std::string_view key, std::str
         turnTime.SetMatch(*number);
     } else if (is("TIME_LEFT")) {
         turnTime.SetLeft(*number);
-    } else if (const std::size_t bytes = TableBytesFor(*number); bytes != search.TableBytes()) {
-        search.SetTableBytes(bytes);
+    } else {
+        tableBytes = TableBytesFor(*number);
+        PrepareTable();
     }
     return std::nullopt;
+}
+
+// Master's table is allocated once its size is known and a game begins, so that neither the
+// first move's time nor a brain that plays another behaviour pays for it.
+void GomocupBrain::PrepareTable() {
+    if (started && BehaviourOf(player.GetBehaviour()) == Behaviour::Master) {
+        search.SetTableBytes(tableBytes);
+    }
 }
 
 void GomocupBrain::BoardLine(std::string_view text) {

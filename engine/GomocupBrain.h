@@ -23,6 +23,7 @@ public:
 
     // The budget of Master's next move, from the INFO keys read so far.
     std::chrono::milliseconds MoveBudget() const { return turnTime.Budget(); }
+    // The memory Master's table holds.
     std::size_t TableBytes() const { return search.TableBytes(); }
 
     // The answer to one input line, without its line end; none for the commands that the
@@ -57,6 +58,7 @@ private:
     // Master's move by the search, within the manager's time; 0 when there is no cell.
     bool MasterMove();
     std::optional<std::string> TimeInfo(std::string_view key, std::string_view value);
+    void PrepareTable();
     std::string CannotMoveError() const;
     std::vector<Stone> Stones() const;
     void SetStones(const std::vector<Stone>& stones);
@@ -68,6 +70,8 @@ private:
     // The engine plays symbol2 (O), its opponent symbol1 (X).
     Sides sides;
     master::MasterSearch search;
+    // The size of Master's table, from INFO max_memory.
+    std::size_t tableBytes = master::MasterSearch::kDefaultTableBytes;
     TurnTime turnTime;
     master::MasterMove lastMove;
     bool started = false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <utility>
 
 namespace master {
 namespace {
@@ -53,7 +55,10 @@ std::int32_t FromTable(std::int32_t score, int ply) {
 } // namespace
 
 MasterSearch::MasterSearch(std::size_t tableBytes)
-    : table(tableBytes), now([] { return std::chrono::steady_clock::now(); }) {
+    : MasterSearch(std::make_shared<SharedTable>(tableBytes)) {}
+
+MasterSearch::MasterSearch(std::shared_ptr<SharedTable> table)
+    : shared(std::move(table)), now([] { return std::chrono::steady_clock::now(); }) {
     // The pattern table is built on its first use: here, not inside the first move's time.
     PatternOf(1, 0);
 }
@@ -241,7 +246,7 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
 
     const std::uint64_t key = board.Key();
     Cell hint = -1;
-    if (const TranspositionTable::Entry* entry = table.Find(key)) {
+    if (const TranspositionTable::Entry* entry = table->Find(key)) {
         hint = entry->move;
         const std::int32_t stored = FromTable(entry->score, ply);
         if (entry->depth >= depth && beta - alpha == 1) {
@@ -313,7 +318,7 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     }
     const Bound bound =
         best >= beta ? Bound::kLower : (best > startAlpha ? Bound::kExact : Bound::kUpper);
-    table.Store(key, ToTable(best, ply), bestCell, depth, bound);
+    table->Store(key, ToTable(best, ply), bestCell, depth, bound);
     return best;
 }
 
@@ -379,12 +384,30 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
     // The clock starts before the table is read: the whole answer counts.
     timed = budget.time.count() > 0;
     deadline = now() + budget.time;
+    // How often a search waiting for a shared table looks at its stop flag.
+    constexpr std::chrono::milliseconds kStopLook{5};
+    std::unique_lock lock(shared->mutex, std::defer_lock);
+    while (!lock.try_lock_for(kStopLook)) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+            SearchReport report;
+            report.stopped = true;
+            return report;
+        }
+    }
+    table = &shared->Allocated();
+    stopFlag = stop;
+    SearchReport report = ThinkWithTable(input, side, budget);
+    table = nullptr;
+    return report;
+}
+
+SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
+                                          const SearchBudget& budget) {
     board.Load(input);
-    table.NewSearch();
+    table->NewSearch();
     nodes = 0;
     nodeLimit = budget.nodes;
     vcfLimit = 0;
-    stopFlag = stop;
     stopped = false;
     failedFours.assign(std::size_t{1} << 16, 0);
     history.assign(board.CellCount(), {0, 0});

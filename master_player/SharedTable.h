@@ -1,0 +1,39 @@
+#pragma once
+
+#include "master_player/TranspositionTable.h"
+
+#include <cstddef>
+#include <mutex>
+
+namespace master {
+
+// A search's transposition table, which several searches may hold (the windows of one program,
+// say) so that its memory is spent once. Its entries are allocated when a search first needs
+// them or when SetBytes is called, not before. One search uses it at a time: a search that
+// finds it in use waits for it.
+class SharedTable {
+public:
+    static constexpr std::size_t kDefaultBytes = std::size_t{16} << 20;
+
+    explicit SharedTable(std::size_t bytes = kDefaultBytes) : wanted(bytes) {}
+
+    // Allocates the table for `bytes` now, giving back the memory of the old one; 0 leaves no
+    // table, with which the search still plays. Nothing is done when the table already has
+    // that size.
+    void SetBytes(std::size_t bytes);
+    // The memory the table holds now: 0 before it is allocated.
+    std::size_t Bytes() const;
+
+private:
+    friend class MasterSearch;
+
+    // The table, allocated if it was not; called with `mutex` held.
+    TranspositionTable& Allocated();
+
+    mutable std::timed_mutex mutex;
+    std::size_t wanted;
+    bool allocated = false;
+    TranspositionTable table;
+};
+
+} // namespace master
