@@ -5,6 +5,8 @@
 #include "engine/ProtocolFields.h"
 #include "settings/Behaviour.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string CellText(std::int32_t column, std::int32_t line) {
@@ -195,7 +197,7 @@ std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
         return "ERROR INFO needs a key";
     }
     if (!EqualsIgnoringCase(key, "BEHAVIOUR")) {
-        return TimeInfo(key, value);
+        return LimitInfo(key, value);
     }
     const std::optional<std::int32_t> code = ParseInteger(value);
     if (!code) {
@@ -206,10 +208,11 @@ std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
     return std::nullopt;
 }
 
-// The keys of the manager's clock and memory; every other key is not used.
-std::optional<std::string> GomocupBrain::TimeInfo(std::string_view key, std::string_view value) {
+// The keys of the manager's clock, memory and search limits; every other key is not used.
+std::optional<std::string> GomocupBrain::LimitInfo(std::string_view key, std::string_view value) {
     const auto is = [key](std::string_view word) { return EqualsIgnoringCase(key, word); };
-    if (!is("TIMEOUT_TURN") && !is("TIMEOUT_MATCH") && !is("TIME_LEFT") && !is("MAX_MEMORY")) {
+    if (!is("TIMEOUT_TURN") && !is("TIMEOUT_MATCH") && !is("TIME_LEFT") && !is("MAX_MEMORY") &&
+        !is("MAX_NODE") && !is("MAX_DEPTH")) {
         return std::nullopt;
     }
     const std::optional<std::int32_t> number = ParseInteger(value);
@@ -222,6 +225,12 @@ std::optional<std::string> GomocupBrain::TimeInfo(std::string_view key, std::str
         turnTime.SetMatch(*number);
     } else if (is("TIME_LEFT")) {
         turnTime.SetLeft(*number);
+    } else if (is("MAX_NODE")) {
+        // 0 or less: no limit, as for the other keys.
+        nodeLimit = *number > 0 ? static_cast<std::uint64_t>(*number) : 0;
+    } else if (is("MAX_DEPTH")) {
+        const int deepest = master::SearchBudget{}.maxDepth;
+        depthLimit = *number > 0 ? std::min(*number, deepest) : deepest;
     } else {
         tableBytes = TableBytesFor(*number);
         PrepareTable();
@@ -306,6 +315,8 @@ bool GomocupBrain::MasterMove() {
     }
     master::SearchBudget budget;
     budget.time = turnTime.Budget();
+    budget.nodes = nodeLimit;
+    budget.maxDepth = depthLimit;
     const master::MasterMove move = search.Think(MasterBoardOf(table), sides.symbol2, budget).move;
     if (!move.IsCell() || !table.Place(move.line, move.column, sides.symbol2)) {
         return false;

@@ -57,7 +57,7 @@ private:
     std::optional<std::string> ComputerAnswer();
     // Master's move by the search, within the manager's time; 0 when there is no cell.
     bool MasterMove();
-    std::optional<std::string> TimeInfo(std::string_view key, std::string_view value);
+    std::optional<std::string> LimitInfo(std::string_view key, std::string_view value);
     void PrepareTable();
     std::string CannotMoveError() const;
     std::vector<Stone> Stones() const;
@@ -73,6 +73,9 @@ private:
     // The size of Master's table, from INFO max_memory.
     std::size_t tableBytes = master::MasterSearch::kDefaultTableBytes;
     TurnTime turnTime;
+    // INFO max_node and max_depth: the nodes (0 for no limit) and the depth of a move's search.
+    std::uint64_t nodeLimit = 0;
+    int depthLimit = master::SearchBudget{}.maxDepth;
     master::MasterMove lastMove;
     bool started = false;
     bool ended = false;
