@@ -103,6 +103,17 @@ std::optional<std::string> GomocupBrain::Handle(std::string_view line) {
     return std::nullopt;
 }
 
+bool GomocupBrain::Interrupts(std::string_view line) {
+    const std::string_view command = SplitCommand(line).command;
+    for (const std::string_view word :
+         {"END", "RESTART", "START", "RECTSTART", "BEGIN", "TURN", "BOARD", "TAKEBACK"}) {
+        if (EqualsIgnoringCase(command, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string GomocupBrain::Start(std::string_view arguments) {
     const std::optional<std::int32_t> size = ParseInteger(arguments);
     if (!size) {
@@ -144,15 +155,17 @@ std::string GomocupBrain::Restart() {
     return "OK";
 }
 
-std::string GomocupBrain::Begin() {
+std::optional<std::string> GomocupBrain::Begin() {
     if (!started) {
         return kNoTable;
     }
-    const std::optional<std::string> answer = ComputerAnswer();
-    return answer ? *answer : CannotMoveError();
+    if (std::optional<std::string> answer = ComputerAnswer(); answer || abandoned) {
+        return answer;
+    }
+    return CannotMoveError();
 }
 
-std::string GomocupBrain::Turn(std::string_view arguments) {
+std::optional<std::string> GomocupBrain::Turn(std::string_view arguments) {
     if (!started) {
         return kNoTable;
     }
@@ -166,8 +179,8 @@ std::string GomocupBrain::Turn(std::string_view arguments) {
         return "ERROR " + FieldsAsSent(arguments, 2) + " is outside the table or not empty";
     }
     table.Place(line, column, sides.symbol1);
-    if (const std::optional<std::string> answer = ComputerAnswer()) {
-        return *answer;
+    if (std::optional<std::string> answer = ComputerAnswer(); answer || abandoned) {
+        return answer; // an abandoned move keeps the opponent's stone: that move was made
     }
     const std::string error = CannotMoveError();
     RemoveStone(line, column);
@@ -275,7 +288,7 @@ void GomocupBrain::BoardLine(std::string_view text) {
     boardStones.push_back({line, column, owner == 1 ? sides.symbol2 : sides.symbol1});
 }
 
-std::string GomocupBrain::BoardDone() {
+std::optional<std::string> GomocupBrain::BoardDone() {
     readingBoard = false;
     if (!started) {
         return kNoTable;
@@ -285,8 +298,8 @@ std::string GomocupBrain::BoardDone() {
     }
     const std::vector<Stone> before = Stones();
     SetStones(boardStones);
-    if (const std::optional<std::string> answer = ComputerAnswer()) {
-        return *answer;
+    if (std::optional<std::string> answer = ComputerAnswer(); answer || abandoned) {
+        return answer;
     }
     const std::string error = CannotMoveError();
     SetStones(before);
@@ -294,35 +307,37 @@ std::string GomocupBrain::BoardDone() {
 }
 
 std::optional<std::string> GomocupBrain::ComputerAnswer() {
-    if (BehaviourOf(player.GetBehaviour()) == Behaviour::Master) {
-        if (!MasterMove()) {
-            return std::nullopt;
-        }
-        return CellText(lastMove.column, lastMove.line);
-    }
-    const std::optional<TableCell> cell = ComputerMove(table, player, sides);
+    abandoned = false;
+    const std::optional<TableCell> cell = BehaviourOf(player.GetBehaviour()) == Behaviour::Master
+                                              ? MasterMove()
+                                              : ComputerMove(table, player, sides);
     if (!cell) {
+        return std::nullopt;
+    }
+    if (Interrupted()) {
+        RemoveStone(cell->line, cell->column);
+        abandoned = true;
         return std::nullopt;
     }
     return CellText(cell->column, cell->line);
 }
 
-bool GomocupBrain::MasterMove() {
+std::optional<TableCell> GomocupBrain::MasterMove() {
     // As for the other behaviours, no move while a five stands.
     table.RecallAnyFive(sides);
     if (table.GetFiveFound()) {
-        return false;
+        return std::nullopt;
     }
     master::SearchBudget budget;
     budget.time = turnTime.Budget();
     budget.nodes = nodeLimit;
     budget.maxDepth = depthLimit;
-    const master::MasterMove move = search.Think(MasterBoardOf(table), sides.symbol2, budget).move;
+    const master::MasterMove move =
+        search.Think(MasterBoardOf(table), sides.symbol2, budget, interrupt).move;
     if (!move.IsCell() || !table.Place(move.line, move.column, sides.symbol2)) {
-        return false;
+        return std::nullopt;
     }
-    lastMove = move;
-    return true;
+    return TableCell{move.line, move.column};
 }
 
 std::string GomocupBrain::CannotMoveError() const {

@@ -29,7 +29,7 @@ std::chrono::milliseconds TurnTime::Budget() const {
     if (budget < 0 && !turn) {
         budget = kUnlimitedPace.count();
     }
-    return std::chrono::milliseconds(std::max<std::int64_t>(budget, 1));
+    return std::chrono::milliseconds(std::clamp<std::int64_t>(budget, 1, kLongestMove.count()));
 }
 
 std::size_t TableBytesFor(std::int64_t maxMemory) {
