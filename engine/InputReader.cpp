@@ -66,7 +66,6 @@ std::optional<std::string> InputReader::NextLine() {
 
 void InputReader::Read() {
     LineSplitter splitter;
-    std::deque<std::string> ready;
     char buffer[4096];
     for (;;) {
         {
@@ -94,28 +93,24 @@ void InputReader::Read() {
         } else {
             splitter.Feed({buffer, static_cast<std::size_t>(got)});
         }
-        while (std::optional<std::string> line = splitter.TakeLine()) {
-            ready.push_back(std::move(*line));
-        }
-        Queue(ready, ended);
+        Queue(splitter, ended);
         if (ended) {
             return;
         }
     }
 }
 
-void InputReader::Queue(std::deque<std::string>& ready, bool ended) {
+void InputReader::Queue(LineSplitter& splitter, bool ended) {
     {
         const std::lock_guard lock(mutex);
-        for (std::string& text : ready) {
-            const bool interrupting = interrupts(text);
-            queuedBytes += Cost(text);
+        while (std::optional<std::string> text = splitter.TakeLine()) {
+            const bool interrupting = interrupts(*text);
+            queuedBytes += Cost(*text);
             interruptsQueued += interrupting ? 1 : 0;
-            lines.push_back({std::move(text), interrupting});
+            lines.push_back({std::move(*text), interrupting});
         }
         interrupt = interruptsQueued > 0;
         inputEnded = ended;
     }
-    ready.clear();
     changed.notify_all();
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <thread>
 
+class LineSplitter;
+
 // The brain's input, read on a thread of its own so that a command reaches the brain while it
 // thinks. The lines are handed over in order. While a line for which `interrupts` is true
 // waits to be handed over, Interrupt() is raised: the move being thought of is then pointless.
@@ -37,7 +39,7 @@ private:
     void Read();
     // Queues the lines of one read together, so that a command never is handed over before
     // one sent with it in the same write is known.
-    void Queue(std::deque<std::string>& lines, bool ended);
+    void Queue(LineSplitter& splitter, bool ended);
 
     const int descriptor;
     const Interrupts interrupts;
