@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <mutex>
 #include <utility>
 
 namespace master {
@@ -384,17 +383,17 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
     // The clock starts before the table is read: the whole answer counts.
     timed = budget.time.count() > 0;
     deadline = now() + budget.time;
-    // How often a search waiting for a shared table looks at its stop flag.
-    constexpr std::chrono::milliseconds kStopLook{5};
-    std::unique_lock lock(shared->mutex, std::defer_lock);
-    while (!lock.try_lock_for(kStopLook)) {
-        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
-            SearchReport report;
-            report.stopped = true;
-            return report;
-        }
+    table = shared->Take(stop);
+    if (table == nullptr) {
+        SearchReport report;
+        report.stopped = true;
+        return report;
     }
-    table = &shared->Allocated();
+    // The table goes back to the other searches however this one ends.
+    struct Giver {
+        SharedTable& shared;
+        ~Giver() { shared.Give(); }
+    } giver{*shared};
     stopFlag = stop;
     SearchReport report = ThinkWithTable(input, side, budget);
     table = nullptr;

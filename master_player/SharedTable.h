@@ -2,6 +2,8 @@
 
 #include "master_player/TranspositionTable.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 
@@ -19,7 +21,7 @@ public:
 
     // Allocates the table for `bytes` now, giving back the memory of the old one; 0 leaves no
     // table, with which the search still plays. Nothing is done when the table already has
-    // that size.
+    // that size. Waits for a search that uses the table.
     void SetBytes(std::size_t bytes);
     // The memory the table holds now: 0 before it is allocated.
     std::size_t Bytes() const;
@@ -27,10 +29,15 @@ public:
 private:
     friend class MasterSearch;
 
-    // The table, allocated if it was not; called with `mutex` held.
-    TranspositionTable& Allocated();
+    // Takes the table for one search, allocating it if it was not, once no other search has
+    // it; false when `stop` is raised first.
+    TranspositionTable* Take(const std::atomic<bool>* stop);
+    void Give();
+    void Allocate();
 
-    mutable std::timed_mutex mutex;
+    mutable std::mutex mutex;
+    std::condition_variable given;
+    bool taken = false;
     std::size_t wanted;
     bool allocated = false;
     TranspositionTable table;
