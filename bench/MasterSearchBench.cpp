@@ -25,6 +25,8 @@ master::MasterBoard BoardOf(const BenchPosition& position) {
 void RunSearch(benchmark::State& state, const BenchPosition& position) {
     const master::MasterBoard board = BoardOf(position);
     master::MasterSearch search;
+    // Allocated here, as the brain does when a game starts, not in the first timed search.
+    search.SetTableBytes(master::MasterSearch::kDefaultTableBytes);
     master::SearchBudget budget;
     budget.time = std::chrono::milliseconds(0);
     budget.nodes = static_cast<std::uint64_t>(state.range(0));

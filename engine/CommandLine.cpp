@@ -33,9 +33,9 @@ const std::string kUsage =
     "  --behaviour N  the computer's behaviour at start: " +
     BehaviourList() +
     "                 Master looks ahead within the manager's INFO timeout_turn,\n"
-    "                 timeout_match and time_left, and keeps positions in a share\n"
-    "                 of INFO max_memory. The manager may change the behaviour with\n"
-    "                 INFO behaviour N.\n"
+    "                 timeout_match, time_left, max_node and max_depth, and keeps\n"
+    "                 positions in a share of INFO max_memory. The manager may\n"
+    "                 change the behaviour with INFO behaviour N.\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n";
 

@@ -5,6 +5,8 @@
 #include "engine/ProtocolFields.h"
 #include "settings/Behaviour.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string CellText(std::int32_t column, std::int32_t line) {
@@ -101,6 +103,17 @@ std::optional<std::string> GomocupBrain::Handle(std::string_view line) {
     return std::nullopt;
 }
 
+bool GomocupBrain::Interrupts(std::string_view line) {
+    const std::string_view command = SplitCommand(line).command;
+    for (const std::string_view word :
+         {"END", "RESTART", "START", "RECTSTART", "BEGIN", "TURN", "BOARD", "TAKEBACK"}) {
+        if (EqualsIgnoringCase(command, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string GomocupBrain::Start(std::string_view arguments) {
     const std::optional<std::int32_t> size = ParseInteger(arguments);
     if (!size) {
@@ -129,6 +142,7 @@ std::string GomocupBrain::StartTable(std::int32_t columns, std::int32_t lines) {
     table.Reset();
     player.ResetWorkArea();
     started = true;
+    PrepareTable();
     return "OK";
 }
 
@@ -141,15 +155,17 @@ std::string GomocupBrain::Restart() {
     return "OK";
 }
 
-std::string GomocupBrain::Begin() {
+std::optional<std::string> GomocupBrain::Begin() {
     if (!started) {
         return kNoTable;
     }
-    const std::optional<std::string> answer = ComputerAnswer();
-    return answer ? *answer : CannotMoveError();
+    if (std::optional<std::string> answer = ComputerAnswer(); answer || abandoned) {
+        return answer;
+    }
+    return CannotMoveError();
 }
 
-std::string GomocupBrain::Turn(std::string_view arguments) {
+std::optional<std::string> GomocupBrain::Turn(std::string_view arguments) {
     if (!started) {
         return kNoTable;
     }
@@ -163,8 +179,8 @@ std::string GomocupBrain::Turn(std::string_view arguments) {
         return "ERROR " + FieldsAsSent(arguments, 2) + " is outside the table or not empty";
     }
     table.Place(line, column, sides.symbol1);
-    if (const std::optional<std::string> answer = ComputerAnswer()) {
-        return *answer;
+    if (std::optional<std::string> answer = ComputerAnswer(); answer || abandoned) {
+        return answer; // an abandoned move keeps the opponent's stone: that move was made
     }
     const std::string error = CannotMoveError();
     RemoveStone(line, column);
@@ -194,20 +210,22 @@ std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
         return "ERROR INFO needs a key";
     }
     if (!EqualsIgnoringCase(key, "BEHAVIOUR")) {
-        return TimeInfo(key, value);
+        return LimitInfo(key, value);
     }
     const std::optional<std::int32_t> code = ParseInteger(value);
     if (!code) {
         return "ERROR INFO behaviour needs an integer";
     }
     player.SetBehaviour(*code);
+    PrepareTable();
     return std::nullopt;
 }
 
-// The keys of the manager's clock and memory; every other key is not used.
-std::optional<std::string> GomocupBrain::TimeInfo(std::string_view key, std::string_view value) {
+// The keys of the manager's clock, memory and search limits; every other key is not used.
+std::optional<std::string> GomocupBrain::LimitInfo(std::string_view key, std::string_view value) {
     const auto is = [key](std::string_view word) { return EqualsIgnoringCase(key, word); };
-    if (!is("TIMEOUT_TURN") && !is("TIMEOUT_MATCH") && !is("TIME_LEFT") && !is("MAX_MEMORY")) {
+    if (!is("TIMEOUT_TURN") && !is("TIMEOUT_MATCH") && !is("TIME_LEFT") && !is("MAX_MEMORY") &&
+        !is("MAX_NODE") && !is("MAX_DEPTH")) {
         return std::nullopt;
     }
     const std::optional<std::int32_t> number = ParseInteger(value);
@@ -220,10 +238,25 @@ std::optional<std::string> GomocupBrain::TimeInfo(std::string_view key, std::str
         turnTime.SetMatch(*number);
     } else if (is("TIME_LEFT")) {
         turnTime.SetLeft(*number);
-    } else if (const std::size_t bytes = TableBytesFor(*number); bytes != search.TableBytes()) {
-        search.SetTableBytes(bytes);
+    } else if (is("MAX_NODE")) {
+        // 0 or less: no limit, as for the other keys.
+        nodeLimit = *number > 0 ? static_cast<std::uint64_t>(*number) : 0;
+    } else if (is("MAX_DEPTH")) {
+        const int deepest = master::SearchBudget{}.maxDepth;
+        depthLimit = *number > 0 ? std::min(*number, deepest) : deepest;
+    } else {
+        tableBytes = TableBytesFor(*number);
+        PrepareTable();
     }
     return std::nullopt;
+}
+
+// Master's table is allocated once its size is known and a game begins, so that neither the
+// first move's time nor a brain that plays another behaviour pays for it.
+void GomocupBrain::PrepareTable() {
+    if (started && BehaviourOf(player.GetBehaviour()) == Behaviour::Master) {
+        search.SetTableBytes(tableBytes);
+    }
 }
 
 void GomocupBrain::BoardLine(std::string_view text) {
@@ -255,7 +288,7 @@ void GomocupBrain::BoardLine(std::string_view text) {
     boardStones.push_back({line, column, owner == 1 ? sides.symbol2 : sides.symbol1});
 }
 
-std::string GomocupBrain::BoardDone() {
+std::optional<std::string> GomocupBrain::BoardDone() {
     readingBoard = false;
     if (!started) {
         return kNoTable;
@@ -265,8 +298,8 @@ std::string GomocupBrain::BoardDone() {
     }
     const std::vector<Stone> before = Stones();
     SetStones(boardStones);
-    if (const std::optional<std::string> answer = ComputerAnswer()) {
-        return *answer;
+    if (std::optional<std::string> answer = ComputerAnswer(); answer || abandoned) {
+        return answer;
     }
     const std::string error = CannotMoveError();
     SetStones(before);
@@ -274,33 +307,37 @@ std::string GomocupBrain::BoardDone() {
 }
 
 std::optional<std::string> GomocupBrain::ComputerAnswer() {
-    if (BehaviourOf(player.GetBehaviour()) == Behaviour::Master) {
-        if (!MasterMove()) {
-            return std::nullopt;
-        }
-        return CellText(lastMove.column, lastMove.line);
-    }
-    const std::optional<TableCell> cell = ComputerMove(table, player, sides);
+    abandoned = false;
+    const std::optional<TableCell> cell = BehaviourOf(player.GetBehaviour()) == Behaviour::Master
+                                              ? MasterMove()
+                                              : ComputerMove(table, player, sides);
     if (!cell) {
+        return std::nullopt;
+    }
+    if (Interrupted()) {
+        RemoveStone(cell->line, cell->column);
+        abandoned = true;
         return std::nullopt;
     }
     return CellText(cell->column, cell->line);
 }
 
-bool GomocupBrain::MasterMove() {
+std::optional<TableCell> GomocupBrain::MasterMove() {
     // As for the other behaviours, no move while a five stands.
     table.RecallAnyFive(sides);
     if (table.GetFiveFound()) {
-        return false;
+        return std::nullopt;
     }
     master::SearchBudget budget;
     budget.time = turnTime.Budget();
-    const master::MasterMove move = search.Think(MasterBoardOf(table), sides.symbol2, budget).move;
+    budget.nodes = nodeLimit;
+    budget.maxDepth = depthLimit;
+    const master::MasterMove move =
+        search.Think(MasterBoardOf(table), sides.symbol2, budget, interrupt).move;
     if (!move.IsCell() || !table.Place(move.line, move.column, sides.symbol2)) {
-        return false;
+        return std::nullopt;
     }
-    lastMove = move;
-    return true;
+    return TableCell{move.line, move.column};
 }
 
 std::string GomocupBrain::CannotMoveError() const {

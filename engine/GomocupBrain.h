@@ -5,6 +5,7 @@
 #include "game_table/GameTable.h"
 #include "master_player/MasterSearch.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,11 +24,21 @@ public:
 
     // The budget of Master's next move, from the INFO keys read so far.
     std::chrono::milliseconds MoveBudget() const { return turnTime.Budget(); }
+    // The memory Master's table holds.
     std::size_t TableBytes() const { return search.TableBytes(); }
 
     // The answer to one input line, without its line end; none for the commands that the
-    // protocol does not answer (INFO, END, the lines inside a BOARD block, blank lines).
+    // protocol does not answer (INFO, END, the lines inside a BOARD block, blank lines), and
+    // none for a move abandoned through the interrupt flag.
     std::optional<std::string> Handle(std::string_view line);
+
+    // Whether `line`, arriving while the brain thinks, makes the move pointless: END, a new
+    // game or position, a stone taken back or another move asked for.
+    static bool Interrupts(std::string_view line);
+    // A flag raised while such a line waits to be handled. A move being thought of then
+    // stops; it is abandoned, its stone not kept and its answer not sent, since the manager
+    // has gone on without it (a stale answer would be read as the answer to the next command).
+    void SetInterrupt(const std::atomic<bool>* flag) { interrupt = flag; }
 
     // True once END has been read: the brain takes no further command.
     bool Ended() const { return ended; }
@@ -45,18 +56,21 @@ private:
     std::string RectStart(std::string_view arguments);
     std::string StartTable(std::int32_t columns, std::int32_t lines);
     std::string Restart();
-    std::string Begin();
-    std::string Turn(std::string_view arguments);
+    std::optional<std::string> Begin();
+    std::optional<std::string> Turn(std::string_view arguments);
     std::string TakeBack(std::string_view arguments);
     std::optional<std::string> Info(std::string_view arguments);
     void BoardLine(std::string_view line);
-    std::string BoardDone();
+    std::optional<std::string> BoardDone();
 
-    // Lets the computer move; the answer is its cell, or an ERROR when it cannot move.
+    // Lets the computer move; the answer is its cell, none when it cannot move or when the
+    // move was abandoned (then `abandoned` is set).
     std::optional<std::string> ComputerAnswer();
-    // Master's move by the search, within the manager's time; 0 when there is no cell.
-    bool MasterMove();
-    std::optional<std::string> TimeInfo(std::string_view key, std::string_view value);
+    // Master's move by the search, within the manager's limits; none when there is no cell.
+    std::optional<TableCell> MasterMove();
+    bool Interrupted() const { return interrupt != nullptr && interrupt->load(); }
+    std::optional<std::string> LimitInfo(std::string_view key, std::string_view value);
+    void PrepareTable();
     std::string CannotMoveError() const;
     std::vector<Stone> Stones() const;
     void SetStones(const std::vector<Stone>& stones);
@@ -68,8 +82,14 @@ private:
     // The engine plays symbol2 (O), its opponent symbol1 (X).
     Sides sides;
     master::MasterSearch search;
+    // The size of Master's table, from INFO max_memory.
+    std::size_t tableBytes = master::MasterSearch::kDefaultTableBytes;
     TurnTime turnTime;
-    master::MasterMove lastMove;
+    // INFO max_node and max_depth: the nodes (0 for no limit) and the depth of a move's search.
+    std::uint64_t nodeLimit = 0;
+    int depthLimit = master::SearchBudget{}.maxDepth;
+    const std::atomic<bool>* interrupt = nullptr;
+    bool abandoned = false;
     bool started = false;
     bool ended = false;
 

@@ -29,7 +29,7 @@ std::chrono::milliseconds TurnTime::Budget() const {
     if (budget < 0 && !turn) {
         budget = kUnlimitedPace.count();
     }
-    return std::chrono::milliseconds(std::max<std::int64_t>(budget, 1));
+    return std::chrono::milliseconds(std::clamp<std::int64_t>(budget, 1, kLongestMove.count()));
 }
 
 std::size_t TableBytesFor(std::int64_t maxMemory) {
@@ -37,7 +37,7 @@ std::size_t TableBytesFor(std::int64_t maxMemory) {
     if (maxMemory <= 0) {
         return master::MasterSearch::kDefaultTableBytes;
     }
-    // Half the allowance: the rest is the program, its tables and the position.
-    return std::clamp<std::size_t>(static_cast<std::size_t>(maxMemory) / 2, std::size_t{1} << 16,
-                                   kLargest);
+    // Half the allowance: the rest is the program, its tables and the position. A small
+    // allowance gives a small table, or none.
+    return std::min(static_cast<std::size_t>(maxMemory) / 2, kLargest);
 }

@@ -14,12 +14,16 @@ public:
     static constexpr std::chrono::milliseconds kUnlimitedPace{500};
     // The manager's "no limit" for time_left.
     static constexpr std::int64_t kNoLimit = 2147483647;
+    // The longest any move thinks, for the managers that give no limit (a turn of
+    // 2147483647 ms): half a minute, long enough for the turn of any real clock, short enough
+    // that a person at the manager does not take the brain for hung.
+    static constexpr std::chrono::milliseconds kLongestMove{30000};
 
     void SetTurn(std::int64_t milliseconds) { turn = milliseconds; }
     void SetMatch(std::int64_t milliseconds) { match = milliseconds; }
     void SetLeft(std::int64_t milliseconds) { left = milliseconds; }
 
-    // The budget for the next move, at least 1 ms.
+    // The budget for the next move, from 1 ms to kLongestMove.
     std::chrono::milliseconds Budget() const;
 
 private:

@@ -3,9 +3,8 @@
 
 #include "engine/CommandLine.h"
 #include "engine/GomocupBrain.h"
-#include "engine/LineSplitter.h"
+#include "engine/InputReader.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -22,35 +21,19 @@ bool WriteAnswer(const std::string& answer) {
 
 // Reads commands until END or the end of input. The result is the exit status.
 int Serve(GomocupBrain& brain) {
-    LineSplitter splitter;
-    bool inputEnded = false;
-    char buffer[4096];
-    for (;;) {
-        while (std::optional<std::string> line = splitter.TakeLine()) {
-            if (const std::optional<std::string> answer = brain.Handle(*line)) {
-                if (!WriteAnswer(*answer)) {
-                    return 1;
-                }
-            }
-            if (brain.Ended()) {
-                return 0;
+    InputReader input(STDIN_FILENO, &GomocupBrain::Interrupts);
+    brain.SetInterrupt(&input.Interrupt());
+    while (const std::optional<std::string> line = input.NextLine()) {
+        if (const std::optional<std::string> answer = brain.Handle(*line)) {
+            if (!WriteAnswer(*answer)) {
+                return 1;
             }
         }
-        if (inputEnded) {
+        if (brain.Ended()) {
             return 0;
         }
-        // read() hands over whatever has arrived, so every line is answered at once.
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            splitter.Finish();
-            inputEnded = true;
-            continue;
-        }
-        splitter.Feed({buffer, static_cast<std::size_t>(count)});
     }
+    return 0;
 }
 
 } // namespace

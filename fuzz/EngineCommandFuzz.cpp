@@ -17,6 +17,7 @@
 #include "engine/GomocupBrain.h"
 #include "engine/LineSplitter.h"
 #include "engine/ProtocolFields.h"
+#include "engine/TurnTime.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <array>
@@ -38,6 +39,13 @@ constexpr std::int32_t kBrainStone = 2;    // symbol2, field 1 of a BOARD line
 // go over this many cells, so that no input runs for seconds while a small table still
 // allows whole games.
 constexpr std::int64_t kTableWorkLimit = std::int64_t{256} * 99 * 99;
+
+// Each INFO max_memory may allocate Master's table anew, of up to 256 MiB: the tables of one
+// input may take this much in all.
+constexpr std::int64_t kTableBytesLimit = std::int64_t{1} << 30;
+
+// The nodes of a Master move: enough for its threat searches and a shallow main search.
+constexpr std::int32_t kMasterNodes = 2000;
 
 struct Cell {
     std::int32_t column;
@@ -140,6 +148,7 @@ struct PendingBoard {
 
 class Session {
 public:
+    Session() { ForceNodeBudget(); }
     // False once the brain has ended or the input has used up its work.
     bool Line(std::string_view line);
     void Finish() const;
@@ -148,6 +157,7 @@ private:
     const GameTable& Table() const { return brain.Table(); }
     std::optional<std::string> Ask(std::string_view line);
     bool Charge();
+    void ForceNodeBudget();
     void CheckBeforeReplacing();
     void ExpectRefused(const std::optional<std::string>& answer,
                        const std::vector<Cell>& named) const;
@@ -158,7 +168,7 @@ private:
     bool Begin(std::string_view line);
     bool Turn(std::string_view line, std::optional<Cell> cell);
     bool TakeBack(std::string_view line, std::optional<Cell> cell);
-    void Info(std::string_view line, std::string_view arguments);
+    bool Info(std::string_view line, std::string_view arguments);
     void BoardLine(std::string_view line, bool tooLong);
     bool BoardDone(std::string_view line);
 
@@ -170,6 +180,7 @@ private:
     // whole of it was last compared.
     bool worked = false;
     std::int64_t tableWork = 0;
+    std::int64_t tableBytes = 0;
     bool readingBoard = false;
     PendingBoard board;
 };
@@ -187,6 +198,12 @@ std::optional<std::string> Session::Ask(std::string_view line) {
 bool Session::Charge() {
     tableWork += std::int64_t{expected.Columns()} * expected.Lines();
     return tableWork <= kTableWorkLimit;
+}
+
+// Master thinks within a budget of nodes, whatever the input says: a few milliseconds a move,
+// where its time budget would take half a second.
+void Session::ForceNodeBudget() {
+    FUZZ_CHECK(!Ask("INFO max_node " + std::to_string(kMasterNodes)));
 }
 
 // A replaced table hides what the computer did to the old one: compare it while it stands.
@@ -249,7 +266,7 @@ bool Session::Line(std::string_view line) {
     } else if (is("TAKEBACK")) {
         return TakeBack(line, ParseCell(arguments));
     } else if (is("INFO")) {
-        Info(line, arguments);
+        return Info(line, arguments);
     } else if (!(is("RESTART") || is("BEGIN") || is("BOARD") || is("DONE") || is("ABOUT") ||
                  is("END"))) {
         const std::optional<std::string> answer = Ask(line);
@@ -351,11 +368,23 @@ bool Session::TakeBack(std::string_view line, std::optional<Cell> cell) {
     return true;
 }
 
-void Session::Info(std::string_view line, std::string_view arguments) {
+bool Session::Info(std::string_view line, std::string_view arguments) {
     const auto [key, value] = SplitCommand(arguments);
     const std::optional<std::int32_t> code = ParseInteger(value);
+    const auto is = [key](std::string_view word) { return EqualsIgnoringCase(key, word); };
+    if (is("MAX_MEMORY") && code) {
+        tableBytes += static_cast<std::int64_t>(TableBytesFor(*code));
+        if (tableBytes > kTableBytesLimit) {
+            return false;
+        }
+    }
     const std::optional<std::string> answer = Ask(line);
-    if (key.empty() || (EqualsIgnoringCase(key, "BEHAVIOUR") && !code)) {
+    if (is("MAX_NODE")) {
+        ForceNodeBudget();
+    }
+    const bool numeric = is("BEHAVIOUR") || is("TIMEOUT_TURN") || is("TIMEOUT_MATCH") ||
+                         is("TIME_LEFT") || is("MAX_MEMORY") || is("MAX_NODE") || is("MAX_DEPTH");
+    if (key.empty() || (numeric && !code)) {
         FUZZ_CHECK(IsRefusal(answer));
     } else {
         FUZZ_CHECK(!answer);
@@ -364,6 +393,7 @@ void Session::Info(std::string_view line, std::string_view arguments) {
         }
     }
     FUZZ_CHECK(brain.Player().GetBehaviour() == behaviour);
+    return true;
 }
 
 void Session::BoardLine(std::string_view line, bool tooLong) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace master {
 namespace {
@@ -53,7 +54,10 @@ std::int32_t FromTable(std::int32_t score, int ply) {
 } // namespace
 
 MasterSearch::MasterSearch(std::size_t tableBytes)
-    : table(tableBytes), now([] { return std::chrono::steady_clock::now(); }) {
+    : MasterSearch(std::make_shared<SharedTable>(tableBytes)) {}
+
+MasterSearch::MasterSearch(std::shared_ptr<SharedTable> table)
+    : shared(std::move(table)), now([] { return std::chrono::steady_clock::now(); }) {
     // The pattern table is built on its first use: here, not inside the first move's time.
     PatternOf(1, 0);
 }
@@ -241,7 +245,7 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
 
     const std::uint64_t key = board.Key();
     Cell hint = -1;
-    if (const TranspositionTable::Entry* entry = table.Find(key)) {
+    if (const TranspositionTable::Entry* entry = table->Find(key)) {
         hint = entry->move;
         const std::int32_t stored = FromTable(entry->score, ply);
         if (entry->depth >= depth && beta - alpha == 1) {
@@ -313,7 +317,7 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     }
     const Bound bound =
         best >= beta ? Bound::kLower : (best > startAlpha ? Bound::kExact : Bound::kUpper);
-    table.Store(key, ToTable(best, ply), bestCell, depth, bound);
+    table->Store(key, ToTable(best, ply), bestCell, depth, bound);
     return best;
 }
 
@@ -379,12 +383,30 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
     // The clock starts before the table is read: the whole answer counts.
     timed = budget.time.count() > 0;
     deadline = now() + budget.time;
+    table = shared->Take(stop);
+    if (table == nullptr) {
+        SearchReport report;
+        report.stopped = true;
+        return report;
+    }
+    // The table goes back to the other searches however this one ends.
+    struct Giver {
+        SharedTable& shared;
+        ~Giver() { shared.Give(); }
+    } giver{*shared};
+    stopFlag = stop;
+    SearchReport report = ThinkWithTable(input, side, budget);
+    table = nullptr;
+    return report;
+}
+
+SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
+                                          const SearchBudget& budget) {
     board.Load(input);
-    table.NewSearch();
+    table->NewSearch();
     nodes = 0;
     nodeLimit = budget.nodes;
     vcfLimit = 0;
-    stopFlag = stop;
     stopped = false;
     failedFours.assign(std::size_t{1} << 16, 0);
     history.assign(board.CellCount(), {0, 0});

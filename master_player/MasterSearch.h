@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master_player/MasterBoard.h"
+#include "master_player/SharedTable.h"
 #include "master_player/ThreatBoard.h"
 #include "master_player/TranspositionTable.h"
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace master {
@@ -48,19 +50,26 @@ inline constexpr std::int32_t kWinThreshold = kWinScore - 1000;
 class MasterSearch {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    static constexpr std::size_t kDefaultTableBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kDefaultTableBytes = SharedTable::kDefaultBytes;
 
+    // A search with a transposition table of its own for `tableBytes`, allocated when it first
+    // thinks (or is given a size): constructing a search costs no table.
     explicit MasterSearch(std::size_t tableBytes = kDefaultTableBytes);
+    // A search that uses `table`, which other searches may hold too.
+    explicit MasterSearch(std::shared_ptr<SharedTable> table);
 
-    // The memory of the transposition table, in bytes.
-    void SetTableBytes(std::size_t bytes) { table.Resize(bytes); }
-    std::size_t TableBytes() const { return table.Bytes(); }
+    // The size of the transposition table, allocated now (see SharedTable::SetBytes).
+    void SetTableBytes(std::size_t bytes) { shared->SetBytes(bytes); }
+    // The memory the table holds now, 0 until it is allocated.
+    std::size_t TableBytes() const { return shared->Bytes(); }
     // The clock the time budget is read from; the steady clock unless a test sets another.
     void SetClock(Clock clock) { now = std::move(clock); }
 
     // The move for `side` (1 or 2) on `board`. `stop`, when given, may be raised by another
     // thread: the search then ends at once with the best move found so far. A table
-    // without an empty cell answers no cell.
+    // without an empty cell answers no cell. While another search uses a shared table this
+    // one waits for it, the wait counting in its time; raised meanwhile, `stop` ends it with
+    // no cell.
     SearchReport Think(const MasterBoard& board, int side, const SearchBudget& budget,
                        const std::atomic<bool>* stop = nullptr);
 
@@ -90,9 +99,12 @@ private:
     // when none is).
     void KeepRefutations(int side, std::vector<ScoredMove>& moves, bool threes);
     Cell FallbackCell() const;
+    SearchReport ThinkWithTable(const MasterBoard& board, int side, const SearchBudget& budget);
 
     ThreatBoard board;
-    TranspositionTable table;
+    std::shared_ptr<SharedTable> shared;
+    // The shared table's entries, while this search holds it.
+    TranspositionTable* table = nullptr;
     Clock now;
     std::chrono::steady_clock::time_point deadline{};
     bool timed = false;

@@ -1,16 +1,16 @@
 #include "master_player/TranspositionTable.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace master {
 
 void TranspositionTable::Resize(std::size_t bytes) {
-    std::size_t count = 1024;
-    while (count * 2 * sizeof(Entry) <= bytes) {
-        count *= 2;
-    }
-    entries.assign(count, Entry{});
-    mask = count - 1;
+    const std::size_t count = std::bit_floor(bytes / sizeof(Entry));
+    // A fresh vector rather than an assignment, which would keep a larger buffer.
+    std::vector<Entry>().swap(entries);
+    entries.resize(count);
+    mask = count == 0 ? 0 : count - 1;
     generation = 0;
 }
 
@@ -25,6 +25,9 @@ void TranspositionTable::NewSearch() {
 
 void TranspositionTable::Store(std::uint64_t key, std::int32_t score, std::int32_t move, int depth,
                                Bound bound) {
+    if (entries.empty()) {
+        return;
+    }
     Entry& entry = entries[key & mask];
     if (entry.generation == generation && entry.key != key && entry.depth > depth) {
         return; // a deeper result of this search on another position stays

@@ -22,14 +22,21 @@ public:
         std::uint8_t generation = 0;
     };
 
+    // A table of no entries: every probe misses and nothing is stored.
+    TranspositionTable() = default;
     explicit TranspositionTable(std::size_t bytes) { Resize(bytes); }
 
-    // The largest power of two of entries that fits in `bytes` (at least 1024 entries).
+    // The largest power of two of entries that fits in `bytes`, none when not even one does.
+    // The memory of the old entries is given back.
     void Resize(std::size_t bytes);
-    std::size_t Bytes() const { return entries.size() * sizeof(Entry); }
+    // The memory the entries hold.
+    std::size_t Bytes() const { return entries.capacity() * sizeof(Entry); }
     void NewSearch();
 
     const Entry* Find(std::uint64_t key) const {
+        if (entries.empty()) {
+            return nullptr;
+        }
         const Entry& entry = entries[key & mask];
         return entry.generation == generation && entry.key == key ? &entry : nullptr;
     }

@@ -23,6 +23,7 @@ public:
     // Sends a line and reads its answer; "<silent>" when none comes.
     std::string Ask(std::string_view line);
     void CloseInput();
+    pid_t Pid() const { return child; }
     // The exit status, or -1 when the engine has not ended within `timeoutMs`.
     int WaitForExit(int timeoutMs = 20000);
 

@@ -159,6 +159,34 @@ TEST(MasterSearch, BlocksAFourAndAnOpenThree) {
         << block.line << "," << block.column;
 }
 
+// True when `side`'s searches for a win by fours and by threes find one, with budgets far
+// beyond those the search gives its checks of the other side's threats.
+bool HasForcedWin(const MasterBoard& board, int side) {
+    SearchBudget budget = Nodes(100000);
+    budget.maxDepth = 1;
+    return MasterSearch(std::size_t{1} << 20).Think(board, side, budget).score >=
+           master::kWinThreshold;
+}
+
+TEST(MasterSearch, OnlyPlaysAMoveThatTakesAwayTheOtherSidesWinByThrees) {
+    // X to win by threes and fours; O's block of X's three on line 9 at 9,8 does not stop
+    // it, nor do most of O's moves.
+    const MasterBoard board = BoardFromPicture(
+        15, 15,
+        {"...............", "...............", "...............", ".......O.......",
+         "......XX.......", "....XXOX.......", "....XOO........", "....OX.O.......",
+         "..OXXXOO.......", "....OXXX.......", ".....O........."});
+    ASSERT_TRUE(HasForcedWin(board, 1));
+    for (const std::uint64_t nodes : {10000u, 20000u, 40000u}) {
+        const MasterMove move =
+            MasterSearch(std::size_t{1} << 20).Think(board, 2, Nodes(nodes)).move;
+        ASSERT_TRUE(IsEmptyCell(board, move)) << nodes;
+        MasterBoard after = board;
+        CellOf(after, move.line, move.column) = 2;
+        EXPECT_FALSE(HasForcedWin(after, 1)) << nodes << ": " << move.line << "," << move.column;
+    }
+}
+
 TEST(MasterSearch, PlaysOnEveryTableSizeAndOnTheOneFreeCell) {
     MasterSearch search(std::size_t{1} << 16);
     for (std::int32_t columns = 1; columns <= 99; columns += 7) {
