@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the Debian package as docs/installing.md says, from a release build of its own, and checks it
-# as Debian and a user meet it: file name, control fields, contents with their modes,
+# Makes the Debian package as docs/installing.md says, from a release build of its own, and
+# checks it as Debian and a user meet it: file name, control fields, contents with their modes,
 # lintian, and the programs run from the unpacked package.
 # Usage: check_package.sh SOURCE_DIR BUILD_DIR CMAKE_GENERATOR CXX_COMPILER
 set -euo pipefail
