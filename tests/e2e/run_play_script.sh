@@ -24,7 +24,9 @@ set -euo pipefail
 source "$HERE/x_session.sh"
 # A step that fails ends the session, and the program with it.
 trap '[[ -z ${pid:-} ]] || kill "$pid" 2> /dev/null || true' EXIT
-bash "$SOURCE_DIR/scripts/play.sh" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
+# From the checkout, as README says.
+cd "$SOURCE_DIR"
+bash scripts/play.sh > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
 pid=$!
 # The configure and build steps of an up-to-date tree come first.
 window=$(await_window '^Quorvel - Quorve1$' 240 "$pid" quiet)
