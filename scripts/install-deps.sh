@@ -3,9 +3,11 @@
 # missing. As root it runs apt-get itself; otherwise it prints the one line to run.
 set -euo pipefail
 
+# libxkbcommon-dev is not needed to build, but Qt's CMake files look for it and report it
+# missing on every configure.
 packages=(
     cmake ninja-build g++
-    qt6-base-dev libgtest-dev libbenchmark-dev
+    qt6-base-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick
     librsvg2-bin
     desktop-file-utils appstream shared-mime-info man-db

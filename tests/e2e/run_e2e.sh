@@ -10,7 +10,7 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
-require_tools xvfb-run xdotool import
+require_tools xvfb-run xdotool xprop import
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

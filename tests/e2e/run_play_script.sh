@@ -2,7 +2,9 @@
 # README's first command as a user runs it: scripts/play.sh (its package check, configure,
 # build, data folder set-up and start) on an already built tree, under Xvfb. Checks that
 # the game's main window shows without any message box before it, that File > Exit ends it
-# with status 0, and that the data folder was seeded and then written by the game.
+# with status 0, that nothing but the game's window speaks to the player (no error output,
+# no note of a missing package), and that the data folder was seeded and then written by the
+# game.
 # Usage: run_play_script.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$(realpath "$1")
@@ -10,7 +12,7 @@ build_dir=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
-require_tools xvfb-run xdotool
+require_tools xvfb-run xdotool xprop
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,11 +24,12 @@ set -euo pipefail
 source "$HERE/x_session.sh"
 # A step that fails ends the session, and the program with it.
 trap '[[ -z ${pid:-} ]] || kill "$pid" 2> /dev/null || true' EXIT
-bash "$SOURCE_DIR/scripts/play.sh" > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
+# From the checkout, as README says.
+cd "$SOURCE_DIR"
+bash scripts/play.sh > "$WORK/stdout.txt" 2> "$WORK/stderr.txt" &
 pid=$!
 # The configure and build steps of an up-to-date tree come first.
 window=$(await_window '^Quorvel - Quorve1$' 240 "$pid" quiet)
-sleep 0.5
 refuse_message_box
 exit_through_file_menu "$window" "$pid" > "$WORK/status"
 pid=""
@@ -43,6 +46,11 @@ fail() { echo "play: $*" >&2; cat "$work/stderr.txt" >&2 2> /dev/null || true; e
 [[ "$(cat "$work/status")" == 0 ]] || fail "exit status $(cat "$work/status")"
 if grep -v -e '^QStandardPaths: ' "$work/stderr.txt" | grep -q .; then
     fail "play.sh or the game printed to the error output"
+fi
+# CMake's note of a package it looked for and did not find means nothing to a player: the
+# package check installs what the configure step looks for.
+if grep -q 'Could NOT find' "$work/stdout.txt"; then
+    fail "the configure step missed a package: $(grep 'Could NOT find' "$work/stdout.txt")"
 fi
 data="$work/run/Quorvel/Data"
 grep -qx 'column = 39' "$data/quorvel.ini" || fail "no configuration in $data"

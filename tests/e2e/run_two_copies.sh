@@ -8,7 +8,7 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
-require_tools xvfb-run xdotool
+require_tools xvfb-run xdotool xprop
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

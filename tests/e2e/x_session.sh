@@ -22,13 +22,16 @@ make_run_folder() { # dir history
     printf '%b' "$2" > "$1/Quorvel/Data/history.nfo"
 }
 
-# Runs a bash script on a fresh X server, with the sanitizers' options for the program.
+# Runs a bash script on a fresh X server, with the sanitizers' options for the program. The
+# server must not reset when its last client leaves (its default): the session's own xdotool
+# calls come and go while the program starts, and a program connecting during such a reset is
+# refused ("could not connect to display").
 run_under_xvfb() { # script args...
     local suppressions
     suppressions="$(dirname "${BASH_SOURCE[0]}")/lsan.supp"
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
     export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-    xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash "$@"
+    xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp -noreset" bash "$@"
 }
 
 # The id of the first visible window whose name matches the pattern, once it shows within
@@ -62,20 +65,38 @@ refuse_message_box() {
     fi
 }
 
-# File > Exit from the keyboard, then waits for the process and prints its exit status. A
-# slow machine may not have the menu open yet when the x arrives; then the menu is closed
-# and the keys are sent again.
+# Whether the program shows a menu: a visible window of its class typed as a drop-down menu.
+menu_shown() {
+    local found
+    for found in $(xdotool search --onlyvisible --class quorvel 2> /dev/null); do
+        if [[ "$(xprop -id "$found" _NET_WM_WINDOW_TYPE 2> /dev/null)" == *_DROPDOWN_MENU* ]]; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+# File > Exit from the keyboard: Alt+F, and x once the File menu is shown, then waits for the
+# process and prints its exit status.
 exit_through_file_menu() { # window pid
-    for attempt in 1 2 3; do
-        xdotool windowfocus --sync "$1" 2> /dev/null || true
-        xdotool key alt+f
-        sleep "$attempt"
-        xdotool key x
-        for _ in $(seq 1 50); do
-            kill -0 "$2" 2> /dev/null || break 2
-            sleep 0.1
-        done
-        xdotool key Escape Escape 2> /dev/null || true
+    local menu=no
+    xdotool windowfocus --sync "$1"
+    xdotool key alt+f
+    for _ in $(seq 1 100); do
+        menu_shown && { menu=yes; break; }
+        kill -0 "$2" 2> /dev/null || { echo "session: the program ended" >&2; return 1; }
+        sleep 0.1
+    done
+    if [[ $menu == no ]]; then
+        echo "session: Alt+F opened no File menu" >&2
+        kill "$2"
+        return 1
+    fi
+    xdotool key x
+    # Leaving writes the data files and, under the sanitizers, checks for leaks.
+    for _ in $(seq 1 600); do
+        kill -0 "$2" 2> /dev/null || break
+        sleep 0.1
     done
     if kill -0 "$2" 2> /dev/null; then
         echo "session: the program did not end after File > Exit" >&2

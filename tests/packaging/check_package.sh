@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the Debian package as README.md says, from a release build of its own, and checks it
-# as Debian and a user meet it: file name, control fields, contents with their modes,
+# Makes the Debian package as docs/installing.md says, from a release build of its own, and
+# checks it as Debian and a user meet it: file name, control fields, contents with their modes,
 # lintian, and the programs run from the unpacked package.
 # Usage: check_package.sh SOURCE_DIR BUILD_DIR CMAKE_GENERATOR CXX_COMPILER
 set -euo pipefail
@@ -66,7 +66,7 @@ fi
 # Debian's checks, with the explanation of any finding.
 lintian --fail-on error,warning --info "$deb" || fail "lintian"
 
-# README.md's install command, simulated: apt finds every dependency on this system.
+# The install command of docs/installing.md, simulated: apt finds every dependency on this system.
 (cd "$work/out" && apt-get install --simulate ./quorvel_*.deb) > "$work/apt.log" 2>&1 ||
     fail "apt-get: $(cat "$work/apt.log")"
 grep -qE "^Inst quorvel \(${version}-1 |quorvel is already the newest version" "$work/apt.log" ||
