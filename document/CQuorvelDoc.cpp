@@ -2,7 +2,6 @@
 
 #include "document/MasterThinker.h"
 #include "game_session/Game.h"
-#include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/GameClock.h"
@@ -82,21 +81,6 @@ bool CQuorvelDoc::LoadContent(std::string_view content) {
     // A refused header has been reported; the document still opens, on an emptied table.
     game->Load(content);
     return true;
-}
-
-std::optional<bool> CQuorvelDoc::CommandEnabled(int id) const {
-    switch (id) {
-    case resources::ID_PLAY_SINGLE:
-    case resources::ID_PLAY_DOUBLE:
-    case resources::ID_PLAY_MULTIPLAYER:
-    case resources::ID_SETTINGS_PLAYERS:
-    case resources::ID_SETTINGS_TABLE:
-        return !IsGameInProgress();
-    case resources::ID_PLAY_ABORT:
-        return IsGameInProgress();
-    default:
-        return std::nullopt;
-    }
 }
 
 void CQuorvelDoc::OnComputerAnswer(TableCell cell) {

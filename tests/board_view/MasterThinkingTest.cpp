@@ -4,7 +4,7 @@
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
-#include "resources/ResourceIds.h"
+#include "shell/Actions.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 
@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QWidget>
 
-using namespace resources;
 using testsupport::AppFixture;
 using testsupport::ModalAnswerer;
 
@@ -30,7 +29,11 @@ protected:
             return false;
         }
         view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
-        return view != nullptr && Frame()->RouteCommand(ID_PLAY_SINGLE);
+        if (view == nullptr) {
+            return false;
+        }
+        Frame()->GetActions().playSingle->trigger();
+        return TheGame().IsGameInProgress();
     }
     void ClickCell(int line, int column) const {
         const QPoint point =
@@ -88,7 +91,7 @@ TEST_F(MasterThinking, AbortWhileThinkingStopsTheSearch) {
         EXPECT_EQ(results->windowTitle(), "Quorvel results");
         results->close();
     });
-    ASSERT_TRUE(Frame()->RouteCommand(ID_PLAY_ABORT));
+    Frame()->GetActions().playAbort->trigger();
     ASSERT_TRUE(answerer.WaitDone());
     EXPECT_FALSE(TheGame().IsGameInProgress());
     QTest::qWait(700); // past the thinking time: nothing is played on the emptied table
@@ -99,7 +102,7 @@ TEST_F(MasterThinking, ClosingTheWindowWhileThinkingEndsCleanly) {
     ASSERT_TRUE(StartMaster());
     ClickCell(10, 18);
     ASSERT_TRUE(TheGame().State().computerThinking);
-    ASSERT_TRUE(Frame()->RouteCommand(ID_FILE_CLOSE));
+    Frame()->GetActions().fileClose->trigger();
     QTest::qWait(700);
     EXPECT_EQ(Frame()->ActiveDocument(), nullptr);
 }
@@ -109,12 +112,12 @@ TEST_F(MasterThinking, ClosingTheWindowWhileThinkingEndsCleanly) {
 TEST_F(MasterThinking, HintIsGrayWhileTheComputerThinksAndTakeBackIsNot) {
     ASSERT_TRUE(StartMaster());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Frame()->IsMenuItemEnabled(ID_PLAY_HINT));
+    EXPECT_TRUE(Frame()->GetActions().playHint->isEnabled());
     ClickCell(10, 18);
     ASSERT_TRUE(TheGame().State().computerThinking);
-    EXPECT_FALSE(Frame()->IsMenuItemEnabled(ID_PLAY_HINT));
-    EXPECT_TRUE(Frame()->IsMenuItemEnabled(ID_PLAY_TAKE_BACK));
+    EXPECT_FALSE(Frame()->GetActions().playHint->isEnabled());
+    EXPECT_TRUE(Frame()->GetActions().playTakeBack->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !TheGame().State().computerThinking; }, 60000));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Frame()->IsMenuItemEnabled(ID_PLAY_HINT));
+    EXPECT_TRUE(Frame()->GetActions().playHint->isEnabled());
 }
