@@ -9,7 +9,7 @@ namespace resources {
 namespace {
 
 QHash<int, QString> BuildTable() {
-    const QHash<int, QString> table{
+    return {
         {IDR_MAINFRAME, "Quorvel"},
         {IDR_QUORVTYPE,
          "\nQuorve\nQuorvel\nQuorvel Files (*.qvg)\n.qvg\nQuorvel.Document\nQuorvel Document"},
@@ -19,7 +19,6 @@ QHash<int, QString> BuildTable() {
         {ID_INDICATOR_NUM, "NUM"},
         {ID_INDICATOR_SCRL, "SCRL"},
     };
-    return table;
 }
 
 } // namespace

@@ -47,8 +47,6 @@ Actions::Actions(CMainFrame& frame) : QObject(&frame), frame(frame) {
     MakeMenus();
     MakeToolBar();
     Connect();
-    ShowBarChecks();
-    ShowChoiceChecks();
     Update();
 }
 
@@ -221,7 +219,7 @@ void Actions::MakeMenus() {
         help,
     };
     for (QMenu* view : {noDocument[1], withDocument[1]}) {
-        connect(view, &QMenu::aboutToShow, this, &Actions::ShowBarChecks);
+        connect(view, &QMenu::aboutToShow, this, &Actions::Update);
     }
     frame.SetMenus(noDocument, withDocument);
     frame.SetWindowMenu(window);
@@ -252,7 +250,7 @@ void Actions::MakeToolBar() {
     }
     frame.addToolBar(Qt::TopToolBarArea, toolBar);
     toolBar->show();
-    connect(toolBar, &QToolBar::visibilityChanged, this, &Actions::ShowBarChecks);
+    connect(toolBar, &QToolBar::visibilityChanged, this, &Actions::Update);
 }
 
 void Actions::Connect() {
@@ -279,11 +277,11 @@ void Actions::Connect() {
 
     connect(viewToolBar, &QAction::triggered, this, [this] {
         toolBar->setHidden(!toolBar->isHidden());
-        ShowBarChecks();
+        Update();
     });
     connect(viewStatusBar, &QAction::triggered, this, [this] {
         frame.statusBar()->setHidden(!frame.statusBar()->isHidden());
-        ShowBarChecks();
+        Update();
     });
     connect(viewStatistics, &QAction::triggered, &frame, &CMainFrame::OnStatistics);
     ViewChoices& choices = ViewChoices::Shared();
@@ -293,7 +291,7 @@ void Actions::Connect() {
     connect(viewLargeSymbols, &QAction::triggered, &choices,
             [&choices] { choices.SetLargeSymbols(!choices.LargeSymbols()); });
     // The items follow the choices, whichever way they changed.
-    connect(&choices, &ViewChoices::changed, this, &Actions::ShowChoiceChecks);
+    connect(&choices, &ViewChoices::changed, this, &Actions::Update);
 
     ConnectToView(playSingle, &CQuorvelView::OnSingle);
     ConnectToView(playDouble, &CQuorvelView::OnDouble);
@@ -348,14 +346,9 @@ void Actions::Update() {
     playTakeBack->setEnabled(open && document->GetGame().CanTakeBack());
     // Not while the computer works out its answer: the human is not to move then.
     playHint->setEnabled(open && document->GetGame().HumanToMove());
-}
 
-void Actions::ShowBarChecks() {
-    viewToolBar->setChecked(toolBar != nullptr && !toolBar->isHidden());
+    viewToolBar->setChecked(!toolBar->isHidden());
     viewStatusBar->setChecked(!frame.statusBar()->isHidden());
-}
-
-void Actions::ShowChoiceChecks() {
     viewLastMove->setChecked(ViewChoices::Shared().LastMove());
     viewLargeSymbols->setChecked(ViewChoices::Shared().LargeSymbols());
 }

@@ -25,8 +25,9 @@ public:
     // actions to their handlers.
     explicit Actions(CMainFrame& frame);
 
-    // Enabled and checked states from the active window's document and game; called when the
-    // active window changes and when its game tells a change.
+    // Enabled and checked states: from the active window's document and game, the bars shown
+    // and the view choices; called when the active window changes, when its game tells a
+    // change, and when a bar or a choice changes.
     void Update();
 
     // Every command, for the tests and the help that go over all of them.
@@ -82,8 +83,6 @@ private:
     // Runs the view's command on the active document window, if there is one.
     void ConnectToView(QAction* action, void (CQuorvelView::*command)());
     CQuorvelView* ActiveGameView() const;
-    void ShowBarChecks();
-    void ShowChoiceChecks();
 
     CMainFrame& frame;
     QToolBar* toolBar = nullptr;

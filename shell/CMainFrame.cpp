@@ -49,7 +49,10 @@ CMainFrame::CMainFrame(QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
-    // The documents go first, each saving the configuration, then the statistics are saved.
+    // The commands first: nothing follows the windows as they close.
+    delete commands;
+    commands = nullptr;
+    // The documents go next, each saving the configuration, then the statistics are saved.
     Documents().CloseAllDocuments();
     // A history that cannot be written has been reported; nothing else to do.
     history->Save();
