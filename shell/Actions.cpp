@@ -243,8 +243,10 @@ void Actions::MakeToolBar() {
         }
         button->setIcon(QIcon(QPixmap::fromImage(strip.copy(
             image * kButtonSize.width(), 0, kButtonSize.width(), kButtonSize.height()))));
-        // The menus show no images.
+        // The menus show no images; the button is named by its tip, not by the item's text
+        // with its key.
         button->setIconVisibleInMenu(false);
+        button->setIconText(button->toolTip());
         ++image;
         toolBar->addAction(button);
     }

@@ -172,8 +172,11 @@ TEST_F(Commands, ToolbarButtonsShowTheirImagesTipsAndPromptsAndRunTheirCommands)
         const QImage shown =
             buttons[index]->icon().pixmap(QSize(16, 15)).toImage().convertToFormat(strip.format());
         EXPECT_EQ(shown, strip.copy(16 * image, 0, 16, 15)) << index;
-        // The menus show no images.
+        // The menus show no images; the button is named by its tip.
         EXPECT_FALSE(buttons[index]->isIconVisibleInMenu()) << index;
+        const auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(buttons[index]));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), buttons[index]->toolTip()) << index;
         ++image;
     }
 
