@@ -25,9 +25,6 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
     setWhatsThis(tr("<b>The table</b><p>Click a free cell to place your symbol while a game "
                     "is in progress. Start a game from the Play menu: Single (F2) against "
                     "the computer, Double (F3) for two people at the table.</p>"));
-    MapSettingsCommands();
-    MapGameCommands();
-    MapMarkCommands();
     connect(&ViewChoices::Shared(), &ViewChoices::changed, this, [this] {
         // Large symbols change every cell; a mark turned on or off only its own.
         RepaintWholeView();

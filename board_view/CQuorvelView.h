@@ -17,6 +17,7 @@
 class BoardCursor;
 class BoardNews;
 class CQuorvelDoc;
+class Game;
 class ViewConfig;
 class QMouseEvent;
 class QRect;
@@ -55,6 +56,15 @@ public:
     // dimensions (a game opened from a file keeps those it was saved with).
     ViewConfig DrawnConfig() const;
 
+    // Play menu: the commands handed to the document's game (board_view/CQuorvelViewGame.cpp).
+    void OnSingle();
+    void OnDouble();
+    void OnMultiplayer();
+    void OnAbort();
+    // Play > Take Back and Play > Hint (board_view/CQuorvelViewMarks.cpp): the last moves
+    // taken back, and the cell the computer would choose for the side to move marked.
+    void OnTakeBack();
+    void OnHint();
     // Settings menu: the players, the table and the computer's behaviour, each in its
     // dialog; refused while a game is in progress.
     void OnSettingsPlayers();
@@ -73,9 +83,6 @@ public:
     TurnFacts CurrentTurn() const;
     // The turn pane's text for this window's game.
     QString StatusPaneText() const override;
-    // Take Back while there is a move of this game to take back; Hint while a game is played
-    // on the table, not over, and the computer is not thinking.
-    std::optional<bool> CommandEnabled(int id) const override;
     // The marks the board shows now: the last move (while View > Last Move is on) and the
     // hint asked for in this window, until the next move.
     BoardMarks CurrentMarks() const;
@@ -98,17 +105,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void MapSettingsCommands();
     // True when a settings command must stop: a game is in progress (the user is told that
     // settings wait for its end) or the view has no document.
     bool RefuseDuringGame() const;
-    // Play (board_view/CQuorvelViewGame.cpp): the commands and the click, in viewport
+    // Play (board_view/CQuorvelViewGame.cpp): a command and the click, in viewport
     // coordinates, handed to the game.
-    void MapGameCommands();
+    // Runs a command of the game for this window, which then shows what the game reports.
+    void RunGameCommand(void (Game::*command)());
     // What the document reports for this window alone: its messages and results are shown.
     void ConnectGameReports(CQuorvelDoc& document);
-    // Play > Abort: the user is asked before the game is ended.
-    void OnAbort();
     void OnLButtonUp(QPoint point);
     // What the game reports for this window to show (game_session/GameEvents.h); the results
     // are modal, and the game is told once they were closed.
@@ -117,10 +122,6 @@ private:
     void ShowResults(const ResultRows& rows);
     // What the document tells of its game.
     void OnStonePlaced(const Move& move);
-    // Play > Take Back and Play > Hint (board_view/CQuorvelViewMarks.cpp).
-    void MapMarkCommands();
-    void OnTakeBack();
-    void OnHint();
     // The hint's answer, for the position it was asked in.
     void ShowHint(TableCell cell);
     // After any change of the game or of the choices: the hint goes with a move, and only

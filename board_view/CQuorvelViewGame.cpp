@@ -5,7 +5,6 @@
 #include "dialogs/CResultsDlg.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
-#include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/MessageBox.h"
 
@@ -13,18 +12,22 @@
 #include <QRect>
 #include <algorithm>
 
-void CQuorvelView::MapGameCommands() {
-    const auto map = [this](int id, void (Game::*command)()) {
-        MapCommand(id, [this, command] {
-            if (CQuorvelDoc* document = GetDocument()) {
-                document->Act(this, [command](Game& game) { (game.*command)(); });
-            }
-        });
-    };
-    map(resources::ID_PLAY_SINGLE, &Game::OnSingle);
-    map(resources::ID_PLAY_DOUBLE, &Game::OnDouble);
-    map(resources::ID_PLAY_MULTIPLAYER, &Game::OnMultiplayer);
-    MapCommand(resources::ID_PLAY_ABORT, [this] { OnAbort(); });
+void CQuorvelView::RunGameCommand(void (Game::*command)()) {
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->Act(this, [command](Game& game) { (game.*command)(); });
+    }
+}
+
+void CQuorvelView::OnSingle() {
+    RunGameCommand(&Game::OnSingle);
+}
+
+void CQuorvelView::OnDouble() {
+    RunGameCommand(&Game::OnDouble);
+}
+
+void CQuorvelView::OnMultiplayer() {
+    RunGameCommand(&Game::OnMultiplayer);
 }
 
 void CQuorvelView::ConnectGameReports(CQuorvelDoc& document) {

@@ -6,21 +6,13 @@
 #include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
-#include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
 
 #include <QPointer>
 #include <QRect>
 
-void CQuorvelView::MapMarkCommands() {
-    MapCommand(resources::ID_PLAY_TAKE_BACK, [this] { OnTakeBack(); });
-    MapCommand(resources::ID_PLAY_HINT, [this] { OnHint(); });
-}
-
 void CQuorvelView::OnTakeBack() {
-    CQuorvelDoc* document = GetDocument();
-    // By its key the command also comes while its item is gray.
-    if (document != nullptr && document->GetGame().CanTakeBack()) {
+    if (CQuorvelDoc* document = GetDocument()) {
         document->GetGame().TakeBack();
     }
 }
@@ -48,23 +40,6 @@ void CQuorvelView::ShowHint(TableCell cell) {
     hintSymbol =
         game.Player1ToMove() ? game.GetPlayers().sides.symbol1 : game.GetPlayers().sides.symbol2;
     UpdateMarks();
-}
-
-std::optional<bool> CQuorvelView::CommandEnabled(int id) const {
-    const CQuorvelDoc* document = GetDocument();
-    if (document == nullptr) {
-        return std::nullopt;
-    }
-    const Game& game = document->GetGame();
-    switch (id) {
-    case resources::ID_PLAY_TAKE_BACK:
-        return game.CanTakeBack();
-    case resources::ID_PLAY_HINT:
-        // Not while the computer works out its answer: the human is not to move then.
-        return game.HumanToMove();
-    default:
-        return std::nullopt;
-    }
 }
 
 BoardMarks CQuorvelView::CurrentMarks() const {

@@ -5,7 +5,6 @@
 #include "dialogs/CTableDlg.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
-#include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/MessageBox.h"
 
@@ -16,12 +15,6 @@ std::int32_t AsStored(framework::ColorRef color) {
     return static_cast<std::int32_t>(color);
 }
 } // namespace
-
-void CQuorvelView::MapSettingsCommands() {
-    MapCommand(resources::ID_SETTINGS_PLAYERS, [this] { OnSettingsPlayers(); });
-    MapCommand(resources::ID_SETTINGS_TABLE, [this] { OnSettingsTable(); });
-    MapCommand(resources::ID_SETTINGS_BEHAVIOUR, [this] { OnSettingsBehaviour(); });
-}
 
 bool CQuorvelView::RefuseDuringGame() const {
     const CQuorvelDoc* document = GetDocument();

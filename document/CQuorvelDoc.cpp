@@ -3,7 +3,6 @@
 #include "document/MasterThinker.h"
 #include "document/WhenNoModal.h"
 #include "game_session/Game.h"
-#include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
 #include "shell/framework/ChildFrame.h"
 #include "shell/framework/GameClock.h"
@@ -78,21 +77,6 @@ bool CQuorvelDoc::LoadContent(std::string_view content) {
     game->Load(content);
     game->ResumeComputerTurn();
     return true;
-}
-
-std::optional<bool> CQuorvelDoc::CommandEnabled(int id) const {
-    switch (id) {
-    case resources::ID_PLAY_SINGLE:
-    case resources::ID_PLAY_DOUBLE:
-    case resources::ID_PLAY_MULTIPLAYER:
-    case resources::ID_SETTINGS_PLAYERS:
-    case resources::ID_SETTINGS_TABLE:
-        return !IsGameInProgress();
-    case resources::ID_PLAY_ABORT:
-        return IsGameInProgress();
-    default:
-        return std::nullopt;
-    }
 }
 
 void CQuorvelDoc::Act(framework::View* window, const std::function<void(Game&)>& command) {

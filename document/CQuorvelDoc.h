@@ -69,9 +69,6 @@ public:
 
     std::string SaveContent() override;
     bool LoadContent(std::string_view content) override;
-    // The Play and Settings items follow the game: while a game is in progress only Abort of
-    // them is enabled; otherwise all but Abort.
-    std::optional<bool> CommandEnabled(int id) const override;
 
 signals:
     // What the game told the document, for every window on it (game_session/GameEvents.h).

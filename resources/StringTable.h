@@ -4,8 +4,7 @@
 
 namespace resources {
 
-// The string with the id; empty when the table has none. A command's string holds its
-// status-bar prompt, then a line break and its tooltip.
+// The string with the id; empty when the table has none.
 QString LoadString(int id);
 
 } // namespace resources

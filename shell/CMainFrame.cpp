@@ -4,11 +4,11 @@
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
-#include "shell/ContextHelp.h"
+#include "shell/Actions.h"
+#include "shell/CAboutDlg.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
 #include "shell/TurnPane.h"
-#include "shell/ViewChoiceItems.h"
 #include "shell/framework/NativePath.h"
 #include "shell/framework/View.h"
 
@@ -49,7 +49,10 @@ CMainFrame::CMainFrame(QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
-    // The documents go first, each saving the configuration, then the statistics are saved.
+    // The commands first: nothing follows the windows as they close.
+    delete commands;
+    commands = nullptr;
+    // The documents go next, each saving the configuration, then the statistics are saved.
     Documents().CloseAllDocuments();
     // A history that cannot be written has been reported; nothing else to do.
     history->Save();
@@ -60,25 +63,14 @@ bool CMainFrame::Create() {
     // turn pane stands before the lock-key panes.
     turnPane = new TurnPane(statusBar());
     indicators = new LockKeyIndicators(statusBar());
-    LoadFrame(resources::IDR_MAINFRAME, resources::IDR_QUORVTYPE);
-    if (CreateToolBar(resources::IDR_MAINFRAME) == nullptr) {
-        return false;
-    }
+    commands = new Actions(*this);
+    LoadFrame(resources::IDR_MAINFRAME);
     setAcceptDrops(true);
-    // The turn pane follows the game of the active window, as the commands do
-    // (OnCommandStatesUpdated).
-    ShowTurn();
-
-    AddPlatformKeys();
-
-    MapCommand(resources::ID_HELP_FINDER, [this] { OnHelpFinder(); });
-    MapCommand(resources::ID_DEFAULT_HELP, [this] { OnHelpFinder(); });
-    MapCommand(resources::ID_HELP, [this] { OnHelp(); });
-    MapCommand(resources::ID_CONTEXT_HELP, [this] { OnContextHelp(); });
-    MapCommand(resources::ID_VIEW_STATISTICS, [this] { OnStatistics(); });
-    ConnectViewChoiceItems(*this);
-    DescribeCommands();
     return true;
+}
+
+QToolBar* CMainFrame::ToolBar() const {
+    return commands != nullptr ? commands->ToolBar() : nullptr;
 }
 
 void CMainFrame::ShowTurn() {
@@ -87,19 +79,17 @@ void CMainFrame::ShowTurn() {
     turnPane->ShowText(view != nullptr ? view->StatusPaneText() : TurnPane::Text({}));
 }
 
-void CMainFrame::OnCommandStatesUpdated() {
-    ShowTurn();
+void CMainFrame::OnActiveWindowChanged() {
+    // Not while the actions are being made: their menus show before they are all wired.
+    if (commands != nullptr) {
+        commands->Update();
+        ShowTurn();
+    }
 }
 
-void CMainFrame::AddPlatformKeys() {
-    // Ctrl+Q quits as Linux programs do, through File > Exit's own command, so the documents
-    // are asked about and closed and the files written as they are from the menu. The key is
-    // not in the accelerator table, which leaves it free.
-    auto* quit = new QAction(this);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quit->setShortcutContext(Qt::WindowShortcut);
-    connect(quit, &QAction::triggered, this, [this] { RouteCommand(resources::ID_APP_EXIT); });
-    addAction(quit);
+void CMainFrame::OnAppAbout() {
+    CAboutDlg about(this);
+    about.exec();
 }
 
 void CMainFrame::OnStatistics() {
@@ -138,16 +128,6 @@ void CMainFrame::OnHelpFinder() {
 
 void CMainFrame::OnContextHelp() {
     QWhatsThis::enterWhatsThisMode();
-}
-
-void CMainFrame::DescribeCommands() {
-    for (QAction* action : findChildren<QAction*>()) {
-        bool isCommand = false;
-        const int id = action->data().toInt(&isCommand);
-        if (isCommand) {
-            action->setWhatsThis(ContextHelpText(id));
-        }
-    }
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <memory>
 
+class Actions;
 class GameHistory;
 class LockKeyIndicators;
 class TurnPane;
@@ -21,9 +22,13 @@ public:
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // Builds the menus, the accelerator keys, the toolbar and the status bar. False when one
+    // Builds the status bar, the actions with their menus, keys and toolbar. False when one
     // of them could not be made.
     bool Create();
+
+    // Every command of the program (shell/Actions.h).
+    const Actions& GetActions() const { return *commands; }
+    QToolBar* ToolBar() const;
 
     GameHistory* GetHistory() const { return history.get(); }
     LockKeyIndicators* Indicators() const { return indicators; }
@@ -39,22 +44,23 @@ public:
     void OnContextHelp();
     // View > Statistics: the figures of the history, which a confirmed reset zeroes.
     void OnStatistics();
+    // Help > About Quorvel.
+    void OnAppAbout();
     // The turn pane tells where the game of the active window stands, and the commands that
     // depend on the moves follow it.
     void ShowTurn();
 
 protected:
-    void OnCommandStatesUpdated() override;
+    // The commands and the turn pane follow the active window.
+    void OnActiveWindowChanged() override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void ShowHelp(const QString& page);
-    // The keys that Linux users expect beyond the accelerator table.
-    void AddPlatformKeys();
-    void DescribeCommands();
 
     std::unique_ptr<GameHistory> history;
+    Actions* commands = nullptr;
     LockKeyIndicators* indicators = nullptr;
     TurnPane* turnPane = nullptr;
     QPointer<HelpBrowser> help;

@@ -6,7 +6,6 @@
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
-#include "shell/CAboutDlg.h"
 #include "shell/CChildFrame.h"
 #include "shell/CMainFrame.h"
 #include "shell/DesktopRegistration.h"
@@ -24,7 +23,6 @@ CQuorvelApp::CQuorvelApp() {
     // So that docks and task bars show the window with its menu entry's name and icon.
     QGuiApplication::setDesktopFileName(DesktopRegistration::kEntryId);
     QApplication::setWindowIcon(resources::LoadIcon(resources::IDR_MAINFRAME));
-    MapCommand(resources::ID_APP_ABOUT, [this] { OnAppAbout(); });
 }
 
 CQuorvelApp::~CQuorvelApp() {
@@ -39,7 +37,6 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
     if (!mainFrame->Create()) {
         return false;
     }
-    mainFrame->SetApplicationTarget(this);
     framework::DocManager& documents = mainFrame->Documents();
     // Every document counts its finished games in the main window's statistics.
     framework::DocTemplate::Factories factories =
@@ -70,9 +67,4 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
     }
     mainFrame->showMaximized();
     return true;
-}
-
-void CQuorvelApp::OnAppAbout() {
-    CAboutDlg about(mainFrame.get());
-    about.exec();
 }

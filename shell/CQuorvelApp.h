@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/QtMessageSink.h"
-#include "shell/framework/CommandTarget.h"
 
 #include <QObject>
 #include <QStringList>
@@ -9,8 +8,8 @@
 
 class CMainFrame;
 
-// The application: starts the program, owns the main window and handles the About command.
-class CQuorvelApp : public QObject, public framework::CommandTarget {
+// The application: starts the program and owns the main window.
+class CQuorvelApp : public QObject {
     Q_OBJECT
 
 public:
@@ -27,9 +26,6 @@ public:
     bool InitInstance(const QStringList& arguments);
 
     CMainFrame* MainFrame() const { return mainFrame.get(); }
-
-    // Help > About Quorvel.
-    void OnAppAbout();
 
 private:
     QtMessageSink messageSink;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/framework/CommandTarget.h"
-
 #include <QMdiSubWindow>
 
 namespace framework {
@@ -12,7 +10,7 @@ class View;
 // The frame of one document window inside the main window's QMdiArea. Its title is the
 // document's, with ":n" added while the document has several windows. Closing the last
 // window of a document closes the document (after asking to save changes if it is modified).
-class ChildFrame : public QMdiSubWindow, public CommandTarget {
+class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 
 public:

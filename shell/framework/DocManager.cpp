@@ -8,7 +8,6 @@
 #include "shell/framework/FileDialog.h"
 #include "shell/framework/MessageBox.h"
 #include "shell/framework/NativePath.h"
-#include "shell/framework/StandardIds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,11 +31,6 @@ bool SameFile(const QString& a, const QString& b) {
 } // namespace
 
 DocManager::DocManager(QObject* parent) : QObject(parent) {
-    MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
-    MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    for (int index = 0; index <= ID_FILE_MRU_LAST - ID_FILE_MRU_FILE1; ++index) {
-        MapCommand(ID_FILE_MRU_FILE1 + index, [this, index] { OpenRecentFile(index); });
-    }
     recentFiles.Load();
 }
 

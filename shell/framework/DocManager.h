@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/framework/CommandTarget.h"
 #include "shell/framework/RecentFileList.h"
 
 #include <QList>
@@ -20,9 +19,8 @@ class Document;
 
 // The documents of the program and the File commands: New, Open (file dialog), Save, Save As,
 // Close, the recent files, and opening a file named on the command line or dropped on the
-// window. Maps File New, File Open and the recent-file entries as commands; the application
-// may map them before it. Documents are destroyed when their last window closes.
-class DocManager : public QObject, public CommandTarget {
+// window. Documents are destroyed when their last window closes.
+class DocManager : public QObject {
     Q_OBJECT
 
 public:

@@ -6,7 +6,6 @@
 #include "shell/framework/DocManager.h"
 #include "shell/framework/MessageBox.h"
 #include "shell/framework/NativePath.h"
-#include "shell/framework/StandardIds.h"
 #include "shell/framework/View.h"
 
 #include <QDir>
@@ -28,25 +27,7 @@ QString Reason(const std::error_code& error) {
 
 } // namespace
 
-Document::Document() {
-    MapCommand(ID_FILE_SAVE, [this] {
-        if (docManager != nullptr) {
-            docManager->OnFileSave(this);
-        }
-    });
-    MapCommand(ID_FILE_SAVE_AS, [this] {
-        if (docManager != nullptr) {
-            docManager->OnFileSaveAs(this);
-        }
-    });
-    MapCommand(ID_FILE_CLOSE, [this] {
-        if (docManager != nullptr) {
-            docManager->OnFileClose(this);
-        } else if (SaveModified()) {
-            OnCloseDocument();
-        }
-    });
-}
+Document::Document() = default;
 
 Document::~Document() {
     closing = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/framework/CommandTarget.h"
-
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -18,8 +16,7 @@ class View;
 // The base of a program's document: its title and file, its views, its modified flag and the
 // new, open, save and close steps. The document manager creates it through its DocTemplate;
 // it is destroyed by OnCloseDocument, which runs when its last view goes or the user closes it.
-// The default handlers of File Save, Save As and Close are mapped on the document.
-class Document : public QObject, public CommandTarget {
+class Document : public QObject {
     Q_OBJECT
 
 public:
@@ -54,8 +51,8 @@ public:
     // Sets the file and makes its name the title; adds it to the recent-file list if asked.
     void SetPathName(const QString& path, bool addToRecentFiles = true);
 
-    // What CommandEnabled or a view's status pane text answer may have changed: the frame asks
-    // again once the event being handled is over.
+    // What the commands or a view's status pane text depend on may have changed: the frame
+    // looks again once the event being handled is over.
     void NotifyCommandStates();
 
     // Calls OnUpdate of every view but the sender.
@@ -73,7 +70,7 @@ public:
 
 signals:
     void titleChanged();
-    // What CommandEnabled answers may have changed.
+    // What the commands depend on may have changed.
     void commandStatesChanged();
     void viewsChanged();
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "shell/framework/CommandTarget.h"
 #include "shell/framework/DocManager.h"
-#include "shell/framework/MenuTemplate.h"
 
-#include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
-#include <QToolBar>
 
 class QAction;
 class QMdiSubWindow;
@@ -22,59 +19,42 @@ class ResourceSource;
 class View;
 
 // The base of a multiple-document main window: a QMdiArea in the middle holding the document
-// windows (every one shown maximized), the menu bar of the main menu while no document window
-// is open and of the document menu while one is, the Window menu (New Window, Cascade, Tile,
-// Arrange Icons and the open windows, the active one checked), the title of the main menu's
-// string ("Quorvel") with " - <active window title>" added, the accelerator keys, the
-// status-bar prompt of the highlighted menu item or toolbar button (the idle string, "For
-// Help, press F1", otherwise), and the routing of commands by identifier. Menus, keys, toolbar,
-// strings and icons come from the program's resources, which must outlive the frame. Maps the
-// standard window commands, Exit, and the toolbar and status-bar toggles as its own commands.
-// Closing it closes every document first.
-class MdiFrame : public QMainWindow, public CommandTarget {
+// windows (every one shown maximized), the menu bar of one set of pop-ups while no document
+// window is open and of another while one is, the open windows listed at the end of the
+// Window menu (the active one checked), the recent files in place of their placeholder item,
+// the title of its string ("Quorvel") with " - <active window title>" added, and the idle
+// text of the status bar ("For Help, press F1") while no menu item or button is pointed at.
+// The menus and their actions are the program's: it hands them in. Closing the frame closes
+// every document first.
+class MdiFrame : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit MdiFrame(const ResourceSource& resources, QWidget* parent = nullptr);
     ~MdiFrame() override;
 
-    // Builds the menus (mainMenuId while no document window is open, documentMenuId while one
-    // is), installs the accelerator table mainMenuId and takes the title from string
-    // mainMenuId.
-    void LoadFrame(int mainMenuId, int documentMenuId);
+    // Takes the title from string titleId and the icon from icon titleId, and shows the idle
+    // text in the status bar.
+    void LoadFrame(int titleId);
+    // The pop-ups of the menu bar while no document window is open and while one is.
+    void SetMenus(QList<QMenu*> noDocument, QList<QMenu*> withDocument);
+    // The pop-up that lists the open windows after its own items.
+    void SetWindowMenu(QMenu* menu);
+    // The item the recent files take the place of while the list has entries, in every menu
+    // that holds it; the entries take its prompt and its help text.
+    void SetRecentFilePlace(QAction* placeholder);
 
     QMdiArea* MdiArea() const { return area; }
     DocManager& Documents() { return docManager; }
-
-    // The application's commands, offered after the main frame's own.
-    void SetApplicationTarget(CommandTarget* target) { applicationTarget = target; }
-
-    // Offers the command to the active view, its document, its child frame, this frame, the
-    // application and the document manager, in this order; false when none handled it.
-    bool RouteCommand(int id);
 
     ChildFrame* ActiveFrame() const;
     View* ActiveView() const;
     Document* ActiveDocument() const;
 
-    // Menu items of the menu bar shown now, by command identifier.
-    QAction* FindMenuItem(int id) const;
-    // Every command item of the menu bar shown now takes the enabled state that the active
-    // view, its document or its child frame gives it (CommandEnabled); items none of them
-    // has a say on stay as they are.
-    // The toolbar's buttons follow the same answers.
-    void UpdateCommandStates();
-    bool EnableMenuItem(int id, bool enabled);
-    bool IsMenuItemEnabled(int id) const;
+    // Whether the menu bar shows the document window's pop-ups now.
+    bool ShowsDocumentMenu() const { return showsDocumentMenu; }
     // The pop-up at the position (from 0) of the menu bar shown now.
     QMenu* GetSubMenu(int position) const;
-    // The menu template id of the menu bar shown now.
-    int CurrentMenuId() const { return currentMenuId; }
-
-    // Creates the toolbar of the toolbar template (docked at the top, movable to any side or
-    // floating) whose buttons send their commands and show their tooltip and status prompt.
-    QToolBar* CreateToolBar(int toolBarId);
-    QToolBar* ToolBar() const { return toolBar; }
 
     // Window > New Window: another window on the active document.
     void OnWindowNew();
@@ -84,51 +64,36 @@ public:
     void UpdateTitle();
 
 protected:
-    // After UpdateCommandStates: a frame shows what else follows the active window.
-    virtual void OnCommandStatesUpdated() {}
+    // The active window changed, or its document told that what the commands depend on may
+    // have changed: the frame brings its commands in line.
+    virtual void OnActiveWindowChanged() {}
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct BuiltMenu {
-        int id = 0;
-        QList<QMenu*> popups;
-        QMenu* windowMenu = nullptr;
-        QList<QAction*> windowEntries;
-        QMenu* fileMenu = nullptr;
-        QAction* recentPlaceholder = nullptr;
-        QList<QAction*> recentEntries;
-        QHash<int, QAction*> commands; // the command items of the template, by identifier
-    };
-
-    void BuildMenu(const MenuTemplate& menuTemplate, BuiltMenu& built);
-    QMenu* BuildPopup(const QString& title, const std::vector<MenuItemTemplate>& items,
-                      BuiltMenu& built);
-    QAction* MakeCommandAction(const QString& text, int id, QObject* parent);
-    void ShowMenu(BuiltMenu& built);
+    void ShowMenu(bool withDocument);
     // Menu bar, Window menu and title after windows came, went, or changed their titles.
     void UpdateFrameState();
     void ScheduleFrameState();
-    void UpdateWindowMenu(BuiltMenu& built);
-    void UpdateRecentFileMenu(BuiltMenu& built);
-    void UpdateBarChecks();
-    void MapStandardCommands();
+    void UpdateWindowMenu();
+    void UpdateRecentFileMenu();
     void OnSubWindowActivated(QMdiSubWindow* window);
-    BuiltMenu* Current();
-    const BuiltMenu* Current() const;
 
     const ResourceSource& resources;
     QMdiArea* area = nullptr;
     DocManager docManager;
-    CommandTarget* applicationTarget = nullptr;
-    BuiltMenu mainMenu;
-    BuiltMenu documentMenu;
-    int currentMenuId = 0;
+    QList<QMenu*> noDocumentMenus;
+    QList<QMenu*> documentMenus;
+    bool showsDocumentMenu = false;
+    bool menusShown = false;
+    QPointer<QMenu> windowMenu;
+    QList<QAction*> windowEntries;
+    QPointer<QAction> recentPlaceholder;
+    QList<QAction*> recentEntries;
     QString baseTitle;
     QString idleMessage;
-    QPointer<QToolBar> toolBar;
     QSet<QMdiSubWindow*> watchedWindows;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/framework/CommandTarget.h"
-
 #include <QString>
 
 class QWidget;
@@ -15,10 +13,12 @@ class Document;
 // QAbstractScrollArea subclass) that also derives from View; the document template creates it
 // inside a ChildFrame and attaches it to its document. Destroying the view detaches it, and a
 // document whose last view goes is closed.
-class View : public CommandTarget {
+class View {
 public:
     View() = default;
-    ~View() override;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+    virtual ~View();
 
     Document* GetDocument() const { return document; }
     // The child frame that holds this view, or nullptr.
@@ -31,7 +31,7 @@ public:
     // Called by Document::UpdateAllViews; by default repaints the whole view.
     virtual void OnUpdate(View* sender);
     // The text of the frame's status pane that follows the active window (MdiFrame::
-    // OnCommandStatesUpdated); none by default.
+    // OnActiveWindowChanged); none by default.
     virtual QString StatusPaneText() const { return {}; }
 
 private:

@@ -4,6 +4,7 @@
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
+#include "shell/Actions.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
@@ -107,10 +108,12 @@ protected:
     void Press(Qt::Key key) const { testsupport::PressInDocument(Frame(), key); }
     // Enabled state of Single, Double, Multiplayer, Abort, Players, Table.
     std::vector<bool> GameItems() const {
+        const Actions& commands = Frame()->GetActions();
         std::vector<bool> items;
-        for (const int id : {ID_PLAY_SINGLE, ID_PLAY_DOUBLE, ID_PLAY_MULTIPLAYER, ID_PLAY_ABORT,
-                             ID_SETTINGS_PLAYERS, ID_SETTINGS_TABLE}) {
-            items.push_back(Frame()->IsMenuItemEnabled(id));
+        for (const QAction* item :
+             {commands.playSingle, commands.playDouble, commands.playMultiplayer,
+              commands.playAbort, commands.settingsPlayers, commands.settingsTable}) {
+            items.push_back(item->isEnabled());
         }
         return items;
     }
@@ -307,7 +310,7 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
     EXPECT_EQ(Table()->GetCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn()), 2);
 }
 
-TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
+TEST_F(GamePlay, DoubleGameOnAScrolledViewAndNoSecondGameDuringIt) {
     // 60 columns of 20 pixels are wider than the window, so the view scrolls.
     ASSERT_TRUE(StartOnTable(60, 24, 0));
     Press(Qt::Key_F3);
@@ -328,9 +331,14 @@ TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {
     }
     EXPECT_GE(red, 10);
 
+    // F2 meanwhile: Single is gray, so its key does nothing.
     ModalAnswerer answerer;
-    answerer.Expect("OK");
     Press(Qt::Key_F2);
+    EXPECT_TRUE(answerer.seen().empty());
+    EXPECT_EQ(State().mode, GameMode::Double);
+    // The game refuses a second game all the same, when asked for one.
+    answerer.Expect("OK");
+    View()->OnSingle();
     ASSERT_TRUE(answerer.WaitDone());
     EXPECT_EQ(answerer.seen()[0].caption, "Quorvel");
     EXPECT_EQ(answerer.seen()[0].text,
@@ -378,7 +386,7 @@ TEST_F(GamePlay, AbortIsSilentWhileIdleAndAnsweredNoLeavesTheGame) {
     QTest::qWait(100);
     EXPECT_TRUE(answerer.seen().empty());
 
-    Frame()->FindMenuItem(ID_PLAY_SINGLE)->trigger();
+    Frame()->GetActions().playSingle->trigger();
     ClickCell(4, 4);
     answerer.Expect("No");
     Press(Qt::Key_F5);
@@ -394,7 +402,7 @@ TEST_F(GamePlay, MenuFollowsTheGameOfTheActiveWindow) {
     ASSERT_TRUE(StartOnTable(39, 24, 0, SavedGame(0, 1, 1, Row(3, 4, 1, 1))));
     QMdiSubWindow* playing = Frame()->MdiArea()->currentSubWindow();
     EXPECT_EQ(GameItems(), kPlayingItems);
-    Frame()->FindMenuItem(ID_FILE_NEW)->trigger();
+    Frame()->GetActions().fileNew->trigger();
     ASSERT_NE(Frame()->MdiArea()->currentSubWindow(), playing);
     EXPECT_EQ(GameItems(), kIdleItems);
     Frame()->MdiArea()->setActiveSubWindow(playing);

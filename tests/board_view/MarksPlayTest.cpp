@@ -5,7 +5,7 @@
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
-#include "resources/ResourceIds.h"
+#include "shell/Actions.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/RepaintRecorder.h"
@@ -15,7 +15,6 @@
 #include <QToolBar>
 #include <vector>
 
-using namespace resources;
 using testsupport::AppFixture;
 using testsupport::PixelRgb;
 
@@ -79,16 +78,12 @@ protected:
         }
         return stones;
     }
-    // Take Back and Hint as the menu shows them, and the toolbar's Take Back.
+    // Take Back and Hint as the menu shows them, and the toolbar's Take Back button.
     std::vector<bool> Commands() const {
-        bool toolBar = false;
-        for (QAction* action : Frame()->ToolBar()->actions()) {
-            if (action->data().toInt() == ID_PLAY_TAKE_BACK) {
-                toolBar = action->isEnabled();
-            }
-        }
-        return {Frame()->IsMenuItemEnabled(ID_PLAY_TAKE_BACK),
-                Frame()->IsMenuItemEnabled(ID_PLAY_HINT), toolBar};
+        const Actions& commands = Frame()->GetActions();
+        const QWidget* button = Frame()->ToolBar()->widgetForAction(commands.playTakeBack);
+        return {commands.playTakeBack->isEnabled(), commands.playHint->isEnabled(),
+                button != nullptr && button->isEnabled()};
     }
     void Abort() const {
         testsupport::ModalAnswerer answerer;
@@ -125,9 +120,9 @@ TEST_F(MarksPlay, TheLastMovesFrameMovesWithEachStoneComesBackWithATakeBackAndGo
     EXPECT_EQ(FramePixel(board, 4, 6), kFrameOnRed);
 
     // View > Last Move off: no frame; on again: the frame.
-    Frame()->RouteCommand(ID_VIEW_LAST_MOVE);
+    Frame()->GetActions().viewLastMove->trigger();
     EXPECT_EQ(FramePixel(Board(), 4, 6), kWhite);
-    Frame()->RouteCommand(ID_VIEW_LAST_MOVE);
+    Frame()->GetActions().viewLastMove->trigger();
     EXPECT_EQ(FramePixel(Board(), 4, 6), kFrameOnRed);
 
     Abort();
@@ -189,13 +184,8 @@ TEST_F(MarksPlay, TakeBackInASingleGameRemovesTheAnswerAndTheMoveAndLowersTheCou
     EXPECT_EQ(Commands(), kBoth);
 
     // By the toolbar button: back to the empty table, and nothing more to take back.
-    QAction* button = nullptr;
-    for (QAction* action : Frame()->ToolBar()->actions()) {
-        if (action->data().toInt() == ID_PLAY_TAKE_BACK) {
-            button = action;
-        }
-    }
-    ASSERT_NE(button, nullptr);
+    QAction* button = Frame()->GetActions().playTakeBack;
+    ASSERT_TRUE(Frame()->ToolBar()->actions().contains(button));
     QTest::mouseClick(Frame()->ToolBar()->widgetForAction(button), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(Stones(), 0);

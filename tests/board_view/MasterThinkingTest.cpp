@@ -5,8 +5,8 @@
 #include "document/MasterThinker.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
-#include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
+#include "shell/Actions.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 
@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QWidget>
 
-using namespace resources;
 using testsupport::AppFixture;
 using testsupport::ModalAnswerer;
 
@@ -33,7 +32,11 @@ protected:
             return false;
         }
         view = dynamic_cast<CQuorvelView*>(Frame()->ActiveView());
-        return view != nullptr && Frame()->RouteCommand(ID_PLAY_SINGLE);
+        if (view == nullptr) {
+            return false;
+        }
+        Frame()->GetActions().playSingle->trigger();
+        return TheGame().IsGameInProgress();
     }
     void ClickCell(int line, int column) const {
         const QPoint point =
@@ -115,7 +118,7 @@ TEST_F(MasterThinking, AbortWhileThinkingStopsTheSearch) {
         EXPECT_EQ(results->windowTitle(), "Quorvel results");
         results->close();
     });
-    ASSERT_TRUE(Frame()->RouteCommand(ID_PLAY_ABORT));
+    Frame()->GetActions().playAbort->trigger();
     ASSERT_TRUE(answerer.WaitDone());
     EXPECT_FALSE(TheGame().IsGameInProgress());
     QTest::qWait(700); // past the thinking time: nothing is played on the emptied table
@@ -126,7 +129,7 @@ TEST_F(MasterThinking, ClosingTheWindowWhileThinkingEndsCleanly) {
     ASSERT_TRUE(StartMaster());
     ClickCell(10, 18);
     ASSERT_TRUE(TheGame().State().computerThinking);
-    ASSERT_TRUE(Frame()->RouteCommand(ID_FILE_CLOSE));
+    Frame()->GetActions().fileClose->trigger();
     QTest::qWait(700);
     EXPECT_EQ(Frame()->ActiveDocument(), nullptr);
 }
@@ -136,14 +139,14 @@ TEST_F(MasterThinking, ClosingTheWindowWhileThinkingEndsCleanly) {
 TEST_F(MasterThinking, HintIsGrayWhileTheComputerThinksAndTakeBackIsNot) {
     ASSERT_TRUE(StartMaster());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Frame()->IsMenuItemEnabled(ID_PLAY_HINT));
+    EXPECT_TRUE(Frame()->GetActions().playHint->isEnabled());
     ClickCell(10, 18);
     ASSERT_TRUE(TheGame().State().computerThinking);
-    EXPECT_FALSE(Frame()->IsMenuItemEnabled(ID_PLAY_HINT));
-    EXPECT_TRUE(Frame()->IsMenuItemEnabled(ID_PLAY_TAKE_BACK));
+    EXPECT_FALSE(Frame()->GetActions().playHint->isEnabled());
+    EXPECT_TRUE(Frame()->GetActions().playTakeBack->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !TheGame().State().computerThinking; }, 60000));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Frame()->IsMenuItemEnabled(ID_PLAY_HINT));
+    EXPECT_TRUE(Frame()->GetActions().playHint->isEnabled());
 }
 
 namespace {
@@ -183,7 +186,7 @@ TEST_F(MasterThinking, AnAnswerWaitsForAnOpenMessageAndAStaleOneIsDropped) {
         document->Act(view, [](Game& game) { game.PlayCell({3, 3}); });
         message->close();
     });
-    testsupport::PressInDocument(Frame(), Qt::Key_F2); // refused: a game is in progress
+    view->OnSingle(); // refused with a message: a game is in progress
     ASSERT_TRUE(answerer.WaitDone());
     EXPECT_TRUE(answerer.seen()[0].text.startsWith("You cannot play another game"));
     EXPECT_EQ(stonesWhileOpen, 0);
@@ -250,7 +253,8 @@ TEST_F(MasterThinking, AGameSavedWhileTheComputerThinksOpensWithItsMove) {
 TEST_F(MasterThinking, TheHintIsThoughtApartForTheSideToMove) {
     ASSERT_TRUE(StartMasterOn(FoursOfBoth(0)));
     ASSERT_TRUE(TheGame().HumanToMove());
-    ASSERT_TRUE(Frame()->RouteCommand(ID_PLAY_HINT));
+    ASSERT_TRUE(Frame()->GetActions().playHint->isEnabled());
+    Frame()->GetActions().playHint->trigger();
     EXPECT_TRUE(Thinker().Busy());
     EXPECT_FALSE(view->CurrentMarks().hint);
     ASSERT_TRUE(WaitForTheThinker(Thinker()));
@@ -265,7 +269,8 @@ TEST_F(MasterThinking, TheHintIsThoughtApartForTheSideToMove) {
 
 TEST_F(MasterThinking, AHintWhosePositionWentIsNotShown) {
     ASSERT_TRUE(StartMasterOn(FoursOfBoth(1))); // two people: the thought is not stopped
-    ASSERT_TRUE(Frame()->RouteCommand(ID_PLAY_HINT));
+    ASSERT_TRUE(Frame()->GetActions().playHint->isEnabled());
+    Frame()->GetActions().playHint->trigger();
     ASSERT_TRUE(Thinker().Busy());
     ClickCell(20, 30);
     ASSERT_EQ(TheGame().Board().GetCell(20, 30), 2); // player 2 moved

@@ -4,6 +4,7 @@
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "resources/ResourceIds.h"
+#include "shell/Actions.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
@@ -48,8 +49,8 @@ protected:
     }
     CQuorvelView* ActiveView() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
     // Runs the command in the active window; the answerer has been told what to expect.
-    void Command(ModalAnswerer& answerer, int id) const {
-        ASSERT_TRUE(Frame()->RouteCommand(id));
+    void Command(ModalAnswerer& answerer, QAction* action) const {
+        action->trigger();
         EXPECT_TRUE(answerer.WaitDone());
     }
 };
@@ -60,7 +61,7 @@ TEST_F(TwoWindows, TableAndPlayersSettingsAndMovesOfOneWindowShowInTheOther) {
     ASSERT_TRUE(StartOnTable(39, 24, 0));
     CQuorvelView* first = ActiveView();
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(Frame()->RouteCommand(ID_WINDOW_NEW));
+    Frame()->GetActions().windowNew->trigger();
     CQuorvelView* second = ActiveView();
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
@@ -81,7 +82,7 @@ TEST_F(TwoWindows, TableAndPlayersSettingsAndMovesOfOneWindowShowInTheOther) {
             TypeInto(dialog, "lines", "99");
             testsupport::ClickItem(dialog, "ok");
         });
-        Command(answerer, ID_SETTINGS_TABLE);
+        Command(answerer, Frame()->GetActions().settingsTable);
     }
     EXPECT_EQ(first->GetTotalSize(), QSize(99 * 20 + 16, 99 * 20 + 20));
     EXPECT_EQ(second->GetTotalSize(), QSize(99 * 20 + 16, 99 * 20 + 20));
@@ -95,14 +96,14 @@ TEST_F(TwoWindows, TableAndPlayersSettingsAndMovesOfOneWindowShowInTheOther) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
             qobject_cast<QDialog*>(modal)->accept();
         });
-        Command(answerer, ID_SETTINGS_PLAYERS);
+        Command(answerer, Frame()->GetActions().settingsPlayers);
         EXPECT_EQ(inFirst.areas, (Areas{first->viewport()->rect()}));
         EXPECT_EQ(inSecond.areas, (Areas{second->viewport()->rect()}));
     }
 
     // A game of two people on the table now 99 x 99: player 1's X clicked in the second
     // window is repainted around its cell in the first and drawn there.
-    ASSERT_TRUE(Frame()->RouteCommand(ID_PLAY_DOUBLE));
+    Frame()->GetActions().playDouble->trigger();
     const GameTable& table = first->GetDocument()->GetGame().Board();
     ASSERT_EQ(table.GetColumns(), 99);
     RepaintRecorder inFirst(*first);

@@ -18,6 +18,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
 #include <tuple>
 
 using namespace resources;
@@ -535,6 +538,13 @@ TEST_P(SettingsDuringAGame, AreRefusedWithoutOpeningTheDialog) {
     ASSERT_TRUE(document->GetGame().Load(position.Text()));
     ASSERT_EQ(document->GetGame().State().mode, position.mode);
     ModalAnswerer answerer;
+    // Players and Table are gray during a game, so their keys do nothing; CPU behavior stays
+    // available and refuses.
+    if (std::string_view(std::get<0>(GetParam())) != "Ctrl+B") {
+        Press(answerer, QKeySequence(std::get<0>(GetParam())));
+        EXPECT_TRUE(answerer.seen().empty());
+        return;
+    }
     answerer.Expect("OK");
     Press(answerer, QKeySequence(std::get<0>(GetParam())));
     ASSERT_EQ(answerer.seen().size(), 1u);

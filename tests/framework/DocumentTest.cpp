@@ -81,7 +81,7 @@ TEST_F(FrameFixture, NewDocumentsAreNumberedEachInAMaximizedWindow) {
 
 TEST_F(FrameFixture, NewWindowSharesTheDocumentWhichGoesWithItsLastWindow) {
     framework::Document* document = Docs().OnFileNew();
-    ASSERT_TRUE(frame->RouteCommand(resources::ID_WINDOW_NEW));
+    frame->OnWindowNew();
     Settle();
     ASSERT_EQ(Windows().size(), 2);
     ASSERT_EQ(document->GetFrames().size(), 2);
@@ -117,7 +117,7 @@ TEST_F(FrameFixture, SaveAsAddsTheExtensionThenSaveAndOpenUseTheFile) {
     document->line = "first text";
     ModalAnswerer answerer;
     answerer.ExpectAction(ChooseFile(FilePath("game")));
-    ASSERT_TRUE(frame->RouteCommand(resources::ID_FILE_SAVE_AS));
+    ASSERT_TRUE(Docs().OnFileSaveAs(frame->ActiveDocument()));
     ASSERT_TRUE(answerer.Done());
     const QString saved = FilePath("game.qvg");
     EXPECT_EQ(ReadAll(saved), "first text\n");
@@ -128,11 +128,11 @@ TEST_F(FrameFixture, SaveAsAddsTheExtensionThenSaveAndOpenUseTheFile) {
 
     // Save goes to the document's file without asking.
     document->line = "second text";
-    ASSERT_TRUE(frame->RouteCommand(resources::ID_FILE_SAVE));
+    ASSERT_TRUE(Docs().OnFileSave(frame->ActiveDocument()));
     EXPECT_EQ(ReadAll(saved), "second text\n");
     EXPECT_TRUE(answerer.seen().size() == 1);
 
-    ASSERT_TRUE(frame->RouteCommand(resources::ID_FILE_CLOSE));
+    Docs().OnFileClose(frame->ActiveDocument());
     Settle();
     EXPECT_EQ(LineDocument::alive, 0);
     EXPECT_TRUE(Windows().isEmpty());
@@ -150,7 +150,7 @@ TEST_F(FrameFixture, SaveAsKeepsAnExtensionTheUserTyped) {
     Docs().OnFileNew();
     ModalAnswerer answerer;
     answerer.ExpectAction(ChooseFile(FilePath("notes.txt")));
-    ASSERT_TRUE(frame->RouteCommand(resources::ID_FILE_SAVE_AS));
+    ASSERT_TRUE(Docs().OnFileSaveAs(frame->ActiveDocument()));
     EXPECT_TRUE(QFile::exists(FilePath("notes.txt")));
     EXPECT_FALSE(QFile::exists(FilePath("notes.txt.qvg")));
 }
@@ -160,7 +160,7 @@ TEST_F(FrameFixture, FileOpenAsksWithTheDocumentFilter) {
     QStringList filters;
     ModalAnswerer answerer;
     answerer.ExpectAction(ChooseFile(path, &filters));
-    ASSERT_TRUE(frame->RouteCommand(resources::ID_FILE_OPEN));
+    Docs().OnFileOpen();
     ASSERT_TRUE(answerer.Done());
     EXPECT_EQ(filters, (QStringList{"Quorvel Files (*.qvg)", "All Files (*)"}));
     auto* document = AsLine(frame->ActiveDocument());

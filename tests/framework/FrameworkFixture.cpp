@@ -3,9 +3,11 @@
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QMenu>
 #include <QSettings>
 #include <QTest>
 
@@ -17,7 +19,21 @@ void FrameFixture::SetUp() {
     LineDocument::alive = 0;
     LineDocument::refuseNew = false;
     frame = new framework::MdiFrame(resources::ProgramResources());
-    frame->LoadFrame(resources::IDR_MAINFRAME, resources::IDR_QUORVTYPE);
+    fileMenu = new QMenu("&File", frame);
+    fileMenu->addSeparator();
+    recentPlace = fileMenu->addAction("Recent File");
+    recentPlace->setEnabled(false);
+    recentPlace->setStatusTip("Open this document");
+    recentPlace->setWhatsThis("Opens this file again.");
+    fileMenu->addSeparator();
+    windowMenu = new QMenu("&Window", frame);
+    for (const char* item : {"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}) {
+        windowMenu->addAction(item);
+    }
+    frame->SetMenus({fileMenu}, {fileMenu, windowMenu});
+    frame->SetWindowMenu(windowMenu);
+    frame->SetRecentFilePlace(recentPlace);
+    frame->LoadFrame(resources::IDR_MAINFRAME);
     frame->Documents().SetDocTemplate(
         framework::DocTemplate::Make<LineDocument, framework::ChildFrame, CountingView>(
             resources::ProgramResources(), resources::IDR_QUORVTYPE));

@@ -52,7 +52,9 @@ public:
     int updates = 0;
 };
 
-// A main window with the program's menus, keys and a document type of LineDocument.
+// A main window with menus of its own and a document type of LineDocument: a File pop-up
+// holding the place of the recent files while no document window is open, and File and a
+// Window pop-up while one is.
 class FrameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -68,6 +70,9 @@ protected:
 
     QTemporaryDir folder;
     framework::MdiFrame* frame = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* windowMenu = nullptr;
+    QAction* recentPlace = nullptr;
 };
 
 } // namespace frameworktest

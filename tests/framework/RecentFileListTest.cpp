@@ -1,7 +1,6 @@
 // The recent-file list: five entries kept in the program's settings and shown in the File menu.
 #include "shell/framework/RecentFileList.h"
 
-#include "resources/ResourceIds.h"
 #include "shell/framework/NativePath.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/ModalAnswerer.h"
@@ -49,6 +48,21 @@ QStringList RecentEntries(QMenu* fileMenu) {
     return texts;
 }
 
+// The entry of the newest file: the first visible item after the first separator.
+QAction* FirstRecentEntry(QMenu* fileMenu) {
+    const QList<QAction*> actions = fileMenu->actions();
+    for (int index = 0; index + 1 < actions.size(); ++index) {
+        if (actions[index]->isSeparator()) {
+            for (QAction* entry : actions.mid(index + 1)) {
+                if (entry->isVisible()) {
+                    return entry;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(FrameFixture, RecentListKeepsTheFiveNewestFirstInTheSettings) {
@@ -94,15 +108,19 @@ TEST_F(FrameFixture, RecentListKeepsANameThatIsNotUtf8) {
 
 TEST_F(FrameFixture, FileMenuShowsTheRecentFilesNumbered) {
     EXPECT_EQ(RecentEntries(frame->GetSubMenu(0)), QStringList{"Recent File (grayed)"});
+    EXPECT_TRUE(recentPlace->isVisible());
     Docs().RecentFiles().Add(FilePath("a&b.qvg"));
     Docs().RecentFiles().Add(FilePath("second.qvg"));
     EXPECT_EQ(RecentEntries(frame->GetSubMenu(0)),
               (QStringList{"&1 " + FilePath("second.qvg"), "&2 " + FilePath("a&&b.qvg")}));
     Docs().OnFileNew();
     Settle();
-    ASSERT_EQ(frame->CurrentMenuId(), resources::IDR_QUORVTYPE);
+    ASSERT_TRUE(frame->ShowsDocumentMenu());
     EXPECT_EQ(RecentEntries(frame->GetSubMenu(0)).size(), 2);
-    EXPECT_EQ(frame->FindMenuItem(resources::ID_FILE_MRU_FILE1)->statusTip(), "Open this document");
+    // The entries take the prompt and the help of the place they fill.
+    EXPECT_FALSE(recentPlace->isVisible());
+    EXPECT_EQ(FirstRecentEntry(frame->GetSubMenu(0))->statusTip(), "Open this document");
+    EXPECT_EQ(FirstRecentEntry(frame->GetSubMenu(0))->whatsThis(), "Opens this file again.");
 }
 
 TEST_F(FrameFixture, OpenedAndSavedFilesJoinTheListAndAnEntryOpens) {
@@ -110,11 +128,11 @@ TEST_F(FrameFixture, OpenedAndSavedFilesJoinTheListAndAnEntryOpens) {
     framework::Document* opened = Docs().OpenDocumentFile(path);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(Docs().RecentFiles().Entries(), QStringList{path});
-    ASSERT_TRUE(frame->RouteCommand(resources::ID_FILE_CLOSE));
+    Docs().OnFileClose(opened);
     Settle();
     ASSERT_EQ(LineDocument::alive, 0);
 
-    frame->FindMenuItem(resources::ID_FILE_MRU_FILE1)->trigger();
+    FirstRecentEntry(frame->GetSubMenu(0))->trigger();
     Settle();
     ASSERT_EQ(Docs().Documents().size(), 1);
     EXPECT_EQ(Docs().Documents().first()->GetPathName(), path);
@@ -126,7 +144,7 @@ TEST_F(FrameFixture, AnEntryThatFailsToOpenLeavesTheList) {
     Docs().RecentFiles().Add(FilePath("gone.qvg"));
     testsupport::ModalAnswerer answerer;
     answerer.Expect("OK");
-    ASSERT_TRUE(frame->RouteCommand(resources::ID_FILE_MRU_FILE1));
+    FirstRecentEntry(frame->GetSubMenu(0))->trigger();
     ASSERT_TRUE(answerer.Done());
     EXPECT_TRUE(answerer.seen()[0].text.contains("does not exist"));
     EXPECT_EQ(Docs().RecentFiles().Entries(), QStringList{FilePath("kept.qvg")});

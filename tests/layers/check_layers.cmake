@@ -35,7 +35,7 @@ probe(quorvel_settings records_files builds "#include \"settings/GameHistory.h\"
 probe(quorvel_game_table core_own builds "#include \"game_table/GameTable.h\"")
 probe(quorvel_game_table core_resources fails "#include \"game_table/GameTable.h\""
       "#include \"resources/ResourceIds.h\"")
-probe(quorvel_game_table core_framework fails "#include \"shell/framework/CommandTarget.h\"")
+probe(quorvel_game_table core_framework fails "#include \"shell/framework/View.h\"")
 # The computer player may use the board, and the board not the computer player.
 probe(quorvel_computer_player player_board builds "#include \"game_table/GameTable.h\"")
 probe(quorvel_game_table board_player fails "#include \"computer_player/ComputerPlayer.h\"")

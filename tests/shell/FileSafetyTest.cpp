@@ -1,7 +1,7 @@
 // The real program with files that fail: a save onto a full disk or beyond the file size
 // limit keeps the old saved game, a file name that is not valid UTF-8 opens and saves again,
 // and data files that are not files let the program start and are left alone at exit.
-#include "resources/ResourceIds.h"
+#include "shell/Actions.h"
 #include "shell/framework/Document.h"
 #include "shell/framework/NativePath.h"
 #include "tests/shell/AppFixture.h"
@@ -209,7 +209,7 @@ TEST_F(FileSafety, SaveAsOntoANameThatIsNotUtf8AsksBeforeReplacingIt) {
         refused.ExpectAction(ChooseShownName(root.path(), kInvalidName))
             .Expect("No")
             .ExpectAction([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-        ASSERT_TRUE(Frame()->RouteCommand(resources::ID_FILE_SAVE_AS));
+        Frame()->GetActions().fileSaveAs->trigger();
         ASSERT_TRUE(refused.WaitDone());
         ASSERT_GE(refused.seen().size(), 2U);
         EXPECT_TRUE(refused.seen()[1].text.endsWith(question))
@@ -220,7 +220,7 @@ TEST_F(FileSafety, SaveAsOntoANameThatIsNotUtf8AsksBeforeReplacingIt) {
     ASSERT_TRUE(testsupport::ActivateAndWait(Frame()));
     ModalAnswerer replaced;
     replaced.ExpectAction(ChooseShownName(root.path(), kInvalidName)).Expect("Yes");
-    ASSERT_TRUE(Frame()->RouteCommand(resources::ID_FILE_SAVE_AS));
+    Frame()->GetActions().fileSaveAs->trigger();
     ASSERT_TRUE(replaced.WaitDone());
     ASSERT_EQ(replaced.seen().size(), 2U);
     EXPECT_TRUE(replaced.seen()[1].text.endsWith(question));

@@ -2,8 +2,8 @@
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
-#include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
+#include "shell/Actions.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
 #include "shell/framework/ChildFrame.h"
@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -33,7 +34,6 @@
 #include <QUrl>
 #include <QWhatsThis>
 
-using namespace resources;
 using testsupport::AppFixture;
 using testsupport::ModalAnswerer;
 
@@ -98,7 +98,7 @@ TEST_F(MainWindow, StartUpShowsTheHistoryMessageThenTheConfigurationsBeforeTheWi
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(windows[0]->isMaximized());
     EXPECT_EQ(Frame()->windowTitle(), "Quorvel - Quorve1");
-    EXPECT_EQ(Frame()->CurrentMenuId(), IDR_QUORVTYPE);
+    EXPECT_TRUE(Frame()->ShowsDocumentMenu());
 }
 
 TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
@@ -122,10 +122,10 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
     EXPECT_EQ(Items(Frame()->GetSubMenu(5)),
               (QStringList{"&Help Topics", "-", "&About Quorvel..."}));
 
-    Frame()->FindMenuItem(ID_FILE_CLOSE)->trigger();
+    Frame()->GetActions().fileClose->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(testsupport::DocumentCount(Frame()), 0);
-    EXPECT_EQ(Frame()->CurrentMenuId(), IDR_MAINFRAME);
+    EXPECT_FALSE(Frame()->ShowsDocumentMenu());
     EXPECT_EQ(PopupTitles(bar), (QStringList{"&File", "&View", "&Help"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(0)), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-",
                                                           "Recent File (gray)", "-", "E&xit"}));
@@ -252,7 +252,7 @@ TEST_F(MainWindow, MenuItemPromptShowsInTheStatusBarWhileHighlighted) {
     QMenuBar* bar = Frame()->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(play->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(play));
-    QAction* single = Frame()->FindMenuItem(ID_PLAY_SINGLE);
+    QAction* single = Frame()->GetActions().playSingle;
     QTest::mouseMove(play, play->actionGeometry(single).center());
     play->setActiveAction(single);
     EXPECT_EQ(StatusText(Frame()), "Game betwenn a human player and the computer");
@@ -276,7 +276,7 @@ TEST_F(MainWindow, AboutBoxShowsTheVersionAndTheIconAndClosesWithOk) {
             }
         }
     });
-    Frame()->FindMenuItem(ID_APP_ABOUT)->trigger();
+    Frame()->GetActions().appAbout->trigger();
     ASSERT_TRUE(answerer.Done());
     EXPECT_EQ(answerer.seen()[0].caption, "About Quorvel");
     EXPECT_TRUE(labels.contains("Quorvel Version 4.0"));
@@ -294,8 +294,7 @@ TEST_F(MainWindow, RecentFileListKeepsTheFiveNewestFilesOpened) {
     }
     QStringList recent;
     for (QAction* action : Frame()->GetSubMenu(0)->actions()) {
-        const int id = action->data().toInt();
-        if (action->isVisible() && id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
+        if (action->isVisible() && action->text().contains(QRegularExpression("^&[1-9] "))) {
             recent << action->text();
         }
     }
@@ -483,7 +482,7 @@ TEST_F(MainWindow, ExitClosesTheDocumentsWhichSaveTheSettingsThenTheHistoryIsSav
 TEST_F(MainWindow, HelpTopicsAndContextHelpOnAButton) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
-    Frame()->FindMenuItem(ID_HELP_FINDER)->trigger();
+    Frame()->GetActions().helpTopics->trigger();
     ASSERT_NE(Frame()->Help(), nullptr);
     EXPECT_TRUE(Frame()->Help()->isVisible());
     EXPECT_EQ(Frame()->Help()->CurrentPage(), "index.html");

@@ -1,7 +1,6 @@
 // The keys Linux users expect beyond the accelerator table, pressed on the real windows:
 // Ctrl+Q quits as File > Exit does, Ctrl+W and Escape close the help window.
-#include "resources/Accelerators.h"
-#include "resources/ResourceIds.h"
+#include "shell/Actions.h"
 #include "shell/HelpBrowser.h"
 #include "shell/framework/Document.h"
 #include "tests/shell/AppFixture.h"
@@ -74,13 +73,18 @@ TEST_P(Quitting, AsksAboutChangesThenClosesTheDocumentsAndWritesTheFiles) {
 INSTANTIATE_TEST_SUITE_P(Ways, Quitting, ::testing::ValuesIn(kQuitWays),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PlatformKeys, AreNotTakenByTheAcceleratorTable) {
-    const auto& table = resources::LoadAccelerators(resources::IDR_MAINFRAME);
-    ASSERT_FALSE(table.keys.empty());
-    for (const auto& accelerator : table.keys) {
+TEST_F(AppFixture, PlatformKeysAreNotTakenByTheCommandTable) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    const Actions& commands = Frame()->GetActions();
+    for (const QAction* action : commands.All()) {
+        if (action == commands.quit) {
+            continue;
+        }
         for (const QKeySequence& key :
              {QKeySequence("Ctrl+Q"), QKeySequence("Ctrl+W"), QKeySequence(Qt::Key_Escape)}) {
-            EXPECT_NE(accelerator.key, key) << key.toString().toStdString();
+            EXPECT_FALSE(action->shortcuts().contains(key))
+                << action->text().toStdString() << " " << key.toString().toStdString();
         }
     }
 }

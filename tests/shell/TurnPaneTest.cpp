@@ -4,7 +4,7 @@
 #include "shell/TurnPane.h"
 
 #include "board_view/CQuorvelView.h"
-#include "resources/ResourceIds.h"
+#include "shell/Actions.h"
 #include "shell/LockKeyIndicators.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
@@ -85,11 +85,11 @@ TEST_F(TurnPaneOnWindow, FollowsTheGameOfTheActiveWindowMoveByMove) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
     TurnPane* pane = Frame()->Turn();
-    EXPECT_FALSE(Frame()->IsMenuItemEnabled(resources::ID_PLAY_HINT));
+    EXPECT_FALSE(Frame()->GetActions().playHint->isEnabled());
 
     Press(Frame(), Qt::Key_F3);
     EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 1");
-    EXPECT_TRUE(Frame()->IsMenuItemEnabled(resources::ID_PLAY_HINT));
+    EXPECT_TRUE(Frame()->GetActions().playHint->isEnabled());
     ClickCell(Frame(), 3, 4);
     EXPECT_EQ(pane->text(), "Player 2 (O) to move, move 2");
     ClickCell(Frame(), 3, 4); // occupied: nothing changes
@@ -118,5 +118,5 @@ TEST_F(TurnPaneOnWindow, FollowsTheGameOfTheActiveWindowMoveByMove) {
     ASSERT_TRUE(answerer.WaitDone());
     QCoreApplication::processEvents();
     EXPECT_EQ(pane->text(), "F2: play the computer, F3: two players");
-    EXPECT_FALSE(Frame()->IsMenuItemEnabled(resources::ID_PLAY_HINT));
+    EXPECT_FALSE(Frame()->GetActions().playHint->isEnabled());
 }

@@ -4,7 +4,7 @@
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
-#include "resources/ResourceIds.h"
+#include "shell/Actions.h"
 #include "shell/TurnPane.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/WidgetImage.h"
@@ -18,23 +18,22 @@
 #include <QWhatsThis>
 #include <utility>
 
-using namespace resources;
 using testsupport::AppFixture;
 
 namespace {
 
 class ViewChoicesItems : public AppFixture {
 protected:
-    QAction* Item(int id) const { return Frame()->FindMenuItem(id); }
+    const Actions& Commands() const { return Frame()->GetActions(); }
 
     // Opens the View menu from the menu bar and clicks the item, as the user does.
-    void ChooseFromViewMenu(int id) const {
+    void ChooseFromViewMenu(QAction* item) const {
         QMenuBar* bar = Frame()->menuBar();
         QMenu* view = Frame()->GetSubMenu(1);
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(view->menuAction()).center());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
-        QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(Item(id)).center());
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(item).center());
         QCoreApplication::processEvents();
     }
 
@@ -70,16 +69,16 @@ int InkRows(const QImage& board) {
 TEST_F(ViewChoicesItems, AreCheckItemsKeptInTheProfileAcrossStartsAndNotInTheConfiguration) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
-    ASSERT_NE(Item(ID_VIEW_LAST_MOVE), nullptr);
-    EXPECT_TRUE(Item(ID_VIEW_LAST_MOVE)->isCheckable());
-    EXPECT_TRUE(Item(ID_VIEW_LARGE_SYMBOLS)->isCheckable());
-    EXPECT_TRUE(Item(ID_VIEW_LAST_MOVE)->isChecked());
-    EXPECT_FALSE(Item(ID_VIEW_LARGE_SYMBOLS)->isChecked());
+    ASSERT_NE(Commands().viewLastMove, nullptr);
+    EXPECT_TRUE(Commands().viewLastMove->isCheckable());
+    EXPECT_TRUE(Commands().viewLargeSymbols->isCheckable());
+    EXPECT_TRUE(Commands().viewLastMove->isChecked());
+    EXPECT_FALSE(Commands().viewLargeSymbols->isChecked());
 
-    ChooseFromViewMenu(ID_VIEW_LARGE_SYMBOLS);
-    ChooseFromViewMenu(ID_VIEW_LAST_MOVE);
-    EXPECT_TRUE(Item(ID_VIEW_LARGE_SYMBOLS)->isChecked());
-    EXPECT_FALSE(Item(ID_VIEW_LAST_MOVE)->isChecked());
+    ChooseFromViewMenu(Commands().viewLargeSymbols);
+    ChooseFromViewMenu(Commands().viewLastMove);
+    EXPECT_TRUE(Commands().viewLargeSymbols->isChecked());
+    EXPECT_FALSE(Commands().viewLastMove->isChecked());
     EXPECT_EQ(Profile("LargeSymbols"), true);
     EXPECT_EQ(Profile("LastMove"), false);
 
@@ -87,10 +86,10 @@ TEST_F(ViewChoicesItems, AreCheckItemsKeptInTheProfileAcrossStartsAndNotInTheCon
     app.reset();
     EXPECT_EQ(ReadData("quorvel.ini"), DefaultConfiguration());
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(Item(ID_VIEW_LARGE_SYMBOLS)->isChecked());
-    EXPECT_FALSE(Item(ID_VIEW_LAST_MOVE)->isChecked());
-    ChooseFromViewMenu(ID_VIEW_LARGE_SYMBOLS);
-    EXPECT_FALSE(Item(ID_VIEW_LARGE_SYMBOLS)->isChecked());
+    EXPECT_TRUE(Commands().viewLargeSymbols->isChecked());
+    EXPECT_FALSE(Commands().viewLastMove->isChecked());
+    ChooseFromViewMenu(Commands().viewLargeSymbols);
+    EXPECT_FALSE(Commands().viewLargeSymbols->isChecked());
     EXPECT_EQ(Profile("LargeSymbols"), false);
 }
 
@@ -105,27 +104,28 @@ TEST_F(ViewChoicesItems, LargeSymbolsRedrawTheBoardAtOnce) {
     const int small = InkRows(Board());
     EXPECT_EQ(small, 9);
 
-    ChooseFromViewMenu(ID_VIEW_LARGE_SYMBOLS);
+    ChooseFromViewMenu(Commands().viewLargeSymbols);
     EXPECT_GT(InkRows(Board()), 10);
-    ChooseFromViewMenu(ID_VIEW_LARGE_SYMBOLS);
+    ChooseFromViewMenu(Commands().viewLargeSymbols);
     EXPECT_EQ(InkRows(Board()), small);
 }
 
 TEST_F(ViewChoicesItems, TheNewCommandsAndTheTurnPaneExplainThemselves) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
-    const std::pair<int, const char*> topics[] = {{ID_VIEW_LAST_MOVE, "<b>Last Move</b>"},
-                                                  {ID_VIEW_LARGE_SYMBOLS, "<b>Large Symbols</b>"},
-                                                  {ID_PLAY_TAKE_BACK, "<b>Take Back</b>"},
-                                                  {ID_PLAY_HINT, "<b>Hint</b>"}};
-    for (const auto& [id, title] : topics) {
-        EXPECT_TRUE(Item(id)->whatsThis().startsWith(title)) << id;
+    const std::pair<QAction*, const char*> topics[] = {
+        {Commands().viewLastMove, "<b>Last Move</b>"},
+        {Commands().viewLargeSymbols, "<b>Large Symbols</b>"},
+        {Commands().playTakeBack, "<b>Take Back</b>"},
+        {Commands().playHint, "<b>Hint</b>"}};
+    for (const auto& [item, title] : topics) {
+        EXPECT_TRUE(item->whatsThis().startsWith(title)) << title;
     }
     // Shift+F1 once a move can be taken back, then a click on the toolbar's Take Back: its
     // explanation shows, and nothing is taken back.
     QAction* takeBack = nullptr;
     for (QAction* action : Frame()->ToolBar()->actions()) {
-        if (action->data().toInt() == ID_PLAY_TAKE_BACK) {
+        if (action == Commands().playTakeBack) {
             takeBack = action;
         }
     }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class CMainFrame;
+class CQuorvelView;
+class QAction;
+class QMenu;
+class QToolBar;
+
+// Every command of the program, one QAction each: its menu text (with its key after a tab,
+// as the menu shows it), its key, its toolbar image, its status-bar prompt, its tooltip and
+// its What's This text, the same action on the menus and the toolbar. The actions sit on the
+// main window, so their keys work wherever the focus is inside it, and only while the action
+// is enabled: Update gives every action its state from the active window's document and game.
+//
+// Adding a command: a member below, and in Actions.cpp its making, its place on the menus or
+// the toolbar, its handler and, unless it is always available, its line in Update.
+class Actions : public QObject {
+    Q_OBJECT
+
+public:
+    // Makes the actions, the two menu bars and the toolbar of the frame, and wires the
+    // actions to their handlers.
+    explicit Actions(CMainFrame& frame);
+
+    // Enabled and checked states: from the active window's document and game, the bars shown
+    // and the view choices; called when the active window changes, when its game tells a
+    // change, and when a bar or a choice changes.
+    void Update();
+
+    // Every command, for the tests and the help that go over all of them.
+    QList<QAction*> All() const;
+
+    QToolBar* ToolBar() const { return toolBar; }
+
+    QAction* fileNew = nullptr;
+    QAction* fileOpen = nullptr;
+    QAction* fileClose = nullptr;
+    QAction* fileSave = nullptr;
+    QAction* fileSaveAs = nullptr;
+    // The gray "Recent File" item, in whose place the recent files are listed.
+    QAction* recentFile = nullptr;
+    QAction* appExit = nullptr;
+
+    QAction* viewToolBar = nullptr;
+    QAction* viewStatusBar = nullptr;
+    QAction* viewStatistics = nullptr;
+    QAction* viewLastMove = nullptr;
+    QAction* viewLargeSymbols = nullptr;
+
+    QAction* playSingle = nullptr;
+    QAction* playDouble = nullptr;
+    QAction* playMultiplayer = nullptr;
+    QAction* playAbort = nullptr;
+    QAction* playTakeBack = nullptr;
+    QAction* playHint = nullptr;
+
+    QAction* settingsPlayers = nullptr;
+    QAction* settingsTable = nullptr;
+    QAction* settingsBehaviour = nullptr;
+
+    QAction* windowNew = nullptr;
+    QAction* windowCascade = nullptr;
+    QAction* windowTile = nullptr;
+    QAction* windowArrange = nullptr;
+
+    QAction* helpTopics = nullptr;
+    QAction* appAbout = nullptr;
+    // F1, with no menu item: the help page for what the user is doing.
+    QAction* help = nullptr;
+    // Shift+F1 and its toolbar button: the next click shows what an item is for.
+    QAction* contextHelp = nullptr;
+    // Ctrl+Q, the key Linux users expect to quit: File > Exit, whose item shows no key.
+    QAction* quit = nullptr;
+
+private:
+    void MakeActions();
+    void MakeMenus();
+    void MakeToolBar();
+    void Connect();
+    // Runs the view's command on the active document window, if there is one.
+    void ConnectToView(QAction* action, void (CQuorvelView::*command)());
+    CQuorvelView* ActiveGameView() const;
+
+    CMainFrame& frame;
+    QToolBar* toolBar = nullptr;
+};
