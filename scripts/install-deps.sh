@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++
-    qt6-base-dev libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-l10n-tools libgtest-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick
     librsvg2-bin
     desktop-file-utils appstream shared-mime-info man-db
