@@ -10,6 +10,7 @@
 #include "settings/GameHistory.h"
 #include "settings/ViewConfig.h"
 #include "shell/HelpBrowser.h"
+#include "shell/InstalledTranslation.h"
 #include "shell/QtMessageSink.h"
 #include "shell/TurnPane.h"
 #include "shell/framework/CoreText.h"
@@ -262,6 +263,50 @@ TEST(TranslationTemplate, ReachesTheScreenThroughTheWindows) {
     }
     EXPECT_EQ(buttons,
               (QStringList{Translated("&Contents"), Translated("&Back"), Translated("&Forward")}));
+}
+
+// A translation as a translator hands it in: one text of the core translated.
+constexpr char kGermanTranslation[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Unrecognize header for save file</source>
+        <translation>Unbekannter Kopf der Spieldatei</translation>
+    </message>
+</context>
+</TS>
+)";
+
+TEST(InstalledTranslation, IsTheLocalesLanguageWhenThereIsOneAndNothingOtherwise) {
+    const QTemporaryDir folder;
+    {
+        QFile ts(folder.filePath("quorvel_de.ts"));
+        ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
+        ts.write(kGermanTranslation);
+    }
+    ASSERT_EQ(QProcess::execute(QUORVEL_LRELEASE, {"-silent", folder.filePath("quorvel_de.ts"),
+                                                   "-qm", folder.filePath("quorvel_de.qm")}),
+              0);
+    const char* const source = "Unrecognize header for save file";
+    {
+        // English, and a language the program has no translation of: nothing is installed.
+        for (const char* name : {"en_US", "fr_FR"}) {
+            QTranslator own;
+            QTranslator qt;
+            EXPECT_FALSE(InstallTranslation(QLocale(name), folder.path(), own, qt)) << name;
+            EXPECT_EQ(framework::CoreText(source), source) << name;
+        }
+    }
+    {
+        QTranslator own;
+        QTranslator qt;
+        EXPECT_TRUE(InstallTranslation(QLocale("de_AT"), folder.path(), own, qt));
+        EXPECT_EQ(framework::CoreText(source), "Unbekannter Kopf der Spieldatei");
+    }
+    // Gone with its translator.
+    EXPECT_EQ(framework::CoreText(source), source);
 }
 
 } // namespace
