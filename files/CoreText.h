@@ -1,11 +1,10 @@
 #pragma once
 
-// The core's texts that a user reads, marked where they are written: CORE_TEXT(kCoreTextContext
-// spelled out, "text") is the text itself. Qt's lupdate reads CORE_TEXT as QT_TRANSLATE_NOOP
-// (the build tells it so, cmake/TranslationTemplate.cmake) and puts the text in the
-// translation template under that context; the user interface translates it where it shows
-// it (framework::CoreText). The context is written out at every mark because lupdate reads
-// only literals.
+// Marks a text of the core that a user reads: CORE_TEXT("Core", "text") is "text" itself.
+// Qt's lupdate reads CORE_TEXT as QT_TRANSLATE_NOOP (cmake/TranslationTemplate.cmake tells it
+// so) and puts the text in the translation template under the context "Core"; the user
+// interface translates the text where it shows it (framework::CoreText). The context, always
+// kCoreTextContext, is written out at every mark because lupdate reads only literals.
 #define CORE_TEXT(context, text) text
 
 // The one context of the core's texts: a message reaches the user interface as its text alone.
