@@ -8,11 +8,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 #include <map>
 
 namespace {
+
+// The board's name for a screen reader.
+QString TableName() {
+    return QCoreApplication::translate("BoardAccessible", "Table");
+}
 
 BoardExtent ExtentOfView(const CQuorvelView* view) {
     const CQuorvelDoc* document = view != nullptr ? view->GetDocument() : nullptr;
@@ -119,7 +125,7 @@ public:
 class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardTableAccessible(CQuorvelView* view)
-        : QAccessibleWidget(view, QAccessible::Table, "Table") {}
+        : QAccessibleWidget(view, QAccessible::Table, TableName()) {}
 
     ~BoardTableAccessible() override {
         ForgetCells();
@@ -137,11 +143,14 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
-            return "Table";
+            return TableName();
         }
         if (kind == QAccessible::Description) {
             const BoardExtent extent = Extent();
-            return QString("%1 columns, %2 lines").arg(extent.columns).arg(extent.lines);
+            //: The size of the board for a screen reader.
+            return QCoreApplication::translate("BoardAccessible", "%1 columns, %2 lines")
+                .arg(extent.columns)
+                .arg(extent.lines);
         }
         return QAccessibleWidget::text(kind);
     }
@@ -214,9 +223,11 @@ public:
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
-        return QString("column %1").arg(column + 1);
+        return QCoreApplication::translate("BoardAccessible", "column %1").arg(column + 1);
     }
-    QString rowDescription(int row) const override { return QString("line %1").arg(row + 1); }
+    QString rowDescription(int row) const override {
+        return QCoreApplication::translate("BoardAccessible", "line %1").arg(row + 1);
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Extent().columns; }

@@ -5,6 +5,7 @@
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 BoardExtent ExtentOf(const CQuorvelDoc& document) {
@@ -23,16 +24,25 @@ std::int32_t ShownCode(const CQuorvelDoc& document, std::int32_t line, std::int3
 }
 
 QString CellName(std::int32_t line, std::int32_t column, std::int32_t code) {
-    const char* shown = code == 1 ? "X" : code == 2 ? "O" : "empty";
-    return QString("column %1, line %2, %3").arg(column + 1).arg(line + 1).arg(shown);
+    // The symbols are named by their shapes on the board, in every language.
+    const QString shown = code == 1   ? QStringLiteral("X")
+                          : code == 2 ? QStringLiteral("O")
+                                      : QCoreApplication::translate("BoardReading", "empty");
+    //: A cell of the board as a screen reader reads it: %1 its column and %2 its line, both
+    //: counted from 1, %3 what it shows (X, O or empty).
+    return QCoreApplication::translate("BoardReading", "column %1, line %2, %3")
+        .arg(column + 1)
+        .arg(line + 1)
+        .arg(shown);
 }
 
 QString PlayerOfCode(const CQuorvelDoc& document, std::int32_t code) {
     const Game& game = document.GetGame();
     const Players& players = game.GetPlayers();
     if (code == players.sides.symbol2) {
-        return game.State().mode == GameMode::Single ? QString("Computer")
-                                                     : QString::fromStdString(players.player2Name);
+        return game.State().mode == GameMode::Single
+                   ? QCoreApplication::translate("BoardReading", "Computer")
+                   : QString::fromStdString(players.player2Name);
     }
     return QString::fromStdString(players.player1Name);
 }

@@ -2,6 +2,7 @@
 
 #include "game_session/Game.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -34,7 +35,7 @@ TurnFacts TurnOfGame(const Game& game) {
     facts.move = static_cast<int>(std::min<long long>(played + 1, 1 << 30));
     if (state.computerThinking) {
         facts.phase = TurnFacts::Phase::Thinking;
-        facts.side = QStringLiteral("Computer");
+        facts.side = QCoreApplication::translate("TurnOfGame", "Computer");
         facts.symbol = SymbolName(players.sides.symbol2);
         return facts;
     }
@@ -48,19 +49,21 @@ TurnFacts TurnOfGame(const Game& game) {
 QString TurnText(const TurnFacts& facts) {
     switch (facts.phase) {
     case TurnFacts::Phase::NoGame:
-        return QStringLiteral("F2: play the computer, F3: two players");
+        return QCoreApplication::translate("TurnOfGame", "F2: play the computer, F3: two players");
     case TurnFacts::Phase::ToMove:
-        return QStringLiteral("%1 (%2) to move, move %3")
+        //: %1 is the name of the side to move, %2 its symbol (X or O), %3 the number of the move.
+        return QCoreApplication::translate("TurnOfGame", "%1 (%2) to move, move %3")
             .arg(facts.side, facts.symbol)
             .arg(facts.move);
     case TurnFacts::Phase::Thinking:
-        return QStringLiteral("%1 (%2) is thinking, move %3")
+        //: %1 is the computer, %2 its symbol (X or O), %3 the number of the move.
+        return QCoreApplication::translate("TurnOfGame", "%1 (%2) is thinking, move %3")
             .arg(facts.side, facts.symbol)
             .arg(facts.move);
     case TurnFacts::Phase::NetworkGame:
-        return QStringLiteral("Network game: F5 aborts it");
+        return QCoreApplication::translate("TurnOfGame", "Network game: F5 aborts it");
     case TurnFacts::Phase::Over:
-        return QStringLiteral("Game over");
+        return QCoreApplication::translate("TurnOfGame", "Game over");
     }
     return {};
 }

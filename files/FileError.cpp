@@ -1,5 +1,7 @@
 #include "files/FileError.h"
 
+#include "files/CoreText.h"
+
 #include <string>
 
 namespace {
@@ -11,11 +13,11 @@ public:
     std::string message(int value) const override {
         switch (static_cast<FileError>(value)) {
         case FileError::NotRegularFile:
-            return "It is not a file.";
+            return CORE_TEXT("Core", "It is not a file.");
         case FileError::TooLarge:
-            return "The file is too large.";
+            return CORE_TEXT("Core", "The file is too large.");
         }
-        return "Unknown file error.";
+        return CORE_TEXT("Core", "Unknown file error.");
     }
 };
 

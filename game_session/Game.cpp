@@ -1,6 +1,7 @@
 #include "game_session/Game.h"
 
 #include "computer_player/MasterComputerMove.h"
+#include "files/CoreText.h"
 #include "game_session/ComputerThinker.h"
 #include "game_session/SavedGameFormat.h"
 #include "settings/Behaviour.h"
@@ -22,10 +23,11 @@ void Increment(std::int32_t& counter) {
 std::string_view MessageText(SessionMessage message) {
     switch (message) {
     case SessionMessage::GameInProgress:
-        return "You cannot play another game until you finish the current one\nor start a new "
-               "game from the File menu, option New.";
+        return CORE_TEXT("Core", "You cannot play another game until you finish the current "
+                                 "one\nor start a new game from the File menu, option New.");
     case SessionMessage::NotAvailable:
-        return "This option is not available in this release.\nSorry for the inconvenience.";
+        return CORE_TEXT("Core", "This option is not available in this release.\nSorry for the "
+                                 "inconvenience.");
     }
     return {};
 }

@@ -1,10 +1,12 @@
 // The end of a game: the results, the statistics and the return to no game in progress.
 #include "files/ClockDifference.h"
+#include "files/CoreText.h"
 #include "game_session/Game.h"
 #include "settings/GameHistory.h"
 
 std::string Game::Player2Row() const {
-    return state.mode == GameMode::Single ? std::string("Computer") : players.player2Name;
+    return state.mode == GameMode::Single ? std::string(CORE_TEXT("Core", "Computer"))
+                                          : players.player2Name;
 }
 
 ResultRows Game::Results(const std::string& winner) {
@@ -26,12 +28,12 @@ void Game::EndGame(const TableTest& test) {
         winner = players.player1Name;
         state.player1Won = true;
     } else if (test.five2 && state.mode == GameMode::Single) {
-        winner = "Computer";
+        winner = CORE_TEXT("Core", "Computer");
         state.player2Won = true;
     } else if (test.five2) {
         winner = players.player2Name;
     } else if (test.over) {
-        winner = "nobody";
+        winner = CORE_TEXT("Core", "nobody");
     }
     const ResultRows rows = Results(winner);
     // The finished table, its five marked, shows behind the results in every window on it.
@@ -40,7 +42,7 @@ void Game::EndGame(const TableTest& test) {
 }
 
 void Game::EndAbortedGame() {
-    TellResults(Results("nobody (game aborted)"));
+    TellResults(Results(CORE_TEXT("Core", "nobody (game aborted)")));
 }
 
 void Game::TellResults(const ResultRows& rows) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computer_player/ComputerPlayer.h"
+#include "files/CoreText.h"
 
 #include <cstdint>
 #include <string>
@@ -24,8 +25,9 @@ enum class SessionMessage {
 
 std::string_view MessageText(SessionMessage message);
 
-inline constexpr std::string_view kNotAvailableCaption = "Quorvel Note";
-inline constexpr std::string_view kAbortQuestion = "Are you sure you want to abort this game?";
+inline constexpr std::string_view kNotAvailableCaption = CORE_TEXT("Core", "Quorvel Note");
+inline constexpr std::string_view kAbortQuestion =
+    CORE_TEXT("Core", "Are you sure you want to abort this game?");
 
 // One stone of a game, in the order the stones were placed.
 struct Move {

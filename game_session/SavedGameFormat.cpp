@@ -1,5 +1,6 @@
 #include "game_session/SavedGameFormat.h"
 
+#include "files/CoreText.h"
 #include "files/DecimalNumber.h"
 #include "files/MessageSink.h"
 #include "files/TextLine.h"
@@ -146,7 +147,7 @@ bool ReadSavedGame(std::string_view bytes, SavedGame& game, std::int32_t clockNo
     GameState& state = game.state;
     std::string line;
     if (!in.ReadString(line) || !line.starts_with(kHeader)) {
-        ShowMessage("Unrecognize header for save file");
+        ShowMessage(CORE_TEXT("Core", "Unrecognize header for save file"));
         return false;
     }
 

@@ -7,7 +7,7 @@ set -euo pipefail
 # missing on every configure.
 packages=(
     cmake ninja-build g++
-    qt6-base-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-l10n-tools libxkbcommon-dev libgtest-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick
     librsvg2-bin
     desktop-file-utils appstream shared-mime-info man-db

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/CoreText.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -33,17 +35,17 @@ constexpr std::int32_t CodeOf(Behaviour behaviour) {
 constexpr std::string_view NameOf(Behaviour behaviour) {
     switch (behaviour) {
     case Behaviour::Agressive:
-        return "Agressive";
+        return CORE_TEXT("Core", "Agressive");
     case Behaviour::Passive:
-        return "Passive";
+        return CORE_TEXT("Core", "Passive");
     case Behaviour::Careless:
-        return "Careless";
+        return CORE_TEXT("Core", "Careless");
     case Behaviour::Crazy:
-        return "Crazy";
+        return CORE_TEXT("Core", "Crazy");
     case Behaviour::Classic:
-        return "Classic";
+        return CORE_TEXT("Core", "Classic");
     case Behaviour::Master:
-        return "Master";
+        return CORE_TEXT("Core", "Master");
     }
     return {};
 }

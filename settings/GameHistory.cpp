@@ -1,5 +1,6 @@
 #include "settings/GameHistory.h"
 
+#include "files/CoreText.h"
 #include "files/DataFileLock.h"
 #include "files/DataPath.h"
 #include "files/KeyValueReader.h"
@@ -82,8 +83,9 @@ bool GameHistory::Load() {
     // Load is the start of a copy: the lock file a killed copy left goes now rather than at
     // this copy's exit.
     DataFileLock::RemoveAbandoned(DataFilePath(kFileName));
-    const bool result = ReadDataFile(kFileName, "History file cannot be opened for reading",
-                                     [this](std::istream& in) { return Read(in); });
+    const bool result =
+        ReadDataFile(kFileName, CORE_TEXT("Core", "History file cannot be opened for reading"),
+                     [this](std::istream& in) { return Read(in); });
     baseline = HistoryBaseline{singleplayer, multiplayer, false};
     return result;
 }
@@ -103,7 +105,7 @@ bool GameHistory::Save() {
     GameHistory merged;
     merged.singleplayer = single;
     merged.multiplayer = multi;
-    if (!WriteDataFile(kFileName, "History file cannot be opened for writing",
+    if (!WriteDataFile(kFileName, CORE_TEXT("Core", "History file cannot be opened for writing"),
                        [&merged](std::ostream& out) { return merged.Write(out); })) {
         return false;
     }
@@ -137,13 +139,13 @@ bool GameHistory::Read(std::istream& in) {
     std::string token;
     if (!reader.ReadToken(token) ||
         !KeyValueReader::KeyMatches(token, kSingleHeader, kSingleHeader.size())) {
-        ShowMessage("Unexpected header for history file");
+        ShowMessage(CORE_TEXT("Core", "Unexpected header for history file"));
         return false;
     }
     ReadSection(reader, singleplayer);
     if (!reader.ReadToken(token) ||
         !KeyValueReader::KeyMatches(token, kMultiHeader, kMultiHeader.size())) {
-        ShowMessage("Unexpected header for multiplayer history");
+        ShowMessage(CORE_TEXT("Core", "Unexpected header for multiplayer history"));
         return false;
     }
     ReadSection(reader, multiplayer);

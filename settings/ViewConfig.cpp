@@ -1,5 +1,6 @@
 #include "settings/ViewConfig.h"
 
+#include "files/CoreText.h"
 #include "files/DataPath.h"
 #include "files/KeyValueReader.h"
 #include "files/MessageSink.h"
@@ -76,12 +77,14 @@ bool ViewConfig::SetBehaviour(std::int32_t value) {
 }
 
 bool ViewConfig::Load() {
-    return ReadDataFile(kFileName, "Configuration file cannot be opened for reading",
+    return ReadDataFile(kFileName,
+                        CORE_TEXT("Core", "Configuration file cannot be opened for reading"),
                         [this](std::istream& in) { return Read(in); });
 }
 
 bool ViewConfig::Save() {
-    return WriteDataFile(kFileName, "Configuration file cannot be opened for writing",
+    return WriteDataFile(kFileName,
+                         CORE_TEXT("Core", "Configuration file cannot be opened for writing"),
                          [this](std::ostream& out) { return Write(out); });
 }
 
@@ -89,7 +92,7 @@ bool ViewConfig::Read(std::istream& in) {
     KeyValueReader reader(in);
     std::string token;
     if (!reader.ReadToken(token) || !KeyValueReader::KeyMatches(token, kHeader, kHeader.size())) {
-        ShowMessage("Unexpected header for configuration file");
+        ShowMessage(CORE_TEXT("Core", "Unexpected header for configuration file"));
         return false;
     }
 

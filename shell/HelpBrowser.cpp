@@ -15,12 +15,12 @@ static void InitHelpResources() {
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QWidget(parent, Qt::Window) {
     InitHelpResources();
-    setWindowTitle("Quorvel Help");
+    setWindowTitle(tr("Quorvel Help"));
     setObjectName("helpBrowser");
 
-    auto* contents = new QPushButton("&Contents", this);
-    auto* back = new QPushButton("&Back", this);
-    auto* forward = new QPushButton("&Forward", this);
+    auto* contents = new QPushButton(tr("&Contents"), this);
+    auto* back = new QPushButton(tr("&Back"), this);
+    auto* forward = new QPushButton(tr("&Forward"), this);
     browser = new QTextBrowser(this);
     browser->setOpenExternalLinks(false);
     browser->setSearchPaths({":/help"});
@@ -34,7 +34,12 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser->documentTitle();
-        setWindowTitle(title.isEmpty() ? "Quorvel Help" : "Quorvel Help - " + title);
+        if (title.isEmpty()) {
+            setWindowTitle(tr("Quorvel Help"));
+        } else {
+            //: %1 is the title of the help page shown.
+            setWindowTitle(tr("Quorvel Help - %1").arg(title));
+        }
     });
 
     // Closed with the keys that close a window of its kind on Linux desktops.

@@ -2,6 +2,7 @@
 
 #include "board_view/TurnOfGame.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QStatusBar>
 #include <algorithm>
@@ -49,11 +50,12 @@ void TurnPane::changeEvent(QEvent* event) {
 
 void TurnPane::FitWidth() {
     using Phase = TurnFacts::Phase;
+    // The computer named as board_view/TurnOfGame names it.
     const TurnFacts longest[] = {
         {Phase::NoGame, {}, {}, 0},
         {Phase::ToMove, "Player 1", "X", 9999},
         {Phase::ToMove, "Player 2", "O", 9999},
-        {Phase::Thinking, "Computer", "O", 9999},
+        {Phase::Thinking, QCoreApplication::translate("TurnOfGame", "Computer"), "O", 9999},
         {Phase::NetworkGame, {}, {}, 0},
         {Phase::Over, {}, {}, 0},
     };

@@ -1,9 +1,13 @@
 #include "settings/DefaultDataFiles.h"
 #include "shell/CQuorvelApp.h"
 #include "shell/CommandLine.h"
+#include "shell/InstalledTranslation.h"
 #include "shell/framework/NativePath.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,13 @@ int main(int argc, char** argv) {
     // named like one of Qt's options is still a saved game.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    QTranslator ownTranslation;
+    QTranslator qtTranslation;
+    // The translations are installed beside the program's folder (translations/CMakeLists.txt).
+    InstallTranslation(QLocale(),
+                       QDir(QCoreApplication::applicationDirPath())
+                           .filePath(QStringLiteral(QUORVEL_TRANSLATIONS_FROM_PROGRAM)),
+                       ownTranslation, qtTranslation);
     // The files in their native bytes, so that a name that is not valid UTF-8 still opens.
     std::vector<std::string> arguments{argv[0]};
     arguments.insert(arguments.end(), commandLine.files.begin(), commandLine.files.end());

@@ -22,13 +22,14 @@ void FileDialog::accept() {
         if (chosen != files.first() &&
             std::filesystem::is_regular_file(FileSystemPath(chosen), error)) {
             // Qt would look for the name as it shows it, miss the file, and so neither open
-            // it nor ask before replacing it: the question is asked here as Qt asks it.
+            // it nor ask before replacing it: the question is asked here as Qt asks it, in
+            // Qt's words and so in Qt's translation of them.
             if (acceptMode() == AcceptSave &&
-                QMessageBox::warning(this, windowTitle(),
-                                     tr("%1 already exists.\nDo you want to replace it?")
-                                         .arg(QFileInfo(files.first()).fileName()),
-                                     QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) != QMessageBox::Yes) {
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                        .arg(QFileInfo(files.first()).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
                 return;
             }
             QDialog::accept();

@@ -214,9 +214,13 @@ TEST_F(BoardKeyboard, TheBoardIsATableOfNamedCellsWhoseFocusFollowsTheCursor) {
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->role(), QAccessible::Table);
+    EXPECT_EQ(board->text(QAccessible::Name), "Table");
+    EXPECT_EQ(board->text(QAccessible::Description), "39 columns, 24 lines");
     ASSERT_NE(Board(), nullptr);
     EXPECT_EQ(Board()->rowCount(), 24);
     EXPECT_EQ(Board()->columnCount(), 39);
+    EXPECT_EQ(Board()->columnDescription(11), "column 12");
+    EXPECT_EQ(Board()->rowDescription(7), "line 8");
     EXPECT_EQ(CellName(0, 2), "column 3, line 1, empty");
     EXPECT_EQ(CellName(7, 11), "column 12, line 8, empty");
     QAccessibleInterface* cell = Board()->cellAt(7, 11);
