@@ -2,6 +2,7 @@
 
 #include "computer_player/MoveCandidate.h"
 #include "game_table/Sides.h"
+#include "game_table/TableCell.h"
 
 #include <array>
 #include <cstdint>
@@ -10,13 +11,6 @@
 
 class GameTable;
 class SymbolRows;
-
-// A cell of the table, line before column.
-struct TableCell {
-    std::int32_t line = 0;
-    std::int32_t column = 0;
-    bool operator==(const TableCell&) const = default;
-};
 
 // The computer player: its behaviour and its work area (the candidate list, the flags of
 // the analyses and the cell it chose), choosing a cell for the computer's side from a board

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "computer_player/ComputerPlayer.h"
+#include "game_table/TableCell.h"
 
 #include <cstdint>
 #include <string>
