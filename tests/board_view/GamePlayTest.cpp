@@ -124,15 +124,15 @@ const std::vector<bool> kPlayingItems{false, false, false, true, false, false};
 struct CellCase {
     QPoint point;
     int size;
-    QPoint cell; // x the column, y the line
+    TableCell cell;
 };
 
 TEST(CellOfPoint, CountsFromTheBoardOriginAndDropsTheFraction) {
     const CellCase cases[] = {
         {{8, 10}, 20, {0, 0}},          {{27, 29}, 20, {0, 0}},   {{28, 30}, 20, {1, 1}},
-        {{3, 4}, 20, {0, 0}},           {{788, 10}, 20, {39, 0}}, {{110, 15}, 20, {5, 0}},
-        {{-13, 10}, 20, {-1, 0}},       {{37, 39}, 30, {0, 0}},   {{38, 40}, 30, {1, 1}},
-        {{8, 10 + 23 * 4}, 4, {0, 23}},
+        {{3, 4}, 20, {0, 0}},           {{788, 10}, 20, {0, 39}}, {{110, 15}, 20, {0, 5}},
+        {{-13, 10}, 20, {0, -1}},       {{37, 39}, 30, {0, 0}},   {{38, 40}, 30, {1, 1}},
+        {{8, 10 + 23 * 4}, 4, {23, 0}},
     };
     for (const CellCase& c : cases) {
         EXPECT_EQ(CQuorvelView::CellOfPoint(c.point, c.size), c.cell)

@@ -136,8 +136,9 @@ TEST_F(ViewRequests, OnlyAReleaseOverTheVisibleBoardPlays) {
     const QPoint aboveWindow(start.x(), -View()->mapTo(View()->window(), QPoint()).y() - 30);
     for (const QPoint release :
          {overBottomScrollBar, overRightScrollBar, belowWindow, leftOfWindow, aboveWindow}) {
-        const QPoint cell = CQuorvelView::CellOfPoint(release + View()->GetScrollPosition(), 20);
-        ASSERT_EQ(Table()->GetCell(cell.y(), cell.x()), 0) << "the table lies under the release";
+        const TableCell cell = CQuorvelView::CellOfPoint(release + View()->GetScrollPosition(), 20);
+        ASSERT_EQ(Table()->GetCell(cell.line, cell.column), 0)
+            << "the table lies under the release";
         QTest::mousePress(viewport, Qt::LeftButton, {}, start);
         QTest::mouseMove(viewport, release);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, release);
