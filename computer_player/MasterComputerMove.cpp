@@ -32,7 +32,6 @@ void ComputerPlayer::ChooseAsMaster(const GameTable& board) {
     const std::optional<TableCell> move =
         search.Think(MasterBoardOf(board), sides.symbol2, master::SearchBudget{}).move;
     if (move) {
-        chosenColumn = move->column;
-        chosenLine = move->line;
+        chosen = *move;
     }
 }

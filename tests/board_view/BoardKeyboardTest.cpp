@@ -177,8 +177,8 @@ TEST_F(BoardKeyboard, TheComputersAnswerIsToldByTheStatusAndLTakesTheCursorThere
 
     Key(Qt::Key_Space);
     ASSERT_EQ(Table()->GetCell(12, 19), 1);
-    const int line = Computer().GetLastMoveLine();
-    const int column = Computer().GetLastMoveColumn();
+    const int line = Computer().GetLastMove().line;
+    const int column = Computer().GetLastMove().column;
     ASSERT_EQ(Table()->GetCell(line, column), 2);
     EXPECT_EQ(status->text(QAccessible::Name),
               QString("Computer played column %1, line %2, O").arg(column + 1).arg(line + 1));

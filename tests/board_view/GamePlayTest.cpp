@@ -287,8 +287,8 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
     EXPECT_EQ(GameItems(), kPlayingItems);
     EXPECT_EQ(State().player1Moves, 0);
     EXPECT_EQ(State().player2Moves, 1);
-    const int line = Computer().GetLastMoveLine();
-    const int column = Computer().GetLastMoveColumn();
+    const int line = Computer().GetLastMove().line;
+    const int column = Computer().GetLastMove().column;
     EXPECT_EQ(Table()->GetCell(line, column), 2);
 
     ClickCell(line, column);
@@ -304,7 +304,7 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
     EXPECT_EQ(Table()->GetCell(freeLine, freeColumn), 1);
     EXPECT_EQ(State().player1Moves, 1);
     EXPECT_EQ(State().player2Moves, 2);
-    EXPECT_EQ(Table()->GetCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn()), 2);
+    EXPECT_EQ(Table()->GetCell(Computer().GetLastMove().line, Computer().GetLastMove().column), 2);
 }
 
 TEST_F(GamePlay, DoubleGameOnAScrolledViewAndF2RefusedDuringIt) {

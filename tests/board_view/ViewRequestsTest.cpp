@@ -64,7 +64,7 @@ TEST_F(ViewRequests, ASingleMoveRepaintsTheHumansCellThenTheComputers) {
     ASSERT_EQ(Table()->GetCell(4, 6), 1);
     EXPECT_EQ(recorder.areas,
               (Areas{AroundCell(4, 6),
-                     AroundCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn())}));
+                     AroundCell(Computer().GetLastMove().line, Computer().GetLastMove().column)}));
 }
 
 TEST_F(ViewRequests, TheComputersOpeningMoveIsRepainted) {
@@ -72,7 +72,7 @@ TEST_F(ViewRequests, TheComputersOpeningMoveIsRepainted) {
     RepaintRecorder recorder(*View());
     Press(QKeySequence(Qt::Key_F2));
     EXPECT_EQ(recorder.areas,
-              (Areas{AroundCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn())}));
+              (Areas{AroundCell(Computer().GetLastMove().line, Computer().GetLastMove().column)}));
 }
 
 TEST_F(ViewRequests, TheWholeViewIsRepaintedBeforeTheResultsAndAfterThem) {
