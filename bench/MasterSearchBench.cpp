@@ -43,7 +43,7 @@ void RunSearch(benchmark::State& state, const BenchPosition& position) {
 void RunPlaceAndTakeBack(benchmark::State& state, const BenchPosition& position) {
     master::ThreatBoard board;
     board.Load(BoardOf(position));
-    const auto cell = board.CellAt(position.lines / 2, position.columns / 2 + 1);
+    const auto cell = board.IndexOf({position.lines / 2, position.columns / 2 + 1});
     for (auto _ : state) {
         board.Place(cell, 1);
         board.TakeBack();

@@ -82,8 +82,7 @@ public:
             state.invalid = true;
             return state;
         }
-        const auto cursor = view->Cursor()->Cell();
-        state.focused = view->hasFocus() && cursor.first == row && cursor.second == column;
+        state.focused = view->hasFocus() && view->Cursor()->Cell() == TableCell{row, column};
         const QRect visible(view->viewport()->mapToGlobal(QPoint()), view->viewport()->size());
         state.offscreen = !visible.intersects(rect());
         return state;
@@ -190,15 +189,15 @@ public:
         }
         const QPoint point =
             View()->viewport()->mapFromGlobal(QPoint(x, y)) + View()->GetScrollPosition();
-        const QPoint cell = CQuorvelView::CellOfPoint(point, extent.cellSize);
-        return cellAt(cell.y(), cell.x());
+        const TableCell cell = CQuorvelView::CellOfPoint(point, extent.cellSize);
+        return cellAt(cell.line, cell.column);
     }
     QAccessibleInterface* focusChild() const override {
         if (!View()->hasFocus() || Extent().IsEmpty()) {
             return nullptr;
         }
-        const auto cursor = View()->Cursor()->Cell();
-        return cellAt(cursor.first, cursor.second);
+        const TableCell cursor = View()->Cursor()->Cell();
+        return cellAt(cursor.line, cursor.column);
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }

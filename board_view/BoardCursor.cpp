@@ -31,9 +31,9 @@ BoardCursor::BoardCursor(CQuorvelView* view) : QObject(view), view(view) {
     view->viewport()->installEventFilter(this);
 }
 
-std::pair<std::int32_t, std::int32_t> BoardCursor::Cell() const {
+TableCell BoardCursor::Cell() const {
     Clamp();
-    return {line, column};
+    return at;
 }
 
 void BoardCursor::Clamp() const {
@@ -43,18 +43,15 @@ void BoardCursor::Clamp() const {
         return;
     }
     if (!placed) {
-        line = extent.lines / 2;
-        column = extent.columns / 2;
+        at = {extent.lines / 2, extent.columns / 2};
         placed = true;
     }
-    line = std::clamp(line, 0, extent.lines - 1);
-    column = std::clamp(column, 0, extent.columns - 1);
+    at = {std::clamp(at.line, 0, extent.lines - 1), std::clamp(at.column, 0, extent.columns - 1)};
 }
 
-void BoardCursor::MoveTo(std::int32_t newLine, std::int32_t newColumn) {
+void BoardCursor::MoveTo(TableCell cell) {
     Clamp();
-    line = newLine;
-    column = newColumn;
+    at = cell;
     Clamp();
     ScrollIntoSight();
     UpdateFrame();
@@ -65,18 +62,17 @@ bool BoardCursor::FrameShown() const {
     return keyboardUsed && view->hasFocus();
 }
 
-QRect BoardCursor::CellRect(std::int32_t atLine, std::int32_t atColumn) const {
+QRect BoardCursor::CellRect(TableCell cell) const {
     const CQuorvelDoc* document = view->GetDocument();
     const std::int32_t size = document != nullptr ? ExtentOf(*document).cellSize : 0;
-    return {kBoardLeft + atColumn * size, kBoardTop + atLine * size, size + 1, size + 1};
+    return {kBoardLeft + cell.column * size, kBoardTop + cell.line * size, size + 1, size + 1};
 }
 
 void BoardCursor::Draw(QPainter& painter) const {
     if (!FrameShown()) {
         return;
     }
-    const auto [atLine, atColumn] = Cell();
-    const QRect cell = CellRect(atLine, atColumn);
+    const QRect cell = CellRect(Cell());
     if (cell.width() < 6) {
         return;
     }
@@ -85,17 +81,17 @@ void BoardCursor::Draw(QPainter& painter) const {
     Ring(painter, cell.adjusted(2, 2, -2, -2), Qt::white);
 }
 
-void BoardCursor::RepaintCell(std::int32_t atLine, std::int32_t atColumn) const {
-    if (atLine >= 0 && atColumn >= 0) {
-        view->Repaint(CellRect(atLine, atColumn).translated(-view->GetScrollPosition()));
+void BoardCursor::RepaintCell(TableCell cell) const {
+    if (cell.line >= 0 && cell.column >= 0) {
+        view->Repaint(CellRect(cell).translated(-view->GetScrollPosition()));
     }
 }
 
 void BoardCursor::ScrollIntoSight() const {
-    if (line < 0 || column < 0) {
+    if (at.line < 0 || at.column < 0) {
         return;
     }
-    const QRect cell = CellRect(line, column);
+    const QRect cell = CellRect(at);
     const QSize area = view->viewport()->size();
     const auto follow = [](QScrollBar* bar, int start, int length, int room) {
         int value = bar->value();
@@ -108,17 +104,18 @@ void BoardCursor::ScrollIntoSight() const {
         bar->setValue(value);
     };
     // The board's margin comes into sight with the first column or line.
-    follow(view->horizontalScrollBar(), column == 0 ? 0 : cell.left(), cell.width(), area.width());
-    follow(view->verticalScrollBar(), line == 0 ? 0 : cell.top(), cell.height(), area.height());
+    follow(view->horizontalScrollBar(), at.column == 0 ? 0 : cell.left(), cell.width(),
+           area.width());
+    follow(view->verticalScrollBar(), at.line == 0 ? 0 : cell.top(), cell.height(), area.height());
 }
 
 void BoardCursor::TellFocus() const {
     const CQuorvelDoc* document = view->GetDocument();
-    if (!view->hasFocus() || document == nullptr || line < 0 || column < 0) {
+    if (!view->hasFocus() || document == nullptr || at.line < 0 || at.column < 0) {
         return;
     }
     QAccessibleEvent focus(view, QAccessible::Focus);
-    focus.setChild(line * ExtentOf(*document).columns + column);
+    focus.setChild(at.line * ExtentOf(*document).columns + at.column);
     SendBoardEvent(focus);
 }
 
@@ -130,18 +127,17 @@ void BoardCursor::ShowFrame(bool shown) {
 void BoardCursor::UpdateFrame() {
     Clamp();
     const bool shown = FrameShown();
-    if (shown == frameDrawn && (!shown || (line == drawnLine && column == drawnColumn))) {
+    if (shown == frameDrawn && (!shown || at == drawn)) {
         return;
     }
     if (frameDrawn) {
-        RepaintCell(drawnLine, drawnColumn);
+        RepaintCell(drawn);
     }
     if (shown) {
-        RepaintCell(line, column);
+        RepaintCell(at);
     }
     frameDrawn = shown;
-    drawnLine = line;
-    drawnColumn = column;
+    drawn = at;
 }
 
 bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
@@ -180,12 +176,11 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
             view->viewport()->rect().contains(point)) {
             const BoardExtent extent = ExtentOf(*document);
             if (!extent.IsEmpty()) {
-                const QPoint cell =
+                const TableCell cell =
                     CQuorvelView::CellOfPoint(point + view->GetScrollPosition(), extent.cellSize);
-                if (cell.x() >= 0 && cell.y() >= 0 && cell.x() < extent.columns &&
-                    cell.y() < extent.lines) {
-                    line = cell.y();
-                    column = cell.x();
+                if (cell.column >= 0 && cell.line >= 0 && cell.column < extent.columns &&
+                    cell.line < extent.lines) {
+                    at = cell;
                     ShowFrame(false);
                     TellFocus();
                 }
@@ -207,41 +202,39 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
         return false;
     }
     const BoardExtent extent = ExtentOf(*document);
-    const auto [atLine, atColumn] = Cell();
+    const TableCell from = Cell();
     const std::int32_t page = std::max(1, view->viewport()->height() / extent.cellSize);
-    std::int32_t toLine = atLine;
-    std::int32_t toColumn = atColumn;
+    TableCell to = from;
     switch (key.key()) {
     case Qt::Key_Left:
-        toColumn = atColumn - 1;
+        to.column = from.column - 1;
         break;
     case Qt::Key_Right:
-        toColumn = atColumn + 1;
+        to.column = from.column + 1;
         break;
     case Qt::Key_Up:
-        toLine = atLine - 1;
+        to.line = from.line - 1;
         break;
     case Qt::Key_Down:
-        toLine = atLine + 1;
+        to.line = from.line + 1;
         break;
     case Qt::Key_Home:
-        toColumn = 0;
-        toLine = control ? 0 : atLine;
+        to.column = 0;
+        to.line = control ? 0 : from.line;
         break;
     case Qt::Key_End:
-        toColumn = extent.columns - 1;
-        toLine = control ? extent.lines - 1 : atLine;
+        to.column = extent.columns - 1;
+        to.line = control ? extent.lines - 1 : from.line;
         break;
     case Qt::Key_PageUp:
-        toLine = atLine - page;
+        to.line = from.line - page;
         break;
     case Qt::Key_PageDown:
-        toLine = atLine + page;
+        to.line = from.line + page;
         break;
     case Qt::Key_L:
-        if (const auto last = LastMoveOf(*document)) {
-            toLine = last->first;
-            toColumn = last->second;
+        if (const std::optional<TableCell> last = LastMoveOf(*document)) {
+            to = *last;
         }
         break;
     case Qt::Key_Space:
@@ -249,7 +242,7 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
     case Qt::Key_Enter: {
         ShowFrame(true);
         // The centre of the cell, as a click there would give it.
-        const QRect cell = CellRect(atLine, atColumn);
+        const QRect cell = CellRect(from);
         view->PlayAt(QPoint(cell.left() + extent.cellSize / 2, cell.top() + extent.cellSize / 2));
         return true;
     }
@@ -257,6 +250,6 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
         return false;
     }
     ShowFrame(true);
-    MoveTo(toLine, toColumn);
+    MoveTo(to);
     return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "game_table/TableCell.h"
+
 #include <QObject>
 #include <QRect>
 #include <cstdint>
-#include <utility>
 
 class CQuorvelView;
 class QKeyEvent;
@@ -26,10 +27,9 @@ class BoardCursor : public QObject {
 public:
     explicit BoardCursor(CQuorvelView* view);
 
-    // (line, column), counted from 0.
-    std::pair<std::int32_t, std::int32_t> Cell() const;
+    TableCell Cell() const;
     // Moves the cursor, held to the board; scrolls it into sight and tells the focus.
-    void MoveTo(std::int32_t line, std::int32_t column);
+    void MoveTo(TableCell cell);
     bool FrameShown() const;
     // Paints the frame, with the painter in document coordinates.
     void Draw(QPainter& painter) const;
@@ -40,8 +40,8 @@ protected:
 private:
     bool OnKey(const QKeyEvent& key);
     // The cell's rectangle in document coordinates, its grid lines included.
-    QRect CellRect(std::int32_t line, std::int32_t column) const;
-    void RepaintCell(std::int32_t line, std::int32_t column) const;
+    QRect CellRect(TableCell cell) const;
+    void RepaintCell(TableCell cell) const;
     void ScrollIntoSight() const;
     void TellFocus() const;
     void ShowFrame(bool shown);
@@ -53,11 +53,9 @@ private:
     CQuorvelView* view;
     // -1 until the board first has cells; held to the board whenever it is read, since the
     // table and its settings change under it.
-    mutable std::int32_t line = -1;
-    mutable std::int32_t column = -1;
+    mutable TableCell at{-1, -1};
     mutable bool placed = false;
     bool keyboardUsed = false;
     bool frameDrawn = false;
-    std::int32_t drawnLine = -1;
-    std::int32_t drawnColumn = -1;
+    TableCell drawn{-1, -1};
 };

@@ -170,7 +170,7 @@ QRect CellInside(Coordinate line, Coordinate column, Coordinate size) {
 
 // A frame a tenth of the cell thick just inside the grid lines: it leaves the symbol, which
 // starts a fifth of the cell in, uncovered.
-void DrawLastMoveMark(framework::DrawingContext& dc, MarkedCell cell, Coordinate size,
+void DrawLastMoveMark(framework::DrawingContext& dc, TableCell cell, Coordinate size,
                       framework::ColorRef colour) {
     const QRect inside = CellInside(cell.line, cell.column, size);
     const int thickness = static_cast<int>(std::max<Coordinate>(1, size / 10));
@@ -190,7 +190,7 @@ void DrawLastMoveMark(framework::DrawingContext& dc, MarkedCell cell, Coordinate
 
 // A filled square three tenths of the cell wide in its middle: a shape no symbol and no
 // frame has.
-void DrawHintMark(framework::DrawingContext& dc, MarkedCell cell, Coordinate size,
+void DrawHintMark(framework::DrawingContext& dc, TableCell cell, Coordinate size,
                   framework::ColorRef colour) {
     const QRect inside = CellInside(cell.line, cell.column, size);
     const int side = static_cast<int>(std::max<Coordinate>(1, size * 3 / 10));
@@ -356,7 +356,7 @@ Marks ResolveMarks(const BoardMarks& wanted, const GameTable& table, const ViewC
                    const BoardGameState& game, Coordinate columns, Coordinate lines) {
     Marks marks;
     const framework::ColorRef background = Colour(config.GetBackground());
-    const auto drawn = [&](MarkedCell cell) {
+    const auto drawn = [&](TableCell cell) {
         return cell.line >= 0 && cell.column >= 0 && cell.line < lines && cell.column < columns;
     };
     std::optional<framework::ColorRef> lastMoveColour;
@@ -438,7 +438,7 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
     return symbols && columns > 0 && (lines > table.GetLines() || columns > table.GetColumns());
 }
 
-QRect MarkedCellRect(MarkedCell cell, std::int32_t size) {
+QRect MarkedCellRect(TableCell cell, std::int32_t size) {
     const Coordinate left = kBoardLeft + Coordinate{cell.column} * size;
     const Coordinate top = kBoardTop + Coordinate{cell.line} * size;
     return QRect(QPoint(Clamp(left), Clamp(top)), QPoint(Clamp(left + size), Clamp(top + size)));

@@ -3,6 +3,7 @@
 #include "board_view/BoardGeometry.h"
 #include "game_session/GameState.h"
 #include "game_table/Sides.h"
+#include "game_table/TableCell.h"
 #include "shell/framework/DrawingContext.h"
 
 #include <QRect>
@@ -20,21 +21,14 @@ struct BoardGameState {
     Sides sides;
 };
 
-// A cell of the table, by line and column from 0.
-struct MarkedCell {
-    std::int32_t line = 0;
-    std::int32_t column = 0;
-    bool operator==(const MarkedCell&) const = default;
-};
-
 // What the board shows beyond the table while a game is in progress: a frame just inside the
 // cell of the last move, a square in the middle of the hinted cell, and the symbols drawn
 // large in the middle of their cells. Each mark takes the plain colour that stands out most
 // from the background and from the symbol it marks (for a hint, the symbol of the side it is
 // for). With none of them the board is drawn as it always was.
 struct BoardMarks {
-    std::optional<MarkedCell> lastMove;
-    std::optional<MarkedCell> hint;
+    std::optional<TableCell> lastMove;
+    std::optional<TableCell> hint;
     std::int32_t hintSymbol = 0; // the code of the side the hint is for, 1 or 2
     bool largeSymbols = false;
 };
@@ -53,7 +47,7 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
 
 // The cell's square in document coordinates, its grid lines included: what is repainted when a
 // mark comes to it or leaves it.
-QRect MarkedCellRect(MarkedCell cell, std::int32_t size);
+QRect MarkedCellRect(TableCell cell, std::int32_t size);
 
 // The scrollable size of the board: columns * size + 16 by lines * size + 20, kept between 0
 // and kMaxBoardExtent.

@@ -48,9 +48,9 @@ struct Symbols {
 // The marks of a paint with their colours, once the cells they mark are known to hold what
 // the mark needs (a symbol for the last move, nothing for a hint).
 struct Marks {
-    std::optional<MarkedCell> lastMove;
+    std::optional<TableCell> lastMove;
     framework::ColorRef lastMoveColour = 0;
-    std::optional<MarkedCell> hint;
+    std::optional<TableCell> hint;
     framework::ColorRef hintColour = 0;
 };
 

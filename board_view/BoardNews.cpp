@@ -74,8 +74,7 @@ void BoardNews::Compare(const CQuorvelDoc& document, std::size_t at, std::int32_
     const auto columns = static_cast<std::size_t>(seenExtent.columns);
     const auto line = static_cast<std::int32_t>(at / columns);
     const auto column = static_cast<std::int32_t>(at % columns);
-    const auto cursor = view->Cursor()->Cell();
-    if (cursor.first != line || cursor.second != column) {
+    if (view->Cursor()->Cell() != TableCell{line, column}) {
         status = PlayerOfCode(document, shown) + " played " + CellName(line, column, shown);
         Notify(static_cast<int>(seen.size()), QAccessible::NameChanged);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board_view/BoardReading.h"
-#include "computer_player/ComputerPlayer.h"
+#include "game_table/TableCell.h"
 
 #include <QObject>
 #include <QString>

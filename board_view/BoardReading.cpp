@@ -47,10 +47,10 @@ QString PlayerOfCode(const CQuorvelDoc& document, std::int32_t code) {
     return QString::fromStdString(players.player1Name);
 }
 
-std::optional<std::pair<std::int32_t, std::int32_t>> LastMoveOf(const CQuorvelDoc& document) {
+std::optional<TableCell> LastMoveOf(const CQuorvelDoc& document) {
     const auto moves = document.GetGame().Moves();
     if (!document.IsGameInProgress() || moves.empty()) {
         return std::nullopt;
     }
-    return std::make_pair(moves.back().cell.line, moves.back().cell.column);
+    return moves.back().cell;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "game_table/TableCell.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 class CQuorvelDoc;
 
@@ -32,5 +33,5 @@ QString CellName(std::int32_t line, std::int32_t column, std::int32_t code);
 // otherwise the name of the player who plays it.
 QString PlayerOfCode(const CQuorvelDoc& document, std::int32_t code);
 
-// The (line, column) of the last stone of the game in progress, if it has one.
-std::optional<std::pair<std::int32_t, std::int32_t>> LastMoveOf(const CQuorvelDoc& document);
+// The cell of the last stone of the game in progress, if it has one.
+std::optional<TableCell> LastMoveOf(const CQuorvelDoc& document);

@@ -86,9 +86,9 @@ public:
     // The marks the board shows now: the last move (while View > Last Move is on) and the
     // hint asked for in this window, until the next move.
     BoardMarks CurrentMarks() const;
-    // The cell of a document point for cells of the given side, x the column and y the line,
-    // counted from the board origin with the fractions dropped.
-    static QPoint CellOfPoint(QPoint documentPoint, std::int32_t cellSize);
+    // The cell of a document point for cells of the given side, counted from the board origin
+    // with the fractions dropped.
+    static TableCell CellOfPoint(QPoint documentPoint, std::int32_t cellSize);
 
     // A move of the side to play at the document point, handed to the game: what a released
     // left button and the keyboard cursor's Space or Enter both do.
@@ -145,8 +145,8 @@ private:
     std::optional<QPoint> clickPoint;
     // The hint asked for in this window, with the symbol it is for, kept until the game
     // changes; and the marks as last painted, whose cells a change repaints.
-    std::optional<MarkedCell> hint;
+    std::optional<TableCell> hint;
     std::int32_t hintSymbol = 0;
-    std::optional<MarkedCell> shownLastMove;
-    std::optional<MarkedCell> shownHint;
+    std::optional<TableCell> shownLastMove;
+    std::optional<TableCell> shownHint;
 };

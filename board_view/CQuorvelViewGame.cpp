@@ -56,12 +56,12 @@ void CQuorvelView::OnAbort() {
     }
 }
 
-QPoint CQuorvelView::CellOfPoint(QPoint documentPoint, std::int32_t cellSize) {
+TableCell CQuorvelView::CellOfPoint(QPoint documentPoint, std::int32_t cellSize) {
     // Division rounds toward zero, so a point in the margin just left of or above the board
     // still belongs to the first column or line.
     const std::int64_t column = (std::int64_t{documentPoint.x()} - kBoardLeft) / cellSize;
     const std::int64_t line = (std::int64_t{documentPoint.y()} - kBoardTop) / cellSize;
-    return {static_cast<int>(column), static_cast<int>(line)};
+    return {static_cast<std::int32_t>(line), static_cast<std::int32_t>(column)};
 }
 
 void CQuorvelView::mouseReleaseEvent(QMouseEvent* event) {
@@ -87,9 +87,9 @@ void CQuorvelView::PlayAt(QPoint documentPoint) {
     if (cellSize <= 0) {
         return;
     }
-    const QPoint cell = CellOfPoint(documentPoint, cellSize);
+    const TableCell cell = CellOfPoint(documentPoint, cellSize);
     clickPoint = documentPoint;
-    document->Act(this, [&cell](Game& game) { game.PlayCell({cell.y(), cell.x()}); });
+    document->Act(this, [&cell](Game& game) { game.PlayCell(cell); });
     clickPoint.reset();
 }
 

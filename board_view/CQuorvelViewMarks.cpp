@@ -36,7 +36,7 @@ void CQuorvelView::ShowHint(TableCell cell) {
         return;
     }
     const Game& game = document->GetGame();
-    hint = MarkedCell{cell.line, cell.column};
+    hint = cell;
     hintSymbol =
         game.Player1ToMove() ? game.GetPlayers().sides.symbol1 : game.GetPlayers().sides.symbol2;
     UpdateMarks();
@@ -51,7 +51,7 @@ BoardMarks CQuorvelView::CurrentMarks() const {
     }
     const auto moves = document->GetGame().Moves();
     if (ViewChoices::Shared().LastMove() && !moves.empty()) {
-        marks.lastMove = MarkedCell{moves.back().cell.line, moves.back().cell.column};
+        marks.lastMove = moves.back().cell;
     }
     marks.hint = hint;
     marks.hintSymbol = hintSymbol;
@@ -76,7 +76,7 @@ void CQuorvelView::UpdateMarks() {
     }
     const BoardMarks marks = CurrentMarks();
     const std::int64_t size = document->GetConfig().GetSize();
-    const auto repaint = [this, size](const std::optional<MarkedCell>& cell) {
+    const auto repaint = [this, size](const std::optional<TableCell>& cell) {
         if (cell) {
             const QRect rect = MarkedCellRect(*cell, static_cast<std::int32_t>(size));
             RepaintDocumentRect(rect.left(), rect.top(), std::int64_t{rect.right()} + 1,

@@ -8,10 +8,8 @@
 #include <ctime>
 
 void ComputerPlayer::ResetWorkArea() {
-    lastMoveColumn = 0;
-    lastMoveLine = 0;
-    chosenColumn = 1;
-    chosenLine = 1;
+    lastMove = {0, 0};
+    chosen = {1, 1};
     oneFound = 0;
     twoFound = 0;
     threeFound = 0;
@@ -33,10 +31,9 @@ TableCell ComputerPlayer::ChooseMove(const GameTable& board, Sides moveSides) {
         ScanTwosIn(computer, human);
         ScanSinglesIn(computer, human);
         listState = ListState::kNotInMove;
-        const int chosen = ChooseCandidate(sides);
-        if (chosen != -1) {
-            chosenColumn = candidates[static_cast<std::size_t>(chosen)].column;
-            chosenLine = candidates[static_cast<std::size_t>(chosen)].line;
+        if (const int choice = ChooseCandidate(sides); choice != -1) {
+            const MoveCandidate& candidate = candidates[static_cast<std::size_t>(choice)];
+            chosen = {candidate.line, candidate.column};
         } else if (oneFound == 0 && board.HasEmptyCell()) {
             // Without an empty cell the draw could never end; the kept cell is then tried
             // and refused by the board, as when a five stands.
@@ -45,7 +42,7 @@ TableCell ComputerPlayer::ChooseMove(const GameTable& board, Sides moveSides) {
         // Otherwise the cell that the single-stone analysis proposed last is played.
     }
     CommitChosenMove();
-    return {lastMoveLine, lastMoveColumn};
+    return lastMove;
 }
 
 std::optional<TableCell> ComputerMove(GameTable& board, ComputerPlayer& player, Sides sides) {
@@ -59,8 +56,7 @@ std::optional<TableCell> ComputerMove(GameTable& board, ComputerPlayer& player, 
 }
 
 void ComputerPlayer::CommitChosenMove() {
-    lastMoveColumn = chosenColumn;
-    lastMoveLine = chosenLine;
+    lastMove = chosen;
 }
 
 // Draws cells until an empty one comes up: the column first, then the line. The generator is
@@ -71,8 +67,7 @@ void ComputerPlayer::RandomFallback(const GameTable& board) {
         const std::int32_t column = std::rand() % board.GetColumns();
         const std::int32_t line = std::rand() % board.GetLines();
         if (board.GetCell(line, column) == 0) {
-            chosenColumn = column;
-            chosenLine = line;
+            chosen = {line, column};
             oneFound = 1;
             return;
         }
@@ -81,8 +76,7 @@ void ComputerPlayer::RandomFallback(const GameTable& board) {
 
 void ComputerPlayer::ProposeCell(std::int32_t& flag, std::int32_t column, std::int32_t line) {
     flag = 1;
-    chosenColumn = column;
-    chosenLine = line;
+    chosen = {line, column};
 }
 
 void ComputerPlayer::ScanFours(const GameTable& board, Sides scanSides) {

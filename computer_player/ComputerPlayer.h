@@ -2,6 +2,7 @@
 
 #include "computer_player/MoveCandidate.h"
 #include "game_table/Sides.h"
+#include "game_table/TableCell.h"
 
 #include <array>
 #include <cstdint>
@@ -10,13 +11,6 @@
 
 class GameTable;
 class SymbolRows;
-
-// A cell of the table, line before column.
-struct TableCell {
-    std::int32_t line = 0;
-    std::int32_t column = 0;
-    bool operator==(const TableCell&) const = default;
-};
 
 // The computer player: its behaviour and its work area (the candidate list, the flags of
 // the analyses and the cell it chose), choosing a cell for the computer's side from a board
@@ -61,11 +55,9 @@ public:
     std::int32_t GetTwoFound() const { return twoFound; }
     std::int32_t GetThreeFound() const { return threeFound; }
     std::int32_t GetFourFound() const { return fourFound; }
-    std::int32_t GetChosenColumn() const { return chosenColumn; }
-    std::int32_t GetChosenLine() const { return chosenLine; }
+    TableCell GetChosenCell() const { return chosen; }
     // The cell of the last move committed.
-    std::int32_t GetLastMoveColumn() const { return lastMoveColumn; }
-    std::int32_t GetLastMoveLine() const { return lastMoveLine; }
+    TableCell GetLastMove() const { return lastMove; }
 
 private:
     void RandomFallback(const GameTable& board);
@@ -94,10 +86,8 @@ private:
     std::int32_t twoFound = 0;
     std::int32_t threeFound = 0;
     std::int32_t fourFound = 0;
-    std::int32_t lastMoveColumn = 0;
-    std::int32_t lastMoveLine = 0;
-    std::int32_t chosenColumn = 1;
-    std::int32_t chosenLine = 1;
+    TableCell lastMove{0, 0};
+    TableCell chosen{1, 1};
     std::array<MoveCandidate, kMaxCandidates> candidates{};
     std::int32_t candidateCount = 0;
     // Within ChooseMove the list, once full, is final and so is the choice made from it.

@@ -29,10 +29,9 @@ void ComputerPlayer::ChooseAsMaster(const GameTable& board) {
         return;
     }
     master::MasterSearch search;
-    const master::MasterMove move =
+    const std::optional<TableCell> move =
         search.Think(MasterBoardOf(board), sides.symbol2, master::SearchBudget{}).move;
-    if (move.IsCell()) {
-        chosenColumn = move.column;
-        chosenLine = move.line;
+    if (move) {
+        chosen = *move;
     }
 }

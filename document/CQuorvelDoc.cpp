@@ -118,8 +118,7 @@ void CQuorvelDoc::Start(master::MasterBoard board, std::int32_t symbol, Answer a
                    [this, answer = std::move(answer)](const master::SearchReport& report) {
                        // A dialog open meanwhile (a file dialog, a message) finishes first:
                        // the move, and the results of a game it ends, come after it.
-                       const TableCell cell{report.move.line, report.move.column};
-                       whenNoModal->Run([answer, cell] { answer(cell); });
+                       whenNoModal->Run([answer, cell = report.move] { answer(cell); });
                    });
 }
 

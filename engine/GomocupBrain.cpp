@@ -332,12 +332,12 @@ std::optional<TableCell> GomocupBrain::MasterMove() {
     budget.time = turnTime.Budget();
     budget.nodes = nodeLimit;
     budget.maxDepth = depthLimit;
-    const master::MasterMove move =
+    const std::optional<TableCell> move =
         search.Think(MasterBoardOf(table), sides.symbol2, budget, interrupt).move;
-    if (!move.IsCell() || !table.Place(move.line, move.column, sides.symbol2)) {
+    if (!move || !table.Place(move->line, move->column, sides.symbol2)) {
         return std::nullopt;
     }
-    return TableCell{move.line, move.column};
+    return move;
 }
 
 std::string GomocupBrain::CannotMoveError() const {

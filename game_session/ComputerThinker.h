@@ -1,10 +1,11 @@
 #pragma once
 
-#include "computer_player/ComputerPlayer.h"
+#include "game_table/TableCell.h"
 #include "master_player/MasterBoard.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // Where the computer player thinks when its move takes long (the Master behaviour): the game
 // hands it a copy of the table and goes on; the answer comes back later on the game's own
@@ -12,8 +13,8 @@
 // and after Stop no answer comes for what was stopped.
 class ComputerThinker {
 public:
-    // The cell chosen (line -1 when the search found none).
-    using Answer = std::function<void(TableCell)>;
+    // The cell chosen, none when the search found none.
+    using Answer = std::function<void(std::optional<TableCell>)>;
 
     virtual ~ComputerThinker() = default;
     // Thinks for the side playing `symbol` on `board`.

@@ -141,7 +141,9 @@ bool Game::StartThinking() {
     state.computerThinking = true;
     thinkingAt = position;
     thinker->Start(MasterBoardOf(*board), players.sides.symbol2,
-                   [this, askedAt = position](TableCell cell) { OnComputerAnswer(askedAt, cell); });
+                   [this, askedAt = position](std::optional<TableCell> cell) {
+                       OnComputerAnswer(askedAt, cell);
+                   });
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     return true;
 }
@@ -153,16 +155,16 @@ void Game::StopThinking() {
     state.computerThinking = false;
 }
 
-void Game::OnComputerAnswer(std::uint64_t askedAt, TableCell cell) {
+void Game::OnComputerAnswer(std::uint64_t askedAt, std::optional<TableCell> cell) {
     // Only the move asked for the position on the table, while it is still awaited.
     if (!state.computerThinking || askedAt != thinkingAt || askedAt != position || resultsPending) {
         return;
     }
     state.computerThinking = false;
     board->RecallAnyFive(players.sides);
-    if (board->GetCell(cell.line, cell.column) == 0) {
-        board->Place(cell.line, cell.column, players.sides.symbol2);
-        PlaceStone(cell, players.sides.symbol2, true);
+    if (cell && board->GetCell(cell->line, cell->column) == 0) {
+        board->Place(cell->line, cell->column, players.sides.symbol2);
+        PlaceStone(*cell, players.sides.symbol2, true);
     } else {
         // No cell from the search (it cannot miss one while a cell is free): chosen here.
         PlayComputerMove();

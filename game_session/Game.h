@@ -128,7 +128,7 @@ private:
     // Ends whatever the thinker thinks for this game; the move it thought of is not played.
     void StopThinking();
     // The thinker's answer to the move asked for when the table was at `askedAt`.
-    void OnComputerAnswer(std::uint64_t askedAt, TableCell cell);
+    void OnComputerAnswer(std::uint64_t askedAt, std::optional<TableCell> cell);
     // The Master behaviour thinks apart, with a thinker, for the behaviour code given.
     bool ThinksApart(std::int32_t behaviour) const;
     bool RefuseDuringGame();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "computer_player/ComputerPlayer.h"
 #include "files/CoreText.h"
+#include "game_table/TableCell.h"
 
 #include <cstdint>
 #include <string>

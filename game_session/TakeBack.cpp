@@ -99,11 +99,12 @@ void Game::AskHint(HintAnswer show) {
         return;
     }
     const std::int32_t symbol = Player1ToMove() ? players.sides.symbol1 : players.sides.symbol2;
-    thinker->Start(MasterBoardOf(*board), symbol,
-                   [this, askedAt = position, show = std::move(show)](TableCell cell) {
-                       if (askedAt == position && HumanToMove() &&
-                           board->GetCell(cell.line, cell.column) == 0) {
-                           show(cell);
-                       }
-                   });
+    thinker->Start(
+        MasterBoardOf(*board), symbol,
+        [this, askedAt = position, show = std::move(show)](std::optional<TableCell> cell) {
+            if (cell && askedAt == position && HumanToMove() &&
+                board->GetCell(cell->line, cell->column) == 0) {
+                show(*cell);
+            }
+        });
 }

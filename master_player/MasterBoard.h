@@ -14,13 +14,4 @@ struct MasterBoard {
     std::vector<std::int8_t> cells;
 };
 
-// A cell of the table; line -1 and column -1 when there is none.
-struct MasterMove {
-    std::int32_t line = -1;
-    std::int32_t column = -1;
-
-    bool IsCell() const { return line >= 0 && column >= 0; }
-    friend bool operator==(const MasterMove&, const MasterMove&) = default;
-};
-
 } // namespace master

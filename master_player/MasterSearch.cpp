@@ -88,7 +88,7 @@ std::int32_t MasterSearch::Evaluate(int side) const {
     return std::clamp((own * 6) / 5 - other, -kWinThreshold / 2, kWinThreshold / 2);
 }
 
-int MasterSearch::ThreatLevel(Cell cell, int side) const {
+int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
     int fives = 0, openFours = 0, fours = 0, openThrees = 0, threes = 0, openTwos = 0;
     for (int direction = 0; direction < 4; ++direction) {
         switch (board.Pattern(cell, direction, side)) {
@@ -144,7 +144,7 @@ int MasterSearch::ThreatLevel(Cell cell, int side) const {
     return openTwos > 0 ? 1 : 0;
 }
 
-std::int32_t MasterSearch::OrderOf(Cell cell, int side) const {
+std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
     std::int32_t order = kAttackOrder[static_cast<std::size_t>(ThreatLevel(cell, side))] +
                          kDefenceOrder[static_cast<std::size_t>(ThreatLevel(cell, 3 - side))];
     for (int direction = 0; direction < 4; ++direction) {
@@ -154,7 +154,7 @@ std::int32_t MasterSearch::OrderOf(Cell cell, int side) const {
     return order;
 }
 
-int MasterSearch::FiveCells(int side, Cell* cell) const {
+int MasterSearch::FiveCells(int side, CellIndex* cell) const {
     if (board.Count(side, LinePattern::kFive) == 0) {
         return 0;
     }
@@ -162,7 +162,7 @@ int MasterSearch::FiveCells(int side, Cell* cell) const {
     const ThreatBoard::Area area = board.StoneArea(1);
     for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
         for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
-            const Cell here = board.CellAt(line, column);
+            const CellIndex here = board.IndexOf({line, column});
             if (board.IsEmpty(here) && ThreatLevel(here, side) == kLevelFive) {
                 if (found == 0) {
                     *cell = here;
@@ -176,13 +176,14 @@ int MasterSearch::FiveCells(int side, Cell* cell) const {
 
 // The candidates of one node, best first by threat: the cells near stones; when the other
 // side threatens an open four, only the cells that stop it and the mover's own fours.
-void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, Cell hint, int ply) const {
+void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint,
+                            int ply) const {
     moves.clear();
     const bool mustDefend = board.Count(3 - side, LinePattern::kOpenFour) > 0;
     const ThreatBoard::Area area = board.StoneArea(2);
     for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
         for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
-            const Cell cell = board.CellAt(line, column);
+            const CellIndex cell = board.IndexOf({line, column});
             if (!board.IsNearStone(cell)) {
                 continue;
             }
@@ -228,7 +229,7 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     if (ply >= kMaxPly || board.EmptyCount() == 0) {
         return Evaluate(side);
     }
-    Cell block = -1;
+    CellIndex block = -1;
     if (const int fives = FiveCells(other, &block); fives > 0) {
         if (fives > 1) {
             return -WinIn(ply + 2);
@@ -244,7 +245,7 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     }
 
     const std::uint64_t key = board.Key();
-    Cell hint = -1;
+    CellIndex hint = -1;
     if (const TranspositionTable::Entry* entry = table->Find(key)) {
         hint = entry->move;
         const std::int32_t stored = FromTable(entry->score, ply);
@@ -258,7 +259,7 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     }
     if (depth <= 0) {
         // At the horizon, a short win by fours of the mover still counts as a win.
-        Cell unused = -1;
+        CellIndex unused = -1;
         if (board.Count(side, LinePattern::kBlockedFour) > 0 && !stopped &&
             HasFourWin(side, kLeafFourNodes, &unused)) {
             return WinIn(ply + 5);
@@ -278,9 +279,9 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
         std::min<std::size_t>(moves.size(), 10 + 2 * static_cast<std::size_t>(depth));
     const std::int32_t startAlpha = alpha;
     std::int32_t best = -kInfinity;
-    Cell bestCell = moves.front().cell;
+    CellIndex bestCell = moves.front().cell;
     for (std::size_t i = 0; i < width; ++i) {
-        const Cell cell = moves[i].cell;
+        const CellIndex cell = moves[i].cell;
         board.Place(cell, side);
         std::int32_t score;
         if (i == 0) {
@@ -321,13 +322,13 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     return best;
 }
 
-ThreatBoard::Cell MasterSearch::FallbackCell() const {
+ThreatBoard::CellIndex MasterSearch::FallbackCell() const {
     // No stone to play near: the empty cell nearest the centre.
-    Cell best = -1;
+    CellIndex best = -1;
     std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
     for (std::int32_t line = 0; line < board.Lines(); ++line) {
         for (std::int32_t column = 0; column < board.Columns(); ++column) {
-            const Cell cell = board.CellAt(line, column);
+            const CellIndex cell = board.IndexOf({line, column});
             const std::int64_t dl = 2 * line - (board.Lines() - 1);
             const std::int64_t dc = 2 * column - (board.Columns() - 1);
             const std::int64_t distance = dl * dl + dc * dc;
@@ -345,7 +346,7 @@ std::vector<MasterSearch::ScoredMove> MasterSearch::RootMoves(int side) {
     Generate(side, moves, -1, 0);
     // When the other side has a win by fours, or else by fours and threes, keep the moves
     // that take it away.
-    Cell threat = -1;
+    CellIndex threat = -1;
     if (moves.size() > 1) {
         if (HasFourWin(3 - side, 20000, &threat)) {
             KeepRefutations(side, moves, false);
@@ -363,7 +364,7 @@ void MasterSearch::KeepRefutations(int side, std::vector<ScoredMove>& moves, boo
     std::vector<ScoredMove> refuting;
     for (std::size_t i = 0; i < tried; ++i) {
         board.Place(moves[i].cell, side);
-        Cell unused = -1;
+        CellIndex unused = -1;
         if (!(threes ? HasThreatWin(3 - side, kRefutationNodes, &unused)
                      : HasFourWin(3 - side, 4000, &unused))) {
             refuting.push_back(moves[i]);
@@ -415,8 +416,11 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
     }
 
     SearchReport report;
-    const auto answer = [&](Cell cell, std::int32_t score, FoundBy foundBy = FoundBy::kNoSearch) {
-        report.move = {board.LineOf(cell), board.ColumnOf(cell)};
+    const auto answer = [&](CellIndex cell, std::int32_t score,
+                            FoundBy foundBy = FoundBy::kNoSearch) {
+        if (cell >= 0) {
+            report.move = board.CellOf(cell);
+        }
         report.score = score;
         report.foundBy = foundBy;
         report.nodes = nodes;
@@ -427,7 +431,7 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
         return report;
     }
     const int other = 3 - side;
-    Cell cell = -1;
+    CellIndex cell = -1;
     if (FiveCells(side, &cell) > 0) {
         return answer(cell, WinIn(1));
     }
@@ -453,11 +457,11 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
         return answer(moves.front().cell, 0);
     }
 
-    Cell bestCell = moves.front().cell;
+    CellIndex bestCell = moves.front().cell;
     std::int32_t bestScore = 0;
     for (int depth = 1; depth <= budget.maxDepth && !stopped; ++depth) {
         std::int32_t alpha = -kInfinity;
-        Cell iterationBest = -1;
+        CellIndex iterationBest = -1;
         std::int32_t iterationScore = -kInfinity;
         for (std::size_t i = 0; i < moves.size(); ++i) {
             board.Place(moves[i].cell, side);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_table/TableCell.h"
 #include "master_player/MasterBoard.h"
 #include "master_player/SharedTable.h"
 #include "master_player/ThreatBoard.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace master {
@@ -32,9 +34,9 @@ enum class FoundBy : std::uint8_t {
 };
 
 struct SearchReport {
-    MasterMove move;
-    std::int32_t score = 0; // from the mover's side; near kWinScore a forced win
-    int depth = 0;          // of the last iteration completed
+    std::optional<TableCell> move; // none when the table has no empty cell
+    std::int32_t score = 0;        // from the mover's side; near kWinScore a forced win
+    int depth = 0;                 // of the last iteration completed
     std::uint64_t nodes = 0;
     bool stopped = false; // the budget or the stop flag ended the search
     FoundBy foundBy = FoundBy::kNoSearch;
@@ -74,9 +76,9 @@ public:
                        const std::atomic<bool>* stop = nullptr);
 
 private:
-    using Cell = ThreatBoard::Cell;
+    using CellIndex = ThreatBoard::CellIndex;
     struct ScoredMove {
-        Cell cell;
+        CellIndex cell;
         std::int32_t order;
     };
     static constexpr int kMaxPly = 96;
@@ -84,21 +86,21 @@ private:
     bool OutOfBudget();
     std::int32_t Evaluate(int side) const;
     std::int32_t Search(int side, int depth, std::int32_t alpha, std::int32_t beta, int ply);
-    bool FindFours(int attacker, int movesLeft, Cell* first);
-    bool HasFourWin(int attacker, std::uint64_t nodeCap, Cell* first);
-    bool FindThreats(int attacker, int movesLeft, Cell* first);
+    bool FindFours(int attacker, int movesLeft, CellIndex* first);
+    bool HasFourWin(int attacker, std::uint64_t nodeCap, CellIndex* first);
+    bool FindThreats(int attacker, int movesLeft, CellIndex* first);
     bool DefenderLoses(int attacker, int movesLeft);
-    bool HasThreatWin(int attacker, std::uint64_t nodeCap, Cell* first);
+    bool HasThreatWin(int attacker, std::uint64_t nodeCap, CellIndex* first);
     // The cells where `side` makes five; the count of distinct cells, the first in `cell`.
-    int FiveCells(int side, Cell* cell) const;
-    void Generate(int side, std::vector<ScoredMove>& moves, Cell hint, int ply) const;
-    std::int32_t OrderOf(Cell cell, int side) const;
-    int ThreatLevel(Cell cell, int side) const;
+    int FiveCells(int side, CellIndex* cell) const;
+    void Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint, int ply) const;
+    std::int32_t OrderOf(CellIndex cell, int side) const;
+    int ThreatLevel(CellIndex cell, int side) const;
     std::vector<ScoredMove> RootMoves(int side);
     // Of the root moves, those after which the other side's forced win is gone (all of them
     // when none is).
     void KeepRefutations(int side, std::vector<ScoredMove>& moves, bool threes);
-    Cell FallbackCell() const;
+    CellIndex FallbackCell() const;
     SearchReport ThinkWithTable(const MasterBoard& board, int side, const SearchBudget& budget);
 
     ThreatBoard board;
@@ -115,14 +117,14 @@ private:
     bool stopped = false;
     std::vector<std::uint64_t> failedFours;
     std::vector<std::array<std::int32_t, 2>> history;
-    std::array<std::array<Cell, 2>, kMaxPly + 1> killers{};
+    std::array<std::array<CellIndex, 2>, kMaxPly + 1> killers{};
     std::array<std::vector<ScoredMove>, kMaxPly + 1> moveLists;
     // The threat searches' lists, one for each number of moves left (each level of their
     // recursion has its own), kept from move to move so that no node allocates.
     static constexpr int kMaxThreatMoves = 30;
-    std::array<std::vector<Cell>, kMaxThreatMoves + 1> fourLists;
+    std::array<std::vector<CellIndex>, kMaxThreatMoves + 1> fourLists;
     std::array<std::vector<ScoredMove>, kMaxThreatMoves + 1> attackLists;
-    std::array<std::vector<Cell>, kMaxThreatMoves + 1> answerLists;
+    std::array<std::vector<CellIndex>, kMaxThreatMoves + 1> answerLists;
 };
 
 } // namespace master

@@ -51,7 +51,7 @@ void ThreatBoard::Load(const MasterBoard& board) {
             const std::int8_t code =
                 board.cells[static_cast<std::size_t>(line) * static_cast<std::size_t>(columns) +
                             static_cast<std::size_t>(column)];
-            const Cell cell = CellAt(line, column);
+            const CellIndex cell = IndexOf({line, column});
             content[static_cast<std::size_t>(cell)] =
                 code == 0 ? kEmpty
                           : (code == 1 || code == 2 ? static_cast<std::uint8_t>(code) : kBlocked);
@@ -65,30 +65,29 @@ void ThreatBoard::Load(const MasterBoard& board) {
             LineKey lineKey = 0;
             for (int k = -4; k <= 4; ++k) {
                 if (k != 0) {
-                    const auto other =
-                        static_cast<std::size_t>(static_cast<Cell>(cell) + k * Step(direction));
+                    const auto other = static_cast<std::size_t>(static_cast<CellIndex>(cell) +
+                                                                k * Step(direction));
                     lineKey = static_cast<LineKey>(lineKey | (content[other] << LineKeyShift(k)));
                 }
             }
             keys[cell * 4 + static_cast<std::size_t>(direction)] = lineKey;
-            RefreshPatterns(static_cast<Cell>(cell), direction);
+            RefreshPatterns(static_cast<CellIndex>(cell), direction);
         }
         if (content[cell] == kEmpty) {
             ++emptyCells;
-            AddWorth(static_cast<Cell>(cell), +1);
+            AddWorth(static_cast<CellIndex>(cell), +1);
         } else {
             ++loadedStones;
             key ^= zobrist[cell * 2 + content[cell] - 1];
-            Touch(static_cast<Cell>(cell), +1);
-            const Cell stone = static_cast<Cell>(cell);
-            box = {std::min(box.firstLine, LineOf(stone)), std::max(box.lastLine, LineOf(stone)),
-                   std::min(box.firstColumn, ColumnOf(stone)),
-                   std::max(box.lastColumn, ColumnOf(stone))};
+            Touch(static_cast<CellIndex>(cell), +1);
+            const TableCell stone = CellOf(static_cast<CellIndex>(cell));
+            box = {std::min(box.firstLine, stone.line), std::max(box.lastLine, stone.line),
+                   std::min(box.firstColumn, stone.column), std::max(box.lastColumn, stone.column)};
         }
     }
 }
 
-void ThreatBoard::Place(Cell cell, int side) {
+void ThreatBoard::Place(CellIndex cell, int side) {
     AddWorth(cell, -1);
     content[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(side);
     --emptyCells;
@@ -103,12 +102,13 @@ void ThreatBoard::Place(Cell cell, int side) {
     Touch(cell, +1);
     placed.push_back(cell);
     boxes.push_back(box);
-    box = {std::min(box.firstLine, LineOf(cell)), std::max(box.lastLine, LineOf(cell)),
-           std::min(box.firstColumn, ColumnOf(cell)), std::max(box.lastColumn, ColumnOf(cell))};
+    const TableCell stone = CellOf(cell);
+    box = {std::min(box.firstLine, stone.line), std::max(box.lastLine, stone.line),
+           std::min(box.firstColumn, stone.column), std::max(box.lastColumn, stone.column)};
 }
 
 void ThreatBoard::TakeBack() {
-    const Cell cell = placed.back();
+    const CellIndex cell = placed.back();
     placed.pop_back();
     box = boxes.back();
     boxes.pop_back();
@@ -132,7 +132,7 @@ ThreatBoard::Area ThreatBoard::StoneArea(std::int32_t margin) const {
 }
 
 // The cell `cell` sees the changed cell `k` steps away along `direction`.
-void ThreatBoard::SetNeighbour(Cell cell, int direction, int k, std::uint8_t code) {
+void ThreatBoard::SetNeighbour(CellIndex cell, int direction, int k, std::uint8_t code) {
     const std::uint8_t here = At(cell);
     if (here == kBlocked) {
         return;
@@ -158,7 +158,7 @@ void ThreatBoard::SetNeighbour(Cell cell, int direction, int k, std::uint8_t cod
     }
 }
 
-void ThreatBoard::RefreshPatterns(Cell cell, int direction) {
+void ThreatBoard::RefreshPatterns(CellIndex cell, int direction) {
     const LineKey lineKey = KeyOf(cell, direction);
     for (int side = 1; side <= 2; ++side) {
         patterns[static_cast<std::size_t>(cell) * 8 + static_cast<std::size_t>(side - 1) * 4 +
@@ -168,7 +168,7 @@ void ThreatBoard::RefreshPatterns(Cell cell, int direction) {
 }
 
 // Counts the patterns of an empty cell in (sign +1) or out (sign -1) of the sums.
-void ThreatBoard::AddWorth(Cell cell, int sign) {
+void ThreatBoard::AddWorth(CellIndex cell, int sign) {
     for (int side = 1; side <= 2; ++side) {
         for (int direction = 0; direction < 4; ++direction) {
             const LinePattern pattern = Pattern(cell, direction, side);
@@ -179,7 +179,7 @@ void ThreatBoard::AddWorth(Cell cell, int sign) {
 }
 
 // The cells within two steps of a stone, in every direction.
-void ThreatBoard::Touch(Cell cell, int change) {
+void ThreatBoard::Touch(CellIndex cell, int change) {
     for (int dl = -2; dl <= 2; ++dl) {
         for (int dc = -2; dc <= 2; ++dc) {
             std::uint8_t& count = near[static_cast<std::size_t>(cell + dl * stride + dc)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_table/TableCell.h"
 #include "master_player/LinePatterns.h"
 #include "master_player/MasterBoard.h"
 
@@ -14,10 +15,12 @@ namespace master {
 // reads, the cells near stones and the position's Zobrist key kept up to date.
 //
 // Cells are numbered on a padded grid, four blocked cells wide around the table, so that a
-// line of nine never leaves the arrays.
+// line of nine never leaves the arrays: the search works on these indices, and a TableCell is
+// turned into one and back only where a move comes in or goes out.
 class ThreatBoard {
 public:
-    using Cell = std::int32_t;
+    // A cell's place on the padded grid, the index of its entries in the arrays.
+    using CellIndex = std::int32_t;
     static constexpr int kPad = 4;
     static constexpr std::uint8_t kEmpty = 0;
     static constexpr std::uint8_t kBlocked = 3;
@@ -26,23 +29,24 @@ public:
 
     std::int32_t Columns() const { return columns; }
     std::int32_t Lines() const { return lines; }
-    Cell CellAt(std::int32_t line, std::int32_t column) const {
-        return (line + kPad) * stride + column + kPad;
+    CellIndex IndexOf(TableCell cell) const {
+        return (cell.line + kPad) * stride + cell.column + kPad;
     }
-    std::int32_t LineOf(Cell cell) const { return cell / stride - kPad; }
-    std::int32_t ColumnOf(Cell cell) const { return cell % stride - kPad; }
+    TableCell CellOf(CellIndex index) const {
+        return {index / stride - kPad, index % stride - kPad};
+    }
     // The steps between neighbouring cells in the four directions.
     std::int32_t Step(int direction) const { return steps[static_cast<std::size_t>(direction)]; }
     std::size_t CellCount() const { return content.size(); }
 
-    std::uint8_t At(Cell cell) const { return content[static_cast<std::size_t>(cell)]; }
-    bool IsEmpty(Cell cell) const { return At(cell) == kEmpty; }
+    std::uint8_t At(CellIndex cell) const { return content[static_cast<std::size_t>(cell)]; }
+    bool IsEmpty(CellIndex cell) const { return At(cell) == kEmpty; }
     // An empty cell within two steps of a stone.
-    bool IsNearStone(Cell cell) const {
+    bool IsNearStone(CellIndex cell) const {
         return IsEmpty(cell) && near[static_cast<std::size_t>(cell)] != 0;
     }
 
-    void Place(Cell cell, int side);
+    void Place(CellIndex cell, int side);
     // Takes back the stone placed last.
     void TakeBack();
 
@@ -51,12 +55,12 @@ public:
     int EmptyCount() const { return emptyCells; }
     bool HasStones() const { return StoneCount() > 0; }
 
-    LinePattern Pattern(Cell cell, int direction, int side) const {
+    LinePattern Pattern(CellIndex cell, int direction, int side) const {
         return static_cast<LinePattern>(
             patterns[static_cast<std::size_t>(cell) * 8 + static_cast<std::size_t>(side - 1) * 4 +
                      static_cast<std::size_t>(direction)]);
     }
-    LineKey KeyOf(Cell cell, int direction) const {
+    LineKey KeyOf(CellIndex cell, int direction) const {
         return keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
     }
     // How many (empty cell, direction) pairs give `side` this pattern.
@@ -77,10 +81,10 @@ private:
         std::int32_t firstLine, lastLine, firstColumn, lastColumn;
     };
 
-    void SetNeighbour(Cell cell, int direction, int k, std::uint8_t code);
-    void RefreshPatterns(Cell cell, int direction);
-    void AddWorth(Cell cell, int sign);
-    void Touch(Cell cell, int change);
+    void SetNeighbour(CellIndex cell, int direction, int k, std::uint8_t code);
+    void RefreshPatterns(CellIndex cell, int direction);
+    void AddWorth(CellIndex cell, int sign);
+    void Touch(CellIndex cell, int change);
 
     std::int32_t columns = 0;
     std::int32_t lines = 0;
@@ -97,7 +101,7 @@ private:
     int emptyCells = 0;
     int loadedStones = 0;
     Box box{};
-    std::vector<Cell> placed;
+    std::vector<CellIndex> placed;
     std::vector<Box> boxes;
 };
 

@@ -11,18 +11,18 @@ namespace master {
 
 // A win by continuous fours for `attacker`, who is to move: every move of the line makes a
 // four (or five), so the defender's answers are forced.
-bool MasterSearch::FindFours(int attacker, int movesLeft, Cell* first) {
+bool MasterSearch::FindFours(int attacker, int movesLeft, CellIndex* first) {
     if (OutOfBudget()) {
         return false;
     }
     ++nodes;
     const int defender = 3 - attacker;
-    Cell cell = -1;
+    CellIndex cell = -1;
     if (FiveCells(attacker, &cell) > 0) {
         *first = cell;
         return true;
     }
-    std::vector<Cell>& fours = fourLists[static_cast<std::size_t>(movesLeft)];
+    std::vector<CellIndex>& fours = fourLists[static_cast<std::size_t>(movesLeft)];
     fours.clear();
     if (const int defenderFives = FiveCells(defender, &cell); defenderFives > 0) {
         // The attacker must block, and only goes on if the block is a four of his own.
@@ -34,7 +34,7 @@ bool MasterSearch::FindFours(int attacker, int movesLeft, Cell* first) {
         const ThreatBoard::Area area = board.StoneArea(2);
         for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
             for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
-                const Cell here = board.CellAt(line, column);
+                const CellIndex here = board.IndexOf({line, column});
                 if (!board.IsNearStone(here)) {
                     continue;
                 }
@@ -57,14 +57,14 @@ bool MasterSearch::FindFours(int attacker, int movesLeft, Cell* first) {
     if (memo == memoKey) {
         return false;
     }
-    for (const Cell four : fours) {
+    for (const CellIndex four : fours) {
         board.Place(four, attacker);
-        Cell reply = -1;
+        CellIndex reply = -1;
         const int fives = FiveCells(attacker, &reply);
         bool won = fives >= 2;
         if (fives == 1) {
             board.Place(reply, defender);
-            Cell next = -1;
+            CellIndex next = -1;
             won = FindFours(attacker, movesLeft - 1, &next);
             board.TakeBack();
         }
@@ -81,7 +81,7 @@ bool MasterSearch::FindFours(int attacker, int movesLeft, Cell* first) {
     return false;
 }
 
-bool MasterSearch::HasFourWin(int attacker, std::uint64_t nodeCap, Cell* first) {
+bool MasterSearch::HasFourWin(int attacker, std::uint64_t nodeCap, CellIndex* first) {
     vcfLimit = nodeLimit != 0 ? std::min(nodes + nodeCap, nodeLimit) : nodes + nodeCap;
     const bool won = FindFours(attacker, kMaxThreatMoves, first);
     vcfLimit = 0;
@@ -91,13 +91,13 @@ bool MasterSearch::HasFourWin(int attacker, std::uint64_t nodeCap, Cell* first) 
 // A win by fours and open threes for `attacker`, who is to move. After a three the defender
 // may block at any cell that would make the attacker a four or five, or play a four of his
 // own; the attack holds only if it wins against every such answer.
-bool MasterSearch::FindThreats(int attacker, int movesLeft, Cell* first) {
+bool MasterSearch::FindThreats(int attacker, int movesLeft, CellIndex* first) {
     if (OutOfBudget()) {
         return false;
     }
     ++nodes;
     const int defender = 3 - attacker;
-    Cell cell = -1;
+    CellIndex cell = -1;
     if (FiveCells(attacker, &cell) > 0) {
         *first = cell;
         return true;
@@ -116,7 +116,7 @@ bool MasterSearch::FindThreats(int attacker, int movesLeft, Cell* first) {
         const ThreatBoard::Area area = board.StoneArea(2);
         for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
             for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
-                const Cell here = board.CellAt(line, column);
+                const CellIndex here = board.IndexOf({line, column});
                 if (!board.IsNearStone(here)) {
                     continue;
                 }
@@ -145,12 +145,12 @@ bool MasterSearch::FindThreats(int attacker, int movesLeft, Cell* first) {
     }
     for (const ScoredMove& attack : attacks) {
         board.Place(attack.cell, attacker);
-        Cell reply = -1;
+        CellIndex reply = -1;
         const int fives = FiveCells(attacker, &reply);
         bool won = fives >= 2;
         if (fives == 1) {
             board.Place(reply, defender);
-            Cell next = -1;
+            CellIndex next = -1;
             won = FindThreats(attacker, movesLeft - 1, &next);
             board.TakeBack();
         } else if (fives == 0 && board.Count(attacker, LinePattern::kOpenFour) > 0) {
@@ -176,12 +176,12 @@ bool MasterSearch::DefenderLoses(int attacker, int movesLeft) {
     if (board.Count(defender, LinePattern::kFive) > 0) {
         return false;
     }
-    std::vector<Cell>& answers = answerLists[static_cast<std::size_t>(movesLeft)];
+    std::vector<CellIndex>& answers = answerLists[static_cast<std::size_t>(movesLeft)];
     answers.clear();
     const ThreatBoard::Area area = board.StoneArea(2);
     for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
         for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
-            const Cell here = board.CellAt(line, column);
+            const CellIndex here = board.IndexOf({line, column});
             if (!board.IsNearStone(here)) {
                 continue;
             }
@@ -194,9 +194,9 @@ bool MasterSearch::DefenderLoses(int attacker, int movesLeft) {
             }
         }
     }
-    for (const Cell answer : answers) {
+    for (const CellIndex answer : answers) {
         board.Place(answer, defender);
-        Cell unused = -1;
+        CellIndex unused = -1;
         const bool won = FindThreats(attacker, movesLeft, &unused);
         board.TakeBack();
         if (!won || OutOfBudget()) {
@@ -206,7 +206,7 @@ bool MasterSearch::DefenderLoses(int attacker, int movesLeft) {
     return true;
 }
 
-bool MasterSearch::HasThreatWin(int attacker, std::uint64_t nodeCap, Cell* first) {
+bool MasterSearch::HasThreatWin(int attacker, std::uint64_t nodeCap, CellIndex* first) {
     vcfLimit = nodeLimit != 0 ? std::min(nodes + nodeCap, nodeLimit) : nodes + nodeCap;
     const bool won = FindThreats(attacker, 8, first);
     vcfLimit = 0;

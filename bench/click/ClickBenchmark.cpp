@@ -90,8 +90,8 @@ private:
         return game.Text();
     }
 
-    void ClickOn(QPoint cell) {
-        const QPointF point(8 + cell.x() * 20 + 10, 10 + cell.y() * 20 + 10);
+    void ClickOn(TableCell cell) {
+        const QPointF point(8 + cell.column * 20 + 10, 10 + cell.line * 20 + 10);
         QMouseEvent release(QEvent::MouseButtonRelease, point, view.viewport()->mapToGlobal(point),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &release);
@@ -100,14 +100,14 @@ private:
 
     // The first visible free cell, in reading order, whose click ends nothing on the trial's
     // table, with the computer's answer to it placed there.
-    static std::optional<QPoint> QuietCell(const BenchPosition& position, TableWithPlayer& trial,
-                                           const std::vector<QPoint>& before) {
+    static std::optional<TableCell> QuietCell(const BenchPosition& position, TableWithPlayer& trial,
+                                              const std::vector<TableCell>& before) {
         for (std::int32_t line = 0; line < std::min(position.lines, 30); ++line) {
             for (std::int32_t column = 0; column < std::min(position.columns, 45); ++column) {
                 trial.Reset();
                 LoadPosition(trial, position);
-                for (const QPoint earlier : before) {
-                    trial.Place(earlier.y(), earlier.x(), trial.GetSymbol1());
+                for (const TableCell earlier : before) {
+                    trial.Place(earlier.line, earlier.column, trial.GetSymbol1());
                     trial.TestForEnd();
                     trial.ComputerMove();
                     trial.TestForEnd();
@@ -119,7 +119,7 @@ private:
                 if (!trial.TestForEnd().over) {
                     trial.ComputerMove();
                     if (!trial.TestForEnd().over) {
-                        return QPoint(column, line);
+                        return TableCell{line, column};
                     }
                 }
             }
@@ -129,13 +129,13 @@ private:
 
     // Two such cells, the second after the first and its answer, tried on copies of the
     // position with a computer player as a game opened leaves it.
-    std::optional<std::pair<QPoint, QPoint>> QuietCells() const {
+    std::optional<std::pair<TableCell, TableCell>> QuietCells() const {
         TableWithPlayer trial;
-        const std::optional<QPoint> first = QuietCell(position, trial, {});
+        const std::optional<TableCell> first = QuietCell(position, trial, {});
         if (!first) {
             return std::nullopt;
         }
-        const std::optional<QPoint> second = QuietCell(position, trial, {*first});
+        const std::optional<TableCell> second = QuietCell(position, trial, {*first});
         if (!second) {
             return std::nullopt;
         }
@@ -146,7 +146,7 @@ private:
     std::string savedGame;
     CQuorvelView view; // before the document, so that the document goes first
     CQuorvelDoc document;
-    std::optional<std::pair<QPoint, QPoint>> cells;
+    std::optional<std::pair<TableCell, TableCell>> cells;
     testsupport::RepaintRecorder recorder{view};
 };
 

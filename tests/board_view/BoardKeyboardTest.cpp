@@ -25,7 +25,6 @@
 using testsupport::AppFixture;
 using testsupport::ModalAnswerer;
 using testsupport::RepaintRecorder;
-using Cell = std::pair<std::int32_t, std::int32_t>; // (line, column)
 
 namespace {
 
@@ -48,7 +47,7 @@ protected:
     const Sides& Symbols() const { return View()->GetDocument()->GetGame().GetPlayers().sides; }
     const ComputerPlayer& Computer() const { return View()->GetDocument()->GetGame().Computer(); }
     ViewConfig* Config() const { return &View()->GetDocument()->GetConfig(); }
-    Cell Cursor() const { return View()->Cursor()->Cell(); }
+    TableCell Cursor() const { return View()->Cursor()->Cell(); }
 
     // A key typed on the main window: Qt gives it to the widget with the focus.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
@@ -82,13 +81,13 @@ protected:
 
 TEST_F(BoardKeyboard, KeysMoveTheCursorFromTheCentreWithinTheBoard) {
     StartFocused(39, 24);
-    EXPECT_EQ(Cursor(), Cell(12, 19));
+    EXPECT_EQ(Cursor(), (TableCell{12, 19}));
     const int page = View()->viewport()->height() / 20;
     ASSERT_GT(page, 1);
     struct Step {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        Cell after;
+        TableCell after;
     };
     const Step steps[] = {
         {Qt::Key_Left, Qt::NoModifier, {12, 18}},
@@ -119,21 +118,21 @@ TEST_F(BoardKeyboard, PageKeysGoByTheLinesInSightAndTheViewFollowsTheCursor) {
     ASSERT_LT(page, 99);
     Key(Qt::Key_Home, Qt::ControlModifier);
     const auto inSight = [this, area] {
-        const QPoint centre = CellCentre(Cursor().first, Cursor().second);
+        const QPoint centre = CellCentre(Cursor().line, Cursor().column);
         return QRect(QPoint(), area).contains(centre + QPoint(10, 10)) &&
                QRect(QPoint(), area).contains(centre - QPoint(10, 10));
     };
     EXPECT_TRUE(inSight());
     Key(Qt::Key_PageDown);
     Key(Qt::Key_PageDown);
-    EXPECT_EQ(Cursor(), Cell(2 * page, 0));
+    EXPECT_EQ(Cursor(), (TableCell{2 * page, 0}));
     EXPECT_TRUE(inSight());
     Key(Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(Cursor(), Cell(98, 98));
+    EXPECT_EQ(Cursor(), (TableCell{98, 98}));
     EXPECT_GT(View()->horizontalScrollBar()->value(), 0);
     EXPECT_TRUE(inSight());
     Key(Qt::Key_PageUp);
-    EXPECT_EQ(Cursor(), Cell(98 - page, 98));
+    EXPECT_EQ(Cursor(), (TableCell{98 - page, 98}));
     EXPECT_TRUE(inSight());
     Key(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(View()->GetScrollPosition(), QPoint(0, 0));
@@ -154,7 +153,7 @@ TEST_F(BoardKeyboard, SpacePlaysTheSideToMoveOnTheCursorsCellAsAClickDoes) {
     EXPECT_EQ(Table()->GetCell(13, 18), Symbols().symbol2);
     // A click moves the cursor to its cell and plays there.
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(5, 7));
-    EXPECT_EQ(Cursor(), Cell(5, 7));
+    EXPECT_EQ(Cursor(), (TableCell{5, 7}));
     EXPECT_EQ(Table()->GetCell(5, 7), Symbols().symbol1);
     int stones = 0;
     for (int line = 0; line < 24; ++line) {
@@ -178,12 +177,12 @@ TEST_F(BoardKeyboard, TheComputersAnswerIsToldByTheStatusAndLTakesTheCursorThere
 
     Key(Qt::Key_Space);
     ASSERT_EQ(Table()->GetCell(12, 19), 1);
-    const int line = Computer().GetLastMoveLine();
-    const int column = Computer().GetLastMoveColumn();
+    const int line = Computer().GetLastMove().line;
+    const int column = Computer().GetLastMove().column;
     ASSERT_EQ(Table()->GetCell(line, column), 2);
     EXPECT_EQ(status->text(QAccessible::Name),
               QString("Computer played column %1, line %2, O").arg(column + 1).arg(line + 1));
-    EXPECT_EQ(Cursor(), Cell(12, 19)); // the cursor stays where the user played
+    EXPECT_EQ(Cursor(), (TableCell{12, 19})); // the cursor stays where the user played
     EXPECT_EQ(CellName(12, 19), "column 20, line 13, X");
     EXPECT_EQ(CellName(line, column),
               QString("column %1, line %2, O").arg(column + 1).arg(line + 1));
@@ -197,7 +196,7 @@ TEST_F(BoardKeyboard, TheComputersAnswerIsToldByTheStatusAndLTakesTheCursorThere
     EXPECT_EQ(told(24 * 39), 1);
 
     Key(Qt::Key_L);
-    EXPECT_EQ(Cursor(), Cell(line, column));
+    EXPECT_EQ(Cursor(), (TableCell{line, column}));
 
     // Taken back, both cells are told to be empty again.
     events.clear();

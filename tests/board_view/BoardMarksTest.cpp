@@ -95,7 +95,7 @@ int ChannelDifference(unsigned a, unsigned b) {
 TEST(BoardMarks, LastMoveIsAFrameJustInsideItsCellThatLeavesTheSymbolAndTheGridAsTheyWere) {
     Board board;
     const QImage plain = board.Draw();
-    board.marks.lastMove = MarkedCell{3, 5};
+    board.marks.lastMove = TableCell{3, 5};
     const QImage marked = board.Draw();
     const int x = CellX(5);
     const int y = CellY(3);
@@ -125,8 +125,8 @@ TEST(BoardMarks, LastMoveIsAFrameJustInsideItsCellThatLeavesTheSymbolAndTheGridA
 TEST(BoardMarks, HintIsASquareInTheMiddleOfAFreeCellInAColourApartFromTheLastMovesMark) {
     Board board;
     const QImage plain = board.Draw();
-    board.marks.lastMove = MarkedCell{4, 6};
-    board.marks.hint = MarkedCell{10, 12};
+    board.marks.lastMove = TableCell{4, 6};
+    board.marks.hint = TableCell{10, 12};
     board.marks.hintSymbol = 1;
     const QImage marked = board.Draw();
     const int x = CellX(12);
@@ -144,9 +144,9 @@ TEST(BoardMarks, HintIsASquareInTheMiddleOfAFreeCellInAColourApartFromTheLastMov
 
     // No hint on a cell that holds a symbol, nor outside the drawn table.
     board.marks.lastMove.reset();
-    board.marks.hint = MarkedCell{3, 5};
+    board.marks.hint = TableCell{3, 5};
     EXPECT_EQ(board.Draw(), plain);
-    board.marks.hint = MarkedCell{24, 0};
+    board.marks.hint = TableCell{24, 0};
     EXPECT_EQ(board.Draw(), plain);
 }
 
@@ -156,8 +156,8 @@ TEST(BoardMarks, OnColoursCloseToTheMarkTheMarksTakeOthersThatStandApartFromBoth
     board.config.SetBackground(0x00FF00FF);
     board.config.SetComputerColor(0x00F000F0);
     board.config.SetPlayer1Color(0x00F000F0);
-    board.marks.lastMove = MarkedCell{4, 6};
-    board.marks.hint = MarkedCell{8, 8};
+    board.marks.lastMove = TableCell{4, 6};
+    board.marks.hint = TableCell{8, 8};
     board.marks.hintSymbol = 1;
     const QImage marked = board.Draw();
     const unsigned frame = PixelRgb(marked, CellX(6) + 1, CellY(4) + 1);
@@ -175,8 +175,8 @@ TEST(BoardMarks, MarksShowOnlyDuringAGameAndOnlyOnTheirCells) {
     Board board;
     board.game.mode = GameMode::None;
     const QImage idle = board.Draw();
-    board.marks.lastMove = MarkedCell{3, 5};
-    board.marks.hint = MarkedCell{0, 0};
+    board.marks.lastMove = TableCell{3, 5};
+    board.marks.hint = TableCell{0, 0};
     EXPECT_EQ(board.Draw(), idle);
 
     // A last move on a cell without a symbol is not marked.
@@ -186,15 +186,15 @@ TEST(BoardMarks, MarksShowOnlyDuringAGameAndOnlyOnTheirCells) {
         Board plain;
         return plain.Draw();
     }();
-    board.marks.lastMove = MarkedCell{0, 0};
+    board.marks.lastMove = TableCell{0, 0};
     EXPECT_EQ(board.Draw(), withSymbols);
 }
 
 TEST(BoardMarks, RepaintingTheMarkedCellsAloneGivesTheFullPaint) {
     Board board;
     const QImage before = board.Draw();
-    board.marks.lastMove = MarkedCell{3, 5};
-    board.marks.hint = MarkedCell{7, 2};
+    board.marks.lastMove = TableCell{3, 5};
+    board.marks.hint = TableCell{7, 2};
     board.marks.hintSymbol = 1;
     const QImage full = board.Draw();
     QImage repainted = board.Draw(MarkedCellRect({3, 5}, 20), before);
@@ -212,7 +212,7 @@ TEST(BoardMarks, TheLastMovesSymbolStaysOverItsFrameOnSmallCells) {
     board.config.SetPlayer1Color(0x00FF0000); // the X in blue
     board.font.setPixelSize(9);
     const QImage before = board.Draw();
-    board.marks.lastMove = MarkedCell{3, 5};
+    board.marks.lastMove = TableCell{3, 5};
     const QImage full = board.Draw();
     const QImage repainted = board.Draw(MarkedCellRect({3, 5}, kSize), before);
     EXPECT_EQ(Differences(repainted, full), QRect());

@@ -127,15 +127,15 @@ const std::vector<bool> kPlayingItems{false, false, false, true, false, false};
 struct CellCase {
     QPoint point;
     int size;
-    QPoint cell; // x the column, y the line
+    TableCell cell;
 };
 
 TEST(CellOfPoint, CountsFromTheBoardOriginAndDropsTheFraction) {
     const CellCase cases[] = {
         {{8, 10}, 20, {0, 0}},          {{27, 29}, 20, {0, 0}},   {{28, 30}, 20, {1, 1}},
-        {{3, 4}, 20, {0, 0}},           {{788, 10}, 20, {39, 0}}, {{110, 15}, 20, {5, 0}},
-        {{-13, 10}, 20, {-1, 0}},       {{37, 39}, 30, {0, 0}},   {{38, 40}, 30, {1, 1}},
-        {{8, 10 + 23 * 4}, 4, {0, 23}},
+        {{3, 4}, 20, {0, 0}},           {{788, 10}, 20, {0, 39}}, {{110, 15}, 20, {0, 5}},
+        {{-13, 10}, 20, {0, -1}},       {{37, 39}, 30, {0, 0}},   {{38, 40}, 30, {1, 1}},
+        {{8, 10 + 23 * 4}, 4, {23, 0}},
     };
     for (const CellCase& c : cases) {
         EXPECT_EQ(CQuorvelView::CellOfPoint(c.point, c.size), c.cell)
@@ -290,8 +290,8 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
     EXPECT_EQ(GameItems(), kPlayingItems);
     EXPECT_EQ(State().player1Moves, 0);
     EXPECT_EQ(State().player2Moves, 1);
-    const int line = Computer().GetLastMoveLine();
-    const int column = Computer().GetLastMoveColumn();
+    const int line = Computer().GetLastMove().line;
+    const int column = Computer().GetLastMove().column;
     EXPECT_EQ(Table()->GetCell(line, column), 2);
 
     ClickCell(line, column);
@@ -307,7 +307,7 @@ TEST_F(GamePlay, SingleWhereTheComputerOpensPlacesItsStoneAndRefusesAnOccupiedCe
     EXPECT_EQ(Table()->GetCell(freeLine, freeColumn), 1);
     EXPECT_EQ(State().player1Moves, 1);
     EXPECT_EQ(State().player2Moves, 2);
-    EXPECT_EQ(Table()->GetCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn()), 2);
+    EXPECT_EQ(Table()->GetCell(Computer().GetLastMove().line, Computer().GetLastMove().column), 2);
 }
 
 TEST_F(GamePlay, DoubleGameOnAScrolledViewAndNoSecondGameDuringIt) {

@@ -259,7 +259,7 @@ TEST_F(MasterThinking, TheHintIsThoughtApartForTheSideToMove) {
     EXPECT_FALSE(view->CurrentMarks().hint);
     ASSERT_TRUE(WaitForTheThinker(Thinker()));
     QCoreApplication::processEvents();
-    const std::optional<MarkedCell> hint = view->CurrentMarks().hint;
+    const std::optional<TableCell> hint = view->CurrentMarks().hint;
     ASSERT_TRUE(hint);
     // X completes its own four, rather than O's best, which completes O's.
     EXPECT_EQ(hint->line, 2);

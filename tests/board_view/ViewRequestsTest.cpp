@@ -64,7 +64,7 @@ TEST_F(ViewRequests, ASingleMoveRepaintsTheHumansCellThenTheComputers) {
     ASSERT_EQ(Table()->GetCell(4, 6), 1);
     EXPECT_EQ(recorder.areas,
               (Areas{AroundCell(4, 6),
-                     AroundCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn())}));
+                     AroundCell(Computer().GetLastMove().line, Computer().GetLastMove().column)}));
 }
 
 TEST_F(ViewRequests, TheComputersOpeningMoveIsRepainted) {
@@ -72,7 +72,7 @@ TEST_F(ViewRequests, TheComputersOpeningMoveIsRepainted) {
     RepaintRecorder recorder(*View());
     Press(QKeySequence(Qt::Key_F2));
     EXPECT_EQ(recorder.areas,
-              (Areas{AroundCell(Computer().GetLastMoveLine(), Computer().GetLastMoveColumn())}));
+              (Areas{AroundCell(Computer().GetLastMove().line, Computer().GetLastMove().column)}));
 }
 
 TEST_F(ViewRequests, TheWholeViewIsRepaintedBeforeTheResultsAndAfterThem) {
@@ -136,8 +136,9 @@ TEST_F(ViewRequests, OnlyAReleaseOverTheVisibleBoardPlays) {
     const QPoint aboveWindow(start.x(), -View()->mapTo(View()->window(), QPoint()).y() - 30);
     for (const QPoint release :
          {overBottomScrollBar, overRightScrollBar, belowWindow, leftOfWindow, aboveWindow}) {
-        const QPoint cell = CQuorvelView::CellOfPoint(release + View()->GetScrollPosition(), 20);
-        ASSERT_EQ(Table()->GetCell(cell.y(), cell.x()), 0) << "the table lies under the release";
+        const TableCell cell = CQuorvelView::CellOfPoint(release + View()->GetScrollPosition(), 20);
+        ASSERT_EQ(Table()->GetCell(cell.line, cell.column), 0)
+            << "the table lies under the release";
         QTest::mousePress(viewport, Qt::LeftButton, {}, start);
         QTest::mouseMove(viewport, release);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, release);

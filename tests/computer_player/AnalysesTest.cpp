@@ -81,8 +81,8 @@ TEST_P(Analyses, ListTheExpectedCandidates) {
     }
     const bool found = c.proposed.column != 1 || c.proposed.line != 1 || !c.expected.empty();
     EXPECT_EQ(Flag(table, c.analysis), found ? 1 : 0);
-    EXPECT_EQ(table.GetChosenColumn(), c.proposed.column);
-    EXPECT_EQ(table.GetChosenLine(), c.proposed.line);
+    EXPECT_EQ(table.GetChosenCell().column, c.proposed.column);
+    EXPECT_EQ(table.GetChosenCell().line, c.proposed.line);
 }
 
 // The rising diagonals of the early-stop cases: a four held at its upper-right end (start

@@ -156,8 +156,8 @@ TEST_P(ChoiceOnPositions, PlayTheCellOfEachBehaviour) {
         LoadPicture(table, c.picture);
         table.SetBehaviour(row.behaviour);
         EXPECT_EQ(table.ComputerMove(), 1) << "behaviour " << row.behaviour;
-        EXPECT_EQ(table.GetLastMoveColumn(), row.cell.first) << "behaviour " << row.behaviour;
-        EXPECT_EQ(table.GetLastMoveLine(), row.cell.second) << "behaviour " << row.behaviour;
+        EXPECT_EQ(table.GetLastMove().column, row.cell.first) << "behaviour " << row.behaviour;
+        EXPECT_EQ(table.GetLastMove().line, row.cell.second) << "behaviour " << row.behaviour;
         EXPECT_EQ(table.GetCell(row.cell.second, row.cell.first), table.GetSymbol2());
     }
 }

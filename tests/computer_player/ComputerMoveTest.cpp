@@ -57,8 +57,8 @@ TEST(ComputerMove, WithoutFindsDrawsARandomEmptyCellColumnFirst) {
         const Drawn expected = Draw(seed, picture);
         EXPECT_EQ(table.GetCandidateCount(), 0);
         EXPECT_EQ(table.GetOneFound(), 1);
-        EXPECT_EQ(table.GetLastMoveColumn(), expected.column) << picture.size();
-        EXPECT_EQ(table.GetLastMoveLine(), expected.line) << picture.size();
+        EXPECT_EQ(table.GetLastMove().column, expected.column) << picture.size();
+        EXPECT_EQ(table.GetLastMove().line, expected.line) << picture.size();
         EXPECT_EQ(table.GetCell(expected.line, expected.column), table.GetSymbol2());
     }
 }
@@ -73,8 +73,8 @@ TEST(ComputerMove, AFullTableEndsWithoutAMove) {
         EXPECT_EQ(table.GetCandidateCount(), 0);
         EXPECT_EQ(table.GetFiveFound(), 0);
         EXPECT_EQ(table.GetOneFound(), 0);
-        EXPECT_EQ(table.GetChosenColumn(), 1);
-        EXPECT_EQ(table.GetChosenLine(), 1);
+        EXPECT_EQ(table.GetChosenCell().column, 1);
+        EXPECT_EQ(table.GetChosenCell().line, 1);
     }
 }
 
@@ -94,8 +94,8 @@ TEST(ComputerMove, AStandingFiveIsNotAnalysed) {
     const std::vector<std::string> after = Picture(table);
     EXPECT_EQ(table.ComputerMove(), 0);
     EXPECT_EQ(Picture(table), after);
-    EXPECT_EQ(table.GetLastMoveColumn(), 1);
-    EXPECT_EQ(table.GetLastMoveLine(), 1);
+    EXPECT_EQ(table.GetLastMove().column, 1);
+    EXPECT_EQ(table.GetLastMove().line, 1);
 }
 
 TEST(ComputerMove, TheFlagsOfTheLastMoveStayWhileAFiveStands) {
@@ -104,8 +104,8 @@ TEST(ComputerMove, TheFlagsOfTheLastMoveStayWhileAFiveStands) {
     table.SetBehaviour(2);
     ASSERT_EQ(table.ComputerMove(), 1); // singles only: plays above the X
     EXPECT_EQ(table.GetOneFound(), 1);
-    EXPECT_EQ(table.GetLastMoveColumn(), 2);
-    EXPECT_EQ(table.GetLastMoveLine(), 0);
+    EXPECT_EQ(table.GetLastMove().column, 2);
+    EXPECT_EQ(table.GetLastMove().line, 0);
     for (std::int32_t column = 2; column < 7; ++column) {
         table.Place(4, column, 1);
     }
@@ -151,13 +151,13 @@ TEST(ComputerMove, FindsPastTheHundredthStillSetTheFlagAndTheCell) {
     EXPECT_EQ(table.GetTwoFound(), 1);
     EXPECT_EQ(table.GetOneFound(), 1);
     // The human's last single, left of the X at column 97, was the last find.
-    EXPECT_EQ(table.GetChosenColumn(), 96);
-    EXPECT_EQ(table.GetChosenLine(), 0);
+    EXPECT_EQ(table.GetChosenCell().column, 96);
+    EXPECT_EQ(table.GetChosenCell().line, 0);
 
     table.SetBehaviour(3); // singles before twos: the computer's first single
     EXPECT_EQ(table.ComputerMove(), 1);
-    EXPECT_EQ(table.GetLastMoveColumn(), 0);
-    EXPECT_EQ(table.GetLastMoveLine(), 1);
+    EXPECT_EQ(table.GetLastMove().column, 0);
+    EXPECT_EQ(table.GetLastMove().line, 1);
 }
 
 // X stones three cells apart: 160 horizontal singles and no other find. The careless computer
@@ -176,8 +176,8 @@ TEST(ComputerMove, ACarelessMoveOnAListOfSinglesPlaysTheLastProposal) {
     EXPECT_EQ(table.ComputerMove(), 1);
     EXPECT_EQ(table.GetCandidateCount(), 100);
     EXPECT_EQ(table.GetOneFound(), 1);
-    EXPECT_EQ(table.GetLastMoveColumn(), 0);
-    EXPECT_EQ(table.GetLastMoveLine(), 2);
+    EXPECT_EQ(table.GetLastMove().column, 0);
+    EXPECT_EQ(table.GetLastMove().line, 2);
 }
 
 // The computer's threes fill the list and settle its choice; it has no twos, the human has
@@ -212,8 +212,8 @@ TEST(MasterComputerMove, BehaviourFivePlaysTheSearchsMoveForSymbol2) {
     LoadPicture(table, kEdgeFour);
     table.SetBehaviour(5);
     EXPECT_EQ(table.ComputerMove(), 1);
-    EXPECT_EQ(table.GetLastMoveColumn(), 4);
-    EXPECT_EQ(table.GetLastMoveLine(), 0);
+    EXPECT_EQ(table.GetLastMove().column, 4);
+    EXPECT_EQ(table.GetLastMove().line, 0);
     EXPECT_EQ(table.GetCell(0, 4), 2);
 
     // The same table with Classic: its analyses block the three instead.

@@ -27,8 +27,8 @@ ReferencePosition Capture(const TableWithPlayer& table) {
     p.symbol1 = table.GetSymbol1();
     p.symbol2 = table.GetSymbol2();
     p.behaviour = table.GetBehaviour();
-    p.keptColumn = table.GetChosenColumn();
-    p.keptLine = table.GetChosenLine();
+    p.keptColumn = table.GetChosenCell().column;
+    p.keptLine = table.GetChosenCell().line;
     return p;
 }
 
@@ -102,8 +102,8 @@ int CheckMove(TableWithPlayer& table, TableWithPlayer& twin) {
     }
 
     if (expected.analysed) {
-        const std::int32_t keptColumn = twin.GetChosenColumn();
-        const std::int32_t keptLine = twin.GetChosenLine();
+        const std::int32_t keptColumn = twin.GetChosenCell().column;
+        const std::int32_t keptLine = twin.GetChosenCell().line;
         twin.ClearCandidates();
         twin.ScanFours();
         twin.ScanThrees();
@@ -111,8 +111,8 @@ int CheckMove(TableWithPlayer& table, TableWithPlayer& twin) {
         twin.ScanSingles();
         const bool anyFind =
             expected.fourFound || expected.threeFound || expected.twoFound || expected.oneFound;
-        EXPECT_EQ(twin.GetChosenColumn(), anyFind ? expected.proposedColumn : keptColumn);
-        EXPECT_EQ(twin.GetChosenLine(), anyFind ? expected.proposedLine : keptLine);
+        EXPECT_EQ(twin.GetChosenCell().column, anyFind ? expected.proposedColumn : keptColumn);
+        EXPECT_EQ(twin.GetChosenCell().line, anyFind ? expected.proposedLine : keptLine);
         EXPECT_EQ(twin.GetCandidateCount(), table.GetCandidateCount());
     }
 
@@ -126,11 +126,11 @@ int CheckMove(TableWithPlayer& table, TableWithPlayer& twin) {
     case ReferenceOutcome::kRandom:
         EXPECT_EQ(placed, 1);
         EXPECT_EQ(table.GetOneFound(), 1);
-        EXPECT_EQ(position.At(table.GetLastMoveLine(), table.GetLastMoveColumn()), 0);
+        EXPECT_EQ(position.At(table.GetLastMove().line, table.GetLastMove().column), 0);
         if (before != after) {
             // The clock passed a second during the move: the seed is not known.
-            column = table.GetLastMoveColumn();
-            line = table.GetLastMoveLine();
+            column = table.GetLastMove().column;
+            line = table.GetLastMove().line;
         } else {
             std::tie(line, column) = FallbackCell(before, position);
         }
@@ -145,10 +145,10 @@ int CheckMove(TableWithPlayer& table, TableWithPlayer& twin) {
         EXPECT_EQ(placed, 0);
         break;
     }
-    EXPECT_EQ(table.GetChosenColumn(), column);
-    EXPECT_EQ(table.GetChosenLine(), line);
-    EXPECT_EQ(table.GetLastMoveColumn(), column);
-    EXPECT_EQ(table.GetLastMoveLine(), line);
+    EXPECT_EQ(table.GetChosenCell().column, column);
+    EXPECT_EQ(table.GetChosenCell().line, line);
+    EXPECT_EQ(table.GetLastMove().column, column);
+    EXPECT_EQ(table.GetLastMove().line, line);
     for (std::int32_t l = 0; l < position.lines; ++l) {
         for (std::int32_t c = 0; c < position.columns; ++c) {
             const bool played = placed == 1 && l == line && c == column;

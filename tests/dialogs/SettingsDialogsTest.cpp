@@ -198,9 +198,9 @@ TEST_F(SettingsDialogs, PlayersChangedColourShowsOnTheBoardAtOnce) {
         ASSERT_TRUE(testsupport::ActivateAndWait(Frame()));
         testsupport::PressInDocument(Frame(), Qt::Key_F3);
         ASSERT_TRUE(document->IsGameInProgress());
-        for (const QPoint& cell : {QPoint(3, 2), QPoint(7, 5)}) {
+        for (const TableCell cell : {TableCell{2, 3}, TableCell{5, 7}}) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                              QPoint(8 + cell.x() * 20 + 10, 10 + cell.y() * 20 + 10));
+                              QPoint(8 + cell.column * 20 + 10, 10 + cell.line * 20 + 10));
         }
         ASSERT_EQ(TheGame().Board().GetCell(2, 3) * TheGame().Board().GetCell(5, 7), 2);
     };

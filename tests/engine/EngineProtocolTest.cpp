@@ -82,7 +82,7 @@ std::optional<Cell> ExpectedMove(const Board& board, std::int32_t behaviour) {
     TableWithPlayer table;
     Load(table, board, behaviour);
     EXPECT_EQ(table.ComputerMove(), 1);
-    return Cell{table.GetLastMoveColumn(), table.GetLastMoveLine()};
+    return Cell{table.GetLastMove().column, table.GetLastMove().line};
 }
 
 // An opponent that mostly plays as the computer player would in its place, so that games

@@ -146,8 +146,8 @@ TEST_F(SessionTest, TheHintIsTheComputersChoiceForTheHumanAndPlaysNothing) {
     position.stones = {{2, 2, 4, 1}, {8, 2, 3, 2}};
     Open(position);
     const std::vector<std::string> before = recorder.effects;
-    const std::int32_t chosenColumn = game.Computer().GetChosenColumn();
-    const std::int32_t chosenLine = game.Computer().GetChosenLine();
+    const std::int32_t chosenColumn = game.Computer().GetChosenCell().column;
+    const std::int32_t chosenLine = game.Computer().GetChosenCell().line;
     const std::optional<TableCell> hint = game.Hint();
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->line, 2);
@@ -158,8 +158,8 @@ TEST_F(SessionTest, TheHintIsTheComputersChoiceForTheHumanAndPlaysNothing) {
     EXPECT_TRUE(game.Moves().empty());
     EXPECT_EQ(recorder.effects, before);
     // The computer's own memory of its last choice stays as it was.
-    EXPECT_EQ(game.Computer().GetChosenColumn(), chosenColumn);
-    EXPECT_EQ(game.Computer().GetChosenLine(), chosenLine);
+    EXPECT_EQ(game.Computer().GetChosenCell().column, chosenColumn);
+    EXPECT_EQ(game.Computer().GetChosenCell().line, chosenLine);
 }
 
 TEST_F(SessionTest, TheHintInADoubleGameIsForTheSideToMove) {

@@ -13,10 +13,10 @@ TEST(GameTable, ConstructionGivesTheStartingValues) {
     EXPECT_EQ(table.GetColumns(), 39);
     EXPECT_EQ(table.GetSymbol1(), 1);
     EXPECT_EQ(table.GetSymbol2(), 2);
-    EXPECT_EQ(table.GetLastMoveColumn(), 0);
-    EXPECT_EQ(table.GetLastMoveLine(), 0);
-    EXPECT_EQ(table.GetChosenColumn(), 1);
-    EXPECT_EQ(table.GetChosenLine(), 1);
+    EXPECT_EQ(table.GetLastMove().column, 0);
+    EXPECT_EQ(table.GetLastMove().line, 0);
+    EXPECT_EQ(table.GetChosenCell().column, 1);
+    EXPECT_EQ(table.GetChosenCell().line, 1);
     EXPECT_EQ(table.GetBehaviour(), 0);
     EXPECT_EQ(table.GetFiveFound(), 0);
     EXPECT_EQ(table.GetCandidateCount(), 0);

@@ -39,6 +39,10 @@ probe(quorvel_game_table core_framework fails "#include \"shell/framework/View.h
 # The computer player may use the board, and the board not the computer player.
 probe(quorvel_computer_player player_board builds "#include \"game_table/GameTable.h\"")
 probe(quorvel_game_table board_player fails "#include \"computer_player/ComputerPlayer.h\"")
+# The search speaks of the board's cells, and the board knows nothing of the search.
+probe(quorvel_master_player search_cell builds "#include \"master_player/MasterSearch.h\""
+      "#include \"game_table/TableCell.h\"")
+probe(quorvel_game_table board_search fails "#include \"master_player/MasterSearch.h\"")
 
 if(GUI)
     # A window folder: the board view uses the document and the game, not the application.

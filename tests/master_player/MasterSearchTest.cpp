@@ -12,7 +12,6 @@
 namespace {
 
 using master::MasterBoard;
-using master::MasterMove;
 using master::MasterSearch;
 using master::SearchBudget;
 
@@ -24,13 +23,13 @@ SearchBudget Nodes(std::uint64_t nodes) {
 }
 
 // The cells where `side` would make five.
-std::vector<MasterMove> FiveCells(const MasterBoard& board, int side) {
+std::vector<TableCell> FiveCells(const MasterBoard& board, int side) {
     master::ThreatBoard threats;
     threats.Load(board);
-    std::vector<MasterMove> cells;
+    std::vector<TableCell> cells;
     for (int line = 0; line < board.lines; ++line) {
         for (int column = 0; column < board.columns; ++column) {
-            const auto cell = threats.CellAt(line, column);
+            const auto cell = threats.IndexOf({line, column});
             for (int direction = 0; direction < 4 && threats.IsEmpty(cell); ++direction) {
                 if (threats.Pattern(cell, direction, side) == master::LinePattern::kFive) {
                     cells.push_back({line, column});
@@ -42,10 +41,10 @@ std::vector<MasterMove> FiveCells(const MasterBoard& board, int side) {
     return cells;
 }
 
-bool IsEmptyCell(const MasterBoard& board, MasterMove move) {
-    return move.line >= 0 && move.line < board.lines && move.column >= 0 &&
-           move.column < board.columns &&
-           board.cells[static_cast<std::size_t>(move.line * board.columns + move.column)] == 0;
+bool IsEmptyCell(const MasterBoard& board, std::optional<TableCell> move) {
+    return move && move->line >= 0 && move->line < board.lines && move->column >= 0 &&
+           move->column < board.columns &&
+           board.cells[static_cast<std::size_t>(move->line * board.columns + move->column)] == 0;
 }
 
 // The attacker plays its search's moves; the defender blocks a five whenever one is
@@ -54,16 +53,16 @@ bool IsEmptyCell(const MasterBoard& board, MasterMove move) {
 bool WinsByFours(MasterBoard board, int attacker, int moves) {
     MasterSearch search(std::size_t{1} << 20);
     for (int i = 0; i < moves; ++i) {
-        const std::vector<MasterMove> before = FiveCells(board, attacker);
-        const MasterMove move = search.Think(board, attacker, Nodes(200000)).move;
+        const std::vector<TableCell> before = FiveCells(board, attacker);
+        const std::optional<TableCell> move = search.Think(board, attacker, Nodes(200000)).move;
         if (!IsEmptyCell(board, move)) {
             return false;
         }
         if (std::find(before.begin(), before.end(), move) != before.end()) {
             return true; // the five
         }
-        CellOf(board, move.line, move.column) = static_cast<std::int8_t>(attacker);
-        const std::vector<MasterMove> threats = FiveCells(board, attacker);
+        CellOf(board, move->line, move->column) = static_cast<std::int8_t>(attacker);
+        const std::vector<TableCell> threats = FiveCells(board, attacker);
         if (threats.empty()) {
             return false; // not a four: the defender would be free
         }
@@ -108,15 +107,15 @@ bool WinsAgainstTheSearch(MasterBoard board, int attacker, int moves) {
     MasterSearch search(std::size_t{1} << 20);
     for (int i = 0; i < moves; ++i) {
         for (const int side : {attacker, 3 - attacker}) {
-            const std::vector<MasterMove> fives = FiveCells(board, side);
-            const MasterMove move = search.Think(board, side, Nodes(100000)).move;
+            const std::vector<TableCell> fives = FiveCells(board, side);
+            const std::optional<TableCell> move = search.Think(board, side, Nodes(100000)).move;
             if (!IsEmptyCell(board, move)) {
                 return false;
             }
             if (std::find(fives.begin(), fives.end(), move) != fives.end()) {
                 return side == attacker;
             }
-            CellOf(board, move.line, move.column) = static_cast<std::int8_t>(side);
+            CellOf(board, move->line, move->column) = static_cast<std::int8_t>(side);
         }
     }
     return false;
@@ -131,7 +130,7 @@ TEST(MasterSearch, FindsTheWinByThreesAndPlaysItOutAgainstItsOwnDefence) {
                           ".......X...O...", ".......X.......", "...O..........."});
     MasterSearch search(std::size_t{1} << 20);
     const master::SearchReport report = search.Think(board, 1, Nodes(100000));
-    EXPECT_EQ(report.move, (MasterMove{5, 7}));
+    EXPECT_EQ(report.move, (TableCell{5, 7}));
     EXPECT_GE(report.score, master::kWinThreshold);
     EXPECT_EQ(report.foundBy, master::FoundBy::kThreats);
     EXPECT_TRUE(WinsAgainstTheSearch(board, 1, 8));
@@ -144,9 +143,8 @@ TEST(MasterSearch, BlocksAFourAndAnOpenThree) {
     // must block first.
     const MasterBoard four = BoardFromPicture(
         15, 15, {"...............", ".........XOOOO.", "...XXX.........", "..............."});
-    EXPECT_EQ(search.Think(four, 1, Nodes(50000)).move, (MasterMove{1, 14}));
-    EXPECT_EQ(search.Think(TurnedWithSidesSwapped(four), 2, Nodes(50000)).move,
-              (MasterMove{13, 0}));
+    EXPECT_EQ(search.Think(four, 1, Nodes(50000)).move, (TableCell{1, 14}));
+    EXPECT_EQ(search.Think(TurnedWithSidesSwapped(four), 2, Nodes(50000)).move, (TableCell{13, 0}));
 
     // O's open three on a diagonal, and X with nothing to match it: X plays one of its ends.
     const MasterBoard three =
@@ -154,9 +152,10 @@ TEST(MasterSearch, BlocksAFourAndAnOpenThree) {
                          {"...............", "...............", "...............",
                           "...............", ".....O.........", "......O....X...",
                           ".......O.......", "...X...........", "..........X...."});
-    const MasterMove block = search.Think(three, 1, Nodes(100000)).move;
-    EXPECT_TRUE(block == (MasterMove{3, 4}) || block == (MasterMove{7, 8}))
-        << block.line << "," << block.column;
+    const std::optional<TableCell> block = search.Think(three, 1, Nodes(100000)).move;
+    EXPECT_TRUE(block == (TableCell{3, 4}) || block == (TableCell{7, 8}))
+        << block.value_or(TableCell{-1, -1}).line << ","
+        << block.value_or(TableCell{-1, -1}).column;
 }
 
 // True when `side`'s searches for a win by fours and by threes find one, with budgets far
@@ -178,12 +177,12 @@ TEST(MasterSearch, OnlyPlaysAMoveThatTakesAwayTheOtherSidesWinByThrees) {
          "..OXXXOO.......", "....OXXX.......", ".....O........."});
     ASSERT_TRUE(HasForcedWin(board, 1));
     for (const std::uint64_t nodes : {10000u, 20000u, 40000u}) {
-        const MasterMove move =
+        const std::optional<TableCell> move =
             MasterSearch(std::size_t{1} << 20).Think(board, 2, Nodes(nodes)).move;
         ASSERT_TRUE(IsEmptyCell(board, move)) << nodes;
         MasterBoard after = board;
-        CellOf(after, move.line, move.column) = 2;
-        EXPECT_FALSE(HasForcedWin(after, 1)) << nodes << ": " << move.line << "," << move.column;
+        CellOf(after, move->line, move->column) = 2;
+        EXPECT_FALSE(HasForcedWin(after, 1)) << nodes << ": " << move->line << "," << move->column;
     }
 }
 
@@ -192,11 +191,11 @@ TEST(MasterSearch, PlaysOnEveryTableSizeAndOnTheOneFreeCell) {
     for (std::int32_t columns = 1; columns <= 99; columns += 7) {
         for (const std::int32_t lines : {1, 2, 5, 99}) {
             MasterBoard board = BoardFromPicture(columns, lines, {});
-            const MasterMove first = search.Think(board, 1, Nodes(2000)).move;
+            const std::optional<TableCell> first = search.Think(board, 1, Nodes(2000)).move;
             ASSERT_TRUE(IsEmptyCell(board, first)) << columns << "x" << lines;
-            CellOf(board, first.line, first.column) = 1;
+            CellOf(board, first->line, first->column) = 1;
             if (columns * lines > 1) {
-                const MasterMove second = search.Think(board, 2, Nodes(2000)).move;
+                const std::optional<TableCell> second = search.Think(board, 2, Nodes(2000)).move;
                 EXPECT_TRUE(IsEmptyCell(board, second)) << columns << "x" << lines;
             }
         }
@@ -208,11 +207,11 @@ TEST(MasterSearch, PlaysOnEveryTableSizeAndOnTheOneFreeCell) {
             board.cells[i] = static_cast<std::int8_t>(1 + (i * 7 / 3) % 3);
         }
         board.cells.back() = 0;
-        EXPECT_EQ(search.Think(board, 2, Nodes(1000)).move, (MasterMove{lines - 1, columns - 1}));
+        EXPECT_EQ(search.Think(board, 2, Nodes(1000)).move, (TableCell{lines - 1, columns - 1}));
     }
     // No empty cell: no move.
     const MasterBoard full = BoardFromPicture({"XO", "OX"});
-    EXPECT_FALSE(search.Think(full, 1, Nodes(1000)).move.IsCell());
+    EXPECT_FALSE(search.Think(full, 1, Nodes(1000)).move.has_value());
 }
 
 // A middle game with no forced line, where no budget suffices for the whole search.

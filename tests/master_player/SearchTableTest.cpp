@@ -30,9 +30,9 @@ const MasterBoard kMiddleGame =
                       ".....O.X.......", "......XO.......", ".....XO.X......", "....O.X.O......",
                       "......O........", "..............."});
 
-bool IsEmptyCell(const MasterBoard& board, master::MasterMove move) {
-    return move.IsCell() && move.line < board.lines && move.column < board.columns &&
-           board.cells[static_cast<std::size_t>(move.line * board.columns + move.column)] == 0;
+bool IsEmptyCell(const MasterBoard& board, std::optional<TableCell> move) {
+    return move && move->line < board.lines && move->column < board.columns &&
+           board.cells[static_cast<std::size_t>(move->line * board.columns + move->column)] == 0;
 }
 
 TEST(SearchTable, HoldsThePowerOfTwoOfEntriesThatFitsAndGivesBackWhatItNoLongerNeeds) {
@@ -137,7 +137,7 @@ TEST(SearchTable, ASearchWaitingForASharedTableEndsWhenItsStopFlagIsRaised) {
     changed.notify_all();
     thinking.join();
     EXPECT_TRUE(waited.stopped);
-    EXPECT_FALSE(waited.move.IsCell());
+    EXPECT_FALSE(waited.move.has_value());
     EXPECT_EQ(waited.nodes, 0u);
     EXPECT_TRUE(IsEmptyCell(kMiddleGame, held.move));
 }

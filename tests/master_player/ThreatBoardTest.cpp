@@ -99,7 +99,7 @@ void ExpectRecountOf(const ThreatBoard& threats, const MasterBoard& board,
     std::int32_t potential[2] = {};
     for (int line = 0; line < board.lines; ++line) {
         for (int column = 0; column < board.columns; ++column) {
-            const auto cell = threats.CellAt(line, column);
+            const auto cell = threats.IndexOf({line, column});
             const int code = board.cells[static_cast<std::size_t>(line * board.columns + column)];
             ASSERT_EQ(threats.IsEmpty(cell), code == 0) << line << "," << column;
             if (code != 0) {
@@ -153,7 +153,7 @@ TEST(ThreatBoard, PatternsOfLoadedAndPlayedPositionsMatchARecount) {
         for (int move = 0, side = 1; move < 12; ++move) {
             const int l = line(random), c = column(random);
             if (CellOf(board, l, c) == 0) {
-                threats.Place(threats.CellAt(l, c), side);
+                threats.Place(threats.IndexOf({l, c}), side);
                 CellOf(board, l, c) = static_cast<std::int8_t>(side);
                 side = 3 - side;
             }
@@ -173,7 +173,7 @@ Snapshot SnapshotOf(const ThreatBoard& threats) {
     Snapshot snapshot{{}, threats.Key()};
     for (int line = 0; line < threats.Lines(); ++line) {
         for (int column = 0; column < threats.Columns(); ++column) {
-            const auto cell = threats.CellAt(line, column);
+            const auto cell = threats.IndexOf({line, column});
             snapshot.cells.push_back(threats.At(cell));
             snapshot.cells.push_back(threats.IsNearStone(cell));
             for (int direction = 0; direction < 4; ++direction) {
@@ -210,7 +210,7 @@ TEST(ThreatBoard, TakingStonesBackRestoresPatternsAndKeyExactly) {
                 continue;
             }
             const int side = 1 + static_cast<int>(placed.size() % 2);
-            threats.Place(threats.CellAt(l, c), side);
+            threats.Place(threats.IndexOf({l, c}), side);
             CellOf(board, l, c) = static_cast<std::int8_t>(side);
             placed.emplace_back(l, c);
             if (round % 3 == 2) {

@@ -56,8 +56,6 @@ public:
     std::int32_t GetTwoFound() const { return player.GetTwoFound(); }
     std::int32_t GetThreeFound() const { return player.GetThreeFound(); }
     std::int32_t GetFourFound() const { return player.GetFourFound(); }
-    std::int32_t GetChosenColumn() const { return player.GetChosenColumn(); }
-    std::int32_t GetChosenLine() const { return player.GetChosenLine(); }
-    std::int32_t GetLastMoveColumn() const { return player.GetLastMoveColumn(); }
-    std::int32_t GetLastMoveLine() const { return player.GetLastMoveLine(); }
+    TableCell GetChosenCell() const { return player.GetChosenCell(); }
+    TableCell GetLastMove() const { return player.GetLastMove(); }
 };
