@@ -223,6 +223,8 @@ TEST(TranslationTemplate, HoldsTheTextsOfEachKindUnderTheirContexts) {
         {"CStatisticsDlg", "Are you sure you want to delete current statistics?"},
         // the frame's strings and the documents' messages
         {"StringTable", "For Help, press F1"},
+        {"CQuorvelView", "This option is not available during a game.\nYou have to abort this "
+                         "game first."},
         {"framework::Document", "Cannot open \"%1\".\n%2"},
         {"framework::DocManager", "The file does not exist."},
         // the core's marks, among them the rows of the results, which have no message
