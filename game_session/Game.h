@@ -145,7 +145,7 @@ private:
     void EndAbortedGame();
     // The results told, the finished table kept until ResultsClosed.
     void TellResults(const ResultRows& rows);
-    // The rows of the results with the winner row given; stops the game clock.
+    // The results with the winner given; stops the game clock.
     ResultRows Results(ResultRows::Winner winner);
     // Counts the game that just ended in the history (if any) with today's date.
     void RecordStatistics() const;
