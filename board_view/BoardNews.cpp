@@ -6,6 +6,7 @@
 #include "document/CQuorvelDoc.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 BoardNews::BoardNews(CQuorvelView* view) : QObject(view), view(view) {
     InstallBoardAccessible();
@@ -75,7 +76,9 @@ void BoardNews::Compare(const CQuorvelDoc& document, std::size_t at, std::int32_
     const auto line = static_cast<std::int32_t>(at / columns);
     const auto column = static_cast<std::int32_t>(at % columns);
     if (view->Cursor()->Cell() != TableCell{line, column}) {
-        status = PlayerOfCode(document, shown) + " played " + CellName(line, column, shown);
+        //: A screen reader's news of a move: the player, then the cell as it is read.
+        status = QCoreApplication::translate("BoardNews", "%1 played %2")
+                     .arg(PlayerOfCode(document, shown), CellName(line, column, shown));
         Notify(static_cast<int>(seen.size()), QAccessible::NameChanged);
     }
 }

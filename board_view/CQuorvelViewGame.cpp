@@ -2,10 +2,12 @@
 // to the document's game, and the view turns what the game tells into repaints.
 #include "board_view/BoardGeometry.h"
 #include "board_view/CQuorvelView.h"
+#include "board_view/ShownResults.h"
 #include "dialogs/CResultsDlg.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
+#include "shell/framework/CoreText.h"
 #include "shell/framework/MessageBox.h"
 
 #include <QMouseEvent>
@@ -133,9 +135,9 @@ void CQuorvelView::RepaintDocumentRect(std::int64_t left, std::int64_t top, std:
 }
 
 void CQuorvelView::ShowMessage(SessionMessage message) {
-    const QString text = QString::fromUtf8(MessageText(message));
+    const QString text = framework::CoreText(MessageText(message));
     if (message == SessionMessage::NotAvailable) {
-        framework::OwnedMessageBox(this, text, QString::fromUtf8(kNotAvailableCaption),
+        framework::OwnedMessageBox(this, text, framework::CoreText(kNotAvailableCaption),
                                    QMessageBox::Ok, QMessageBox::Information);
     } else {
         framework::AppMessageBox(text);
@@ -143,16 +145,13 @@ void CQuorvelView::ShowMessage(SessionMessage message) {
 }
 
 bool CQuorvelView::ConfirmAbort() {
-    return framework::OwnedMessageBox(this, QString::fromUtf8(kAbortQuestion), "Quorvel",
+    return framework::OwnedMessageBox(this, framework::CoreText(kAbortQuestion), "Quorvel",
                                       QMessageBox::Yes | QMessageBox::No,
                                       QMessageBox::Question) == QMessageBox::Yes;
 }
 
 void CQuorvelView::ShowResults(const ResultRows& rows) {
-    CResultsDlg results({QString::fromStdString(rows.player1), QString::fromStdString(rows.player2),
-                         QString::fromStdString(rows.winner), QString::fromStdString(rows.moves),
-                         QString::fromStdString(rows.time)},
-                        this);
+    CResultsDlg results(ShownResults(rows), this);
     results.exec();
     if (CQuorvelDoc* document = GetDocument()) {
         document->GetGame().ResultsClosed();

@@ -22,7 +22,7 @@ bool CQuorvelView::RefuseDuringGame() const {
         return document == nullptr;
     }
     framework::AppMessageBox(
-        "This option is not available during a game.\nYou have to abort this game first.");
+        tr("This option is not available during a game.\nYou have to abort this game first."));
     return true;
 }
 

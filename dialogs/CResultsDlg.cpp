@@ -16,24 +16,24 @@ constexpr const char* kWidestName = "Maximilian Oberhausner";
 
 constexpr DialogControl kControls[] = {
     {Kind::Frame, "", "", 7, 7, 173, 93},
-    {Kind::Label, "", "Player 1 Name", 19, 17, 70, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CResultsDlg", "Player 1 Name"), 19, 17, 70, 8},
     {Kind::Label, "player1", "", 96, 17, 73, 8, nullptr, kWidestName},
-    {Kind::Label, "", "Player 2 Name", 19, 34, 70, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CResultsDlg", "Player 2 Name"), 19, 34, 70, 8},
     {Kind::Label, "player2", "", 96, 34, 73, 8, nullptr, kWidestName},
-    {Kind::Label, "", "Winner", 19, 51, 70, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CResultsDlg", "Winner"), 19, 51, 70, 8},
     {Kind::Label, "winner", "", 96, 51, 73, 8, nullptr,
      "Maximilian Oberhausner\nnobody (game aborted)"},
-    {Kind::Label, "", "Moves", 19, 68, 70, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CResultsDlg", "Moves"), 19, 68, 70, 8},
     {Kind::Label, "moves", "", 96, 68, 73, 8, nullptr, "-2147483648 + -2147483648"},
-    {Kind::Label, "", "Game Time", 19, 85, 70, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CResultsDlg", "Game Time"), 19, 85, 70, 8},
     {Kind::Label, "time", "", 96, 85, 73, 8, nullptr, "-2147483 seconds"},
-    {Kind::DefaultButton, "ok", "OK", 7, 105, 173, 14},
+    {Kind::DefaultButton, "ok", QT_TRANSLATE_NOOP("CResultsDlg", "OK"), 7, 105, 173, 14},
 };
 
 } // namespace
 
 CResultsDlg::CResultsDlg(const Rows& rows, QWidget* parent) : QDialog(parent) {
-    BuildDialog(*this, "Quorvel results", QSize(187, 126), kControls);
+    BuildDialog(*this, tr("Quorvel results"), QSize(187, 126), kControls);
     connect(Find<QPushButton>(*this, "ok"), &QPushButton::clicked, this, &QDialog::accept);
     Find<QLabel>(*this, "player1")->setText(rows.player1);
     Find<QLabel>(*this, "player2")->setText(rows.player2);

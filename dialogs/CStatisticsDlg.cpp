@@ -19,20 +19,20 @@ constexpr const char* kWidestCount = "-2147483648";
 // The labels and value fields lie on the dialog itself, over the tab control, and serve both
 // tabs; the tab control is last, behind them all.
 constexpr DialogControl kControls[] = {
-    {Kind::Label, "", "Games", 13, 22, 116, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CStatisticsDlg", "Games"), 13, 22, 116, 8},
     {Kind::CentredLabel, "games", "[...]", 13, 33, 116, 11, nullptr, kWidestCount},
-    {Kind::Label, "", "Wins", 13, 47, 116, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CStatisticsDlg", "Wins"), 13, 47, 116, 8},
     {Kind::CentredLabel, "wins", "[...]", 13, 58, 116, 11, nullptr, kWidestCount},
-    {Kind::Label, "", "Losses", 13, 72, 116, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CStatisticsDlg", "Losses"), 13, 72, 116, 8},
     {Kind::CentredLabel, "losses", "[...]", 13, 83, 116, 11, nullptr, kWidestCount},
-    {Kind::Label, "", "Aborts", 13, 97, 116, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CStatisticsDlg", "Aborts"), 13, 97, 116, 8},
     {Kind::CentredLabel, "aborts", "[...]", 13, 108, 116, 11, nullptr, kWidestCount},
-    {Kind::Label, "", "Win rate", 13, 122, 116, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CStatisticsDlg", "Win rate"), 13, 122, 116, 8},
     {Kind::CentredLabel, "winRate", "[...]", 13, 133, 116, 11, nullptr, "-214748364800 %"},
-    {Kind::Label, "", "Last game", 13, 147, 116, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CStatisticsDlg", "Last game"), 13, 147, 116, 8},
     {Kind::CentredLabel, "lastGame", "[...]", 13, 158, 116, 11, nullptr, "28.12.2026"},
-    {Kind::DefaultButton, "ok", "OK", 13, 184, 50, 14},
-    {Kind::Button, "reset", "Reset", 81, 184, 50, 14},
+    {Kind::DefaultButton, "ok", QT_TRANSLATE_NOOP("CStatisticsDlg", "OK"), 13, 184, 50, 14},
+    {Kind::Button, "reset", QT_TRANSLATE_NOOP("CStatisticsDlg", "Reset"), 81, 184, 50, 14},
     {Kind::Frame, "", "", 7, 175, 130, 28},
     {Kind::Tabs, "tabs", "", 7, 7, 130, 168},
 };
@@ -42,14 +42,14 @@ constexpr DialogControl kControls[] = {
 CStatisticsDlg::CStatisticsDlg(const ModeStats& singleplayer, const ModeStats& multiplayer,
                                QWidget* parent)
     : QDialog(parent), singleplayer(singleplayer), multiplayer(multiplayer) {
-    BuildDialog(*this, "Statistics", QSize(144, 210), kControls);
+    BuildDialog(*this, tr("Statistics"), QSize(144, 210), kControls);
     connect(Find<QPushButton>(*this, "ok"), &QPushButton::clicked, this, &QDialog::accept);
     connect(Find<QPushButton>(*this, "reset"), &QPushButton::clicked, this,
             &CStatisticsDlg::OnReset);
     // The tabs' own pages stay empty: only the figures change with the tab.
     tabs = Find<QTabWidget>(*this, "tabs");
-    tabs->addTab(new QWidget, "Singleplayer");
-    tabs->addTab(new QWidget, "Multiplayer");
+    tabs->addTab(new QWidget, tr("Singleplayer"));
+    tabs->addTab(new QWidget, tr("Multiplayer"));
     tabs->setCurrentIndex(0);
     UpdateFigures();
     connect(tabs, &QTabWidget::currentChanged, this, &CStatisticsDlg::UpdateFigures);
@@ -63,7 +63,7 @@ std::int64_t CStatisticsDlg::WinRate(const ModeStats& stats) {
 }
 
 void CStatisticsDlg::OnReset() {
-    if (framework::OwnedMessageBox(this, "Are you sure you want to delete current statistics?",
+    if (framework::OwnedMessageBox(this, tr("Are you sure you want to delete current statistics?"),
                                    "Quorvel", QMessageBox::Yes | QMessageBox::No,
                                    QMessageBox::Question) != QMessageBox::Yes) {
         return;
@@ -89,7 +89,8 @@ void CStatisticsDlg::UpdateFigures() {
         {"wins", QString::number(stats.wins)},
         {"losses", QString::number(stats.losses)},
         {"aborts", QString::number(stats.aborts)},
-        {"winRate", QString("%1 %").arg(WinRate(stats))},
+        //: A win rate: the number of games won in a hundred.
+        {"winRate", tr("%1 %").arg(WinRate(stats))},
         {"lastGame", QString::fromStdString(stats.lastGame)}};
     for (const auto& [name, text] : figures) {
         Find<QLabel>(*this, name)->setText(text);

@@ -16,26 +16,33 @@ using Kind = ControlKind;
 
 // Each field's arrows take their place at its right edge once attached to it.
 constexpr DialogControl kControls[] = {
-    {Kind::DefaultButton, "ok", "OK", 13, 149, 50, 14},
-    {Kind::Button, "cancel", "Cancel", 123, 149, 50, 14},
-    {Kind::Frame, "", "Dimensions", 7, 7, 172, 73},
-    {Kind::Label, "", "Columns", 17, 22, 28, 8},
-    {Kind::Label, "", "Lines", 17, 40, 18, 8},
-    {Kind::Label, "", "Size", 17, 58, 14, 8},
-    {Kind::NumberField, "columns", "", 69, 19, 55, 14, "Columns"},
-    {Kind::NumberField, "lines", "", 69, 37, 55, 14, "Lines"},
-    {Kind::NumberField, "size", "", 69, 55, 55, 14, "Size"},
-    {Kind::Frame, "", "Colors", 7, 84, 172, 52},
-    {Kind::Label, "", "Background", 17, 97, 40, 8},
-    {Kind::Label, "", "Lines", 17, 117, 18, 8},
-    {Kind::ColorSample, "backgroundSample", "", 69, 94, 43, 14, "Background color"},
-    {Kind::ColorSample, "lineColorSample", "", 69, 113, 43, 14, "Line color"},
-    {Kind::Button, "changeBackground", "Change", 122, 94, 50, 14, "Change background color"},
-    {Kind::Button, "changeLineColor", "Change", 122, 113, 50, 14, "Change line color"},
+    {Kind::DefaultButton, "ok", QT_TRANSLATE_NOOP("CTableDlg", "OK"), 13, 149, 50, 14},
+    {Kind::Button, "cancel", QT_TRANSLATE_NOOP("CTableDlg", "Cancel"), 123, 149, 50, 14},
+    {Kind::Frame, "", QT_TRANSLATE_NOOP("CTableDlg", "Dimensions"), 7, 7, 172, 73},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CTableDlg", "Columns"), 17, 22, 28, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CTableDlg", "Lines"), 17, 40, 18, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CTableDlg", "Size"), 17, 58, 14, 8},
+    {Kind::NumberField, "columns", "", 69, 19, 55, 14, QT_TRANSLATE_NOOP("CTableDlg", "Columns")},
+    {Kind::NumberField, "lines", "", 69, 37, 55, 14, QT_TRANSLATE_NOOP("CTableDlg", "Lines")},
+    {Kind::NumberField, "size", "", 69, 55, 55, 14, QT_TRANSLATE_NOOP("CTableDlg", "Size")},
+    {Kind::Frame, "", QT_TRANSLATE_NOOP("CTableDlg", "Colors"), 7, 84, 172, 52},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CTableDlg", "Background"), 17, 97, 40, 8},
+    {Kind::Label, "", QT_TRANSLATE_NOOP("CTableDlg", "Lines"), 17, 117, 18, 8},
+    {Kind::ColorSample, "backgroundSample", "", 69, 94, 43, 14,
+     QT_TRANSLATE_NOOP("CTableDlg", "Background color")},
+    {Kind::ColorSample, "lineColorSample", "", 69, 113, 43, 14,
+     QT_TRANSLATE_NOOP("CTableDlg", "Line color")},
+    {Kind::Button, "changeBackground", QT_TRANSLATE_NOOP("CTableDlg", "Change"), 122, 94, 50, 14,
+     QT_TRANSLATE_NOOP("CTableDlg", "Change background color")},
+    {Kind::Button, "changeLineColor", QT_TRANSLATE_NOOP("CTableDlg", "Change"), 122, 113, 50, 14,
+     QT_TRANSLATE_NOOP("CTableDlg", "Change line color")},
     {Kind::Frame, "", "", 7, 140, 172, 28},
-    {Kind::Arrows, "columnsArrows", "", 125, 19, 11, 14, "Columns arrows"},
-    {Kind::Arrows, "linesArrows", "", 125, 37, 11, 14, "Lines arrows"},
-    {Kind::Arrows, "sizeArrows", "", 124, 55, 11, 14, "Size arrows"},
+    {Kind::Arrows, "columnsArrows", "", 125, 19, 11, 14,
+     QT_TRANSLATE_NOOP("CTableDlg", "Columns arrows")},
+    {Kind::Arrows, "linesArrows", "", 125, 37, 11, 14,
+     QT_TRANSLATE_NOOP("CTableDlg", "Lines arrows")},
+    {Kind::Arrows, "sizeArrows", "", 124, 55, 11, 14,
+     QT_TRANSLATE_NOOP("CTableDlg", "Size arrows")},
 };
 
 constexpr int kSmallestSize = 20;
@@ -74,7 +81,7 @@ std::optional<std::int32_t> ParseInteger(const QString& text) {
 } // namespace
 
 CTableDlg::CTableDlg(const Values& shown, QWidget* parent) : QDialog(parent), chosen(shown) {
-    BuildDialog(*this, "Settings - Table", QSize(186, 175), kControls);
+    BuildDialog(*this, tr("Settings - Table"), QSize(186, 175), kControls);
     connect(Find<QPushButton>(*this, "ok"), &QPushButton::clicked, this, &QDialog::accept);
     connect(Find<QPushButton>(*this, "cancel"), &QPushButton::clicked, this, &QDialog::reject);
 
@@ -132,11 +139,11 @@ std::optional<std::int32_t> CTableDlg::Number(QLineEdit* field,
     const std::optional<std::int32_t> value = ParseInteger(field->text());
     QString refusal;
     if (!value) {
-        refusal = "Please enter an integer.";
+        refusal = tr("Please enter an integer.");
     } else if (range && (*value < range->first || *value > range->second)) {
-        refusal = QString("Please enter an integer between %1 and %2.")
-                      .arg(range->first)
-                      .arg(range->second);
+        //: The lowest and the highest number the field takes.
+        refusal =
+            tr("Please enter an integer between %1 and %2.").arg(range->first).arg(range->second);
     } else {
         return value;
     }

@@ -4,6 +4,7 @@
 #include "dialogs/UpDown.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,8 +23,17 @@ namespace {
 
 constexpr int kIconPixels = 32;
 
+// A text of the dialog's table in the user's language: the table marks its texts with
+// QT_TRANSLATE_NOOP under the dialog's class, the context tr() translates its other texts in.
+QString TableText(const QDialog& dialog, const char* text) {
+    if (text == nullptr || *text == '\0') {
+        return {};
+    }
+    return QCoreApplication::translate(dialog.metaObject()->className(), text);
+}
+
 QWidget* MakeControl(const DialogControl& row, QDialog& dialog) {
-    const QString text = QString::fromUtf8(row.text);
+    const QString text = TableText(dialog, row.text);
     switch (row.kind) {
     case ControlKind::Button:
     case ControlKind::DefaultButton: {
@@ -119,7 +129,8 @@ std::optional<int> TextRoom(const QWidget& control) {
     return std::nullopt;
 }
 
-bool TextsFit(std::span<const DialogControl> rows, const std::vector<QWidget*>& controls) {
+bool TextsFit(const QDialog& dialog, std::span<const DialogControl> rows,
+              const std::vector<QWidget*>& controls) {
     for (std::size_t at = 0; at < rows.size(); ++at) {
         const std::optional<int> room = TextRoom(*controls[at]);
         if (!room) {
@@ -127,7 +138,7 @@ bool TextsFit(std::span<const DialogControl> rows, const std::vector<QWidget*>& 
         }
         const DialogControl& row = rows[at];
         const QStringList texts =
-            (QString::fromUtf8(row.text) + '\n' + QString::fromUtf8(row.widest)).split('\n');
+            (TableText(dialog, row.text) + '\n' + QString::fromUtf8(row.widest)).split('\n');
         const QFontMetrics metrics = controls[at]->fontMetrics();
         for (const QString& text : texts) {
             if (metrics.horizontalAdvance(text) > *room) {
@@ -153,9 +164,9 @@ void Place(QDialog& dialog, QSize base, QSize size, std::span<const DialogContro
 
 } // namespace
 
-void BuildDialog(QDialog& dialog, const char* caption, QSize size,
+void BuildDialog(QDialog& dialog, const QString& caption, QSize size,
                  std::span<const DialogControl> rows) {
-    dialog.setWindowTitle(QString::fromUtf8(caption));
+    dialog.setWindowTitle(caption);
     QFont font("MS Sans Serif");
     font.setPointSize(8);
     font.setStyleHint(QFont::SansSerif);
@@ -166,7 +177,7 @@ void BuildDialog(QDialog& dialog, const char* caption, QSize size,
         QWidget* control = MakeControl(row, dialog);
         control->setObjectName(QString::fromUtf8(row.name));
         if (row.accessibleName != nullptr) {
-            control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+            control->setAccessibleName(TableText(dialog, row.accessibleName));
         }
         controls.push_back(control);
     }
@@ -179,7 +190,7 @@ void BuildDialog(QDialog& dialog, const char* caption, QSize size,
     const QSize fontUnits = FontUnits(dialog.font());
     for (int width = fontUnits.width(); width <= 2 * fontUnits.width(); ++width) {
         Place(dialog, QSize(width, fontUnits.height()), size, rows, controls);
-        if (TextsFit(rows, controls)) {
+        if (TextsFit(dialog, rows, controls)) {
             return;
         }
     }

@@ -145,9 +145,8 @@ private:
     void EndAbortedGame();
     // The results told, the finished table kept until ResultsClosed.
     void TellResults(const ResultRows& rows);
-    // The rows of the results with the winner row given; stops the game clock.
-    ResultRows Results(const std::string& winner);
-    std::string Player2Row() const;
+    // The results with the winner given; stops the game clock.
+    ResultRows Results(ResultRows::Winner winner);
     // Counts the game that just ended in the history (if any) with today's date.
     void RecordStatistics() const;
     // No game in progress, counters and flags cleared; the clock readings and player1Next stay.

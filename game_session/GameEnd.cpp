@@ -1,39 +1,62 @@
 // The end of a game: the results, the statistics and the return to no game in progress.
 #include "files/ClockDifference.h"
-#include "files/CoreText.h"
 #include "game_session/Game.h"
 #include "settings/GameHistory.h"
 
-std::string Game::Player2Row() const {
-    return state.mode == GameMode::Single ? std::string(CORE_TEXT("Core", "Computer"))
-                                          : players.player2Name;
+ResultTexts EnglishRows(const ResultRows& rows) {
+    ResultTexts texts;
+    texts.player1 = rows.player1;
+    texts.player2 = rows.againstComputer ? std::string(kComputerRow) : rows.player2;
+    switch (rows.winner) {
+    case ResultRows::Winner::None:
+        break;
+    case ResultRows::Winner::Player1:
+        texts.winner = rows.player1;
+        break;
+    case ResultRows::Winner::Player2:
+        texts.winner = rows.player2;
+        break;
+    case ResultRows::Winner::Computer:
+        texts.winner = kComputerRow;
+        break;
+    case ResultRows::Winner::Nobody:
+        texts.winner = kNobodyRow;
+        break;
+    case ResultRows::Winner::Aborted:
+        texts.winner = kAbortedRow;
+        break;
+    }
+    texts.moves = std::to_string(rows.player1Moves) + " + " + std::to_string(rows.player2Moves);
+    texts.time = std::to_string(rows.seconds) + " seconds";
+    return texts;
 }
 
-ResultRows Game::Results(const std::string& winner) {
+ResultRows Game::Results(ResultRows::Winner winner) {
     const std::int32_t now = clock();
     state.stopTicks = now;
-    const std::int32_t seconds = ClockDifference(state.startTicks, now) / 1000;
     ResultRows rows;
     rows.player1 = players.player1Name;
-    rows.player2 = Player2Row();
+    rows.player2 = players.player2Name;
+    rows.againstComputer = state.mode == GameMode::Single;
     rows.winner = winner;
-    rows.moves = std::to_string(state.player1Moves) + " + " + std::to_string(state.player2Moves);
-    rows.time = std::to_string(seconds) + " seconds";
+    rows.player1Moves = state.player1Moves;
+    rows.player2Moves = state.player2Moves;
+    rows.seconds = ClockDifference(state.startTicks, now) / 1000;
     return rows;
 }
 
 void Game::EndGame(const TableTest& test) {
-    std::string winner;
+    ResultRows::Winner winner = ResultRows::Winner::None;
     if (test.five1) {
-        winner = players.player1Name;
+        winner = ResultRows::Winner::Player1;
         state.player1Won = true;
     } else if (test.five2 && state.mode == GameMode::Single) {
-        winner = CORE_TEXT("Core", "Computer");
+        winner = ResultRows::Winner::Computer;
         state.player2Won = true;
     } else if (test.five2) {
-        winner = players.player2Name;
+        winner = ResultRows::Winner::Player2;
     } else if (test.over) {
-        winner = CORE_TEXT("Core", "nobody");
+        winner = ResultRows::Winner::Nobody;
     }
     const ResultRows rows = Results(winner);
     // The finished table, its five marked, shows behind the results in every window on it.
@@ -42,7 +65,7 @@ void Game::EndGame(const TableTest& test) {
 }
 
 void Game::EndAbortedGame() {
-    TellResults(Results(CORE_TEXT("Core", "nobody (game aborted)")));
+    TellResults(Results(ResultRows::Winner::Aborted));
 }
 
 void Game::TellResults(const ResultRows& rows) {

@@ -7,15 +7,45 @@
 #include <string>
 #include <string_view>
 
-// The five rows of the results of a game, in the order the results window shows them.
+// The results of a game, as facts: the results window writes its five rows from them in the
+// user's language (the names as the players typed them).
 struct ResultRows {
+    enum class Winner {
+        None,     // no winner was found (the row stays empty)
+        Player1,  // player 1's name
+        Player2,  // player 2's name, in a game of two players
+        Computer, // "Computer", in a game against the computer
+        Nobody,   // "nobody": the table is full
+        Aborted,  // "nobody (game aborted)"
+    };
+    std::string player1;
+    std::string player2; // the second player's name; unused against the computer
+    bool againstComputer = false;
+    Winner winner = Winner::None;
+    std::int32_t player1Moves = 0;
+    std::int32_t player2Moves = 0;
+    std::int32_t seconds = 0;
+    bool operator==(const ResultRows&) const = default;
+};
+
+// The five rows in English, in the order the results window shows them untranslated: "Computer" for
+// the second player against the computer, the winner, the moves "3 + 4" and the time "12 seconds"
+// (for one second too).
+struct ResultTexts {
     std::string player1;
     std::string player2;
     std::string winner;
     std::string moves;
     std::string time;
-    bool operator==(const ResultRows&) const = default;
+    bool operator==(const ResultTexts&) const = default;
 };
+ResultTexts EnglishRows(const ResultRows& rows);
+
+// The rows' texts of the core: the second player or the winner against the computer, and the
+// winner of a full table and of an aborted game.
+inline constexpr std::string_view kComputerRow = CORE_TEXT("Core", "Computer");
+inline constexpr std::string_view kNobodyRow = CORE_TEXT("Core", "nobody");
+inline constexpr std::string_view kAbortedRow = CORE_TEXT("Core", "nobody (game aborted)");
 
 // The notes a game command can answer with instead of acting.
 enum class SessionMessage {

@@ -4,7 +4,8 @@
 
 namespace resources {
 
-// The string with the id; empty when the table has none.
+// The string with the id, in the user's language where it is translated; empty when the
+// table has none.
 QString LoadString(int id);
 
 } // namespace resources

@@ -3,6 +3,7 @@
 #include "files/FileError.h"
 #include "files/RegularFileReader.h"
 #include "shell/framework/ChildFrame.h"
+#include "shell/framework/CoreText.h"
 #include "shell/framework/DocTemplate.h"
 #include "shell/framework/Document.h"
 #include "shell/framework/FileDialog.h"
@@ -71,7 +72,7 @@ void DocManager::OnFileOpen() {
     if (!docTemplate) {
         return;
     }
-    FileDialog dialog(dialogParent, "Open", QString(), FileFilter());
+    FileDialog dialog(dialogParent, tr("Open"), QString(), FileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -146,7 +147,7 @@ bool DocManager::DoSave(Document* document, const QString& path) {
                 proposed += extension;
             }
         }
-        FileDialog dialog(dialogParent, "Save As", QString(), FileFilter());
+        FileDialog dialog(dialogParent, tr("Save As"), QString(), FileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // The dialog adds the extension itself, so it also asks before replacing that file.
@@ -162,7 +163,7 @@ bool DocManager::DoSave(Document* document, const QString& path) {
     }
     std::error_code error;
     if (std::filesystem::is_directory(FileSystemPath(target), error)) {
-        ReportFileError(QString("Cannot save \"%1\".\nIt is a folder.").arg(Shown(target)));
+        ReportFileError(tr("Cannot save \"%1\".\nIt is a folder.").arg(Shown(target)));
         return false;
     }
     if (!document->OnSaveDocument(target)) {
@@ -214,20 +215,23 @@ bool DocManager::CheckReadableFile(const QString& path) const {
     }
     QString reason;
     if (error == std::errc::no_such_file_or_directory) {
-        reason = "The file does not exist.";
+        reason = tr("The file does not exist.");
     } else if (error == FileError::TooLarge) {
-        reason = QString("The file is too large to be a %1 file.")
-                     .arg(docTemplate->Strings().newFileName);
+        //: The name of the program's files, "Quorvel".
+        reason =
+            tr("The file is too large to be a %1 file.").arg(docTemplate->Strings().newFileName);
     } else {
-        reason = QString::fromLocal8Bit(error.message());
+        reason = FileErrorText(error);
     }
-    ReportFileError(QString("Cannot open \"%1\".\n%2").arg(Shown(path), reason));
+    //: The file that could not be opened, then why.
+    ReportFileError(tr("Cannot open \"%1\".\n%2").arg(Shown(path), reason));
     return false;
 }
 
 QString DocManager::FileFilter() const {
     const QString filter = docTemplate ? docTemplate->Strings().filterName : QString();
-    return filter.isEmpty() ? QString("All Files (*)") : filter + ";;All Files (*)";
+    const QString all = tr("All Files (*)");
+    return filter.isEmpty() ? all : filter + ";;" + all;
 }
 
 } // namespace framework

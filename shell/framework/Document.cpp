@@ -3,6 +3,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/RegularFileReader.h"
 #include "shell/framework/ChildFrame.h"
+#include "shell/framework/CoreText.h"
 #include "shell/framework/DocManager.h"
 #include "shell/framework/MessageBox.h"
 #include "shell/framework/NativePath.h"
@@ -19,10 +20,6 @@ namespace {
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
-}
-
-QString Reason(const std::error_code& error) {
-    return QString::fromLocal8Bit(error.message());
 }
 
 } // namespace
@@ -62,7 +59,8 @@ bool Document::OnOpenDocument(const QString& path) {
     // size), then parsed from memory.
     std::string content;
     if (const std::error_code error = ReadRegularFile(FileSystemPath(path), content)) {
-        AppMessageBox(QString("Cannot open \"%1\".\n%2").arg(Shown(path), Reason(error)));
+        //: The file that could not be opened, then why.
+        AppMessageBox(tr("Cannot open \"%1\".\n%2").arg(Shown(path), FileErrorText(error)));
         return false;
     }
     if (!LoadContent(content)) {
@@ -76,7 +74,8 @@ bool Document::OnSaveDocument(const QString& path) {
     // Written through a temporary file that replaces the old one only when it is complete on
     // the disk, so a failed save loses nothing.
     if (const std::error_code error = WriteFileAtomically(FileSystemPath(path), SaveContent())) {
-        AppMessageBox(QString("Cannot save \"%1\".\n%2").arg(Shown(path), Reason(error)));
+        //: The file that could not be saved, then why.
+        AppMessageBox(tr("Cannot save \"%1\".\n%2").arg(Shown(path), FileErrorText(error)));
         return false;
     }
     SetModifiedFlag(false);
@@ -133,7 +132,7 @@ bool Document::SaveModified() {
     if (!IsModified()) {
         return true;
     }
-    const auto answer = AppMessageBox(QString("Save changes to %1?").arg(title),
+    const auto answer = AppMessageBox(tr("Save changes to %1?").arg(title),
                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) {
         return false;

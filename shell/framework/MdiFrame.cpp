@@ -222,7 +222,7 @@ void MdiFrame::UpdateWindowMenu() {
         QAction* entry = windowMenu->addAction(number + " " + Escaped(window->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(window == current);
-        entry->setStatusTip("Activate this window");
+        entry->setStatusTip(tr("Activate this window"));
         const QPointer<QMdiSubWindow> target(window);
         connect(entry, &QAction::triggered, this, [this, target] {
             if (target) {

@@ -35,8 +35,9 @@ public:
                                                                        : "message not available");
     }
     void OnGameEnded(const ResultRows& rows) override {
-        effects.push_back("results " + rows.player1 + "|" + rows.player2 + "|" + rows.winner + "|" +
-                          rows.moves + "|" + rows.time);
+        const ResultTexts texts = EnglishRows(rows);
+        effects.push_back("results " + texts.player1 + "|" + texts.player2 + "|" + texts.winner +
+                          "|" + texts.moves + "|" + texts.time);
         if (whileResultsShow) {
             whileResultsShow(rows);
         }

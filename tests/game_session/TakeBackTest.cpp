@@ -128,8 +128,8 @@ TEST_F(SessionTest, TheEndTestAfterATakeBackSeesTheTableAsItIs) {
     EXPECT_EQ(game.Board().GetWinSegment(), nullptr);
     Click(5, 5);
     recorder.whileResultsShow = [this](const ResultRows& rows) {
-        EXPECT_EQ(rows.winner, "Player 1");
-        EXPECT_EQ(rows.moves, "6 + 5");
+        EXPECT_EQ(EnglishRows(rows).winner, "Player 1");
+        EXPECT_EQ(EnglishRows(rows).moves, "6 + 5");
         ASSERT_NE(game.Board().GetWinSegment(), nullptr);
         EXPECT_EQ(game.Board().GetWinSegment()->firstColumn, 0);
     };

@@ -2,13 +2,23 @@
 // windows and of the core, each under the context the program translates it in, so that a
 // translation made from it reaches the screen.
 #include "board_view/BoardReading.h"
+#include "board_view/ShownResults.h"
 #include "board_view/TurnOfGame.h"
+#include "dialogs/CBehaviourDlg.h"
+#include "dialogs/CPlayersDlg.h"
+#include "dialogs/CResultsDlg.h"
+#include "dialogs/CStatisticsDlg.h"
+#include "dialogs/CTableDlg.h"
+#include "dialogs/DialogControls.h"
 #include "files/FileError.h"
 #include "game_session/GameEvents.h"
 #include "game_session/SavedGameFormat.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
 #include "settings/Behaviour.h"
 #include "settings/GameHistory.h"
 #include "settings/ViewConfig.h"
+#include "shell/CAboutDlg.h"
 #include "shell/HelpBrowser.h"
 #include "shell/InstalledTranslation.h"
 #include "shell/QtMessageSink.h"
@@ -18,11 +28,16 @@
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TemporaryWorkingDirectory.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -198,6 +213,20 @@ TEST(TranslationTemplate, HoldsTheTextsOfEachKindUnderTheirContexts) {
         {"TurnOfGame", "%1 (%2) to move, move %3"},
         {"BoardReading", "column %1, line %2, %3"},
         {"BoardAccessible", "%1 columns, %2 lines"},
+        {"BoardNews", "%1 played %2"},
+        {"CResultsDlg", "%1 seconds"},
+        {"CResultsDlg", "%1 + %2"},
+        // the dialogs' tables, marked under the dialog's class, and the dialogs' own tr()
+        {"CTableDlg", "Columns"},
+        {"CPlayersDlg", "Player 2 (Computer) moves first"},
+        {"CTableDlg", "Please enter an integer between %1 and %2."},
+        {"CStatisticsDlg", "Are you sure you want to delete current statistics?"},
+        // the frame's strings and the documents' messages
+        {"StringTable", "For Help, press F1"},
+        {"CQuorvelView", "This option is not available during a game.\nYou have to abort this "
+                         "game first."},
+        {"framework::Document", "Cannot open \"%1\".\n%2"},
+        {"framework::DocManager", "The file does not exist."},
         // the core's marks, among them the rows of the results, which have no message
         {"Core", "Computer"},
         {"Core", "nobody"},
@@ -263,6 +292,134 @@ TEST(TranslationTemplate, ReachesTheScreenThroughTheWindows) {
     }
     EXPECT_EQ(buttons,
               (QStringList{Translated("&Contents"), Translated("&Back"), Translated("&Forward")}));
+}
+
+// Every text a dialog shows of its own (captions, labels, buttons, frames, tabs and the names
+// a screen reader reads), through the stand-in translation: a text the table does not mark,
+// or marks under another context than the dialog's class, stays English and is listed.
+QStringList UntranslatedTexts(const QDialog& dialog, const QStringList& figures) {
+    QStringList untranslated;
+    const auto check = [&untranslated](const QString& text) {
+        if (!text.isEmpty() && !text.startsWith(QString::fromUtf8("«"))) {
+            untranslated << text;
+        }
+    };
+    check(dialog.windowTitle());
+    // The dialog's own controls; the parts inside Qt's widgets are Qt's to translate.
+    for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        check(control->accessibleName());
+        if (figures.contains(control->objectName())) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            check(label->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            // The symbols are the board's marks, the same in every language.
+            if (button->text() != "X" && button->text() != "O") {
+                check(button->text());
+            }
+        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+            check(frame->title());
+        } else if (const auto* tabs = qobject_cast<const QTabWidget*>(control)) {
+            for (int at = 0; at < tabs->count(); ++at) {
+                check(tabs->tabText(at));
+            }
+        }
+    }
+    return untranslated;
+}
+
+TEST(TranslationTemplate, ReachesEveryTextOfTheDialogs) {
+    ASSERT_TRUE(WrittenTemplate().error.isEmpty()) << WrittenTemplate().error.toStdString();
+    const TemplateTranslation translation;
+    CPlayersDlg::Values names;
+    names.player1Name = "Ann";
+    names.player2Name = "Bob";
+    const ResultRows results{"Ann", "Bob", true, ResultRows::Winner::Computer, 3, 4, 12};
+    const struct {
+        std::unique_ptr<QDialog> dialog;
+        QStringList figures; // the controls that show values, not texts of the dialog
+    } dialogs[] = {
+        {std::make_unique<CTableDlg>(CTableDlg::Values{15, 15, 30}), {}},
+        {std::make_unique<CBehaviourDlg>(0), {}},
+        {std::make_unique<CPlayersDlg>(names), {}},
+        {std::make_unique<CResultsDlg>(ShownResults(results)), {"player1", "player2"}},
+        {std::make_unique<CStatisticsDlg>(), {"games", "wins", "losses", "aborts", "lastGame"}},
+        {std::make_unique<CAboutDlg>(), {}},
+    };
+    for (const auto& [dialog, figures] : dialogs) {
+        EXPECT_EQ(UntranslatedTexts(*dialog, figures).join(" | ").toStdString(), "")
+            << dialog->metaObject()->className();
+    }
+    const auto& table = *dialogs[0].dialog;
+    EXPECT_EQ(table.windowTitle(), Translated("Settings - Table"));
+    EXPECT_EQ(Find<QLineEdit>(table, "columns")->accessibleName(), Translated("Columns"));
+}
+
+// The rows of the results: the names as typed, the core's words and the figures in the
+// window's patterns; translated through the real window, and in English as the game has
+// always written them.
+TEST(TranslationTemplate, WritesTheResultsRowsInTheUsersLanguage) {
+    ASSERT_TRUE(WrittenTemplate().error.isEmpty()) << WrittenTemplate().error.toStdString();
+    using Winner = ResultRows::Winner;
+    const ResultRows cases[] = {
+        {"Ann", "Bob", true, Winner::Computer, 3, 4, 12},
+        {"Ann", "Bob", true, Winner::Player1, 1, 0, 1},
+        {"Ann", "Bob", false, Winner::Player2, 0, 1, 0},
+        {"Ann", "Bob", false, Winner::Nobody, 2147483647, -2147483647 - 1, -2147483},
+        {"Computer", "nobody", false, Winner::Aborted, 0, 0, 30},
+        {"Ann", "Bob", false, Winner::None, 5, 5, 9},
+    };
+    for (const ResultRows& results : cases) {
+        const ResultTexts english = EnglishRows(results);
+        const CResultsDlg::Rows shown = ShownResults(results);
+        EXPECT_EQ(
+            QStringList({shown.player1, shown.player2, shown.winner, shown.moves, shown.time}),
+            QStringList(
+                {QString::fromStdString(english.player1), QString::fromStdString(english.player2),
+                 QString::fromStdString(english.winner), QString::fromStdString(english.moves),
+                 QString::fromStdString(english.time)}))
+            << english.winner;
+    }
+    EXPECT_EQ(EnglishRows(cases[1]).time, "1 seconds");
+    EXPECT_EQ(EnglishRows(cases[0]).moves, "3 + 4");
+
+    const TemplateTranslation translation;
+    const CResultsDlg dialog(ShownResults(cases[0]));
+    QStringList rows;
+    for (const char* name : {"player1", "player2", "winner", "moves", "time"}) {
+        rows << Find<QLabel>(dialog, name)->text();
+    }
+    EXPECT_EQ(rows, (QStringList{"Ann", Translated("Computer"), Translated("Computer"),
+                                 Translated("3 + 4"), Translated("12 seconds")}));
+    // A name the player typed is shown as typed, though it is a word of the core.
+    EXPECT_EQ(ShownResults(cases[4]).player1, "Computer");
+    EXPECT_EQ(ShownResults(cases[4]).winner, Translated("nobody (game aborted)"));
+}
+
+TEST(TranslationTemplate, ReachesTheMessagesOfTheDialogsAndTheFrame) {
+    ASSERT_TRUE(WrittenTemplate().error.isEmpty()) << WrittenTemplate().error.toStdString();
+    const TemplateTranslation translation;
+
+    // The range check of the table dialog, by its OK button.
+    CTableDlg table(CTableDlg::Values{100, 15, 30});
+    testsupport::ModalAnswerer answerer;
+    answerer.Expect("OK");
+    Find<QPushButton>(table, "ok")->click();
+    ASSERT_TRUE(answerer.Done());
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].text, Translated("Please enter an integer between 1 and 99."));
+
+    // The program's own file errors, and the system's as the system words them.
+    EXPECT_EQ(framework::FileErrorText(make_error_code(FileError::TooLarge)),
+              Translated("The file is too large."));
+    const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    EXPECT_EQ(framework::FileErrorText(missing), QString::fromLocal8Bit(missing.message()));
+
+    // The status bar's idle text and signs; the program's name stays.
+    EXPECT_EQ(resources::LoadString(resources::IDS_IDLE_MESSAGE), Translated("For Help, press F1"));
+    EXPECT_EQ(resources::LoadString(resources::ID_INDICATOR_CAPS), Translated("CAP"));
+    EXPECT_EQ(resources::LoadString(resources::IDS_APP_TITLE), "Quorvel");
 }
 
 // A translation as a translator hands it in: one text of the core translated.

@@ -14,7 +14,8 @@ steps=$(grep -c '^\[[0-9]*/[0-9]*\]' <<<"$output" || true)
 for text in '<name>Core</name>' \
     '<source>Are you sure you want to abort this game?</source>' \
     '<name>TurnOfGame</name>' \
-    '<source>F2: play the computer, F3: two players</source>'; do
+    '<source>F2: play the computer, F3: two players</source>' \
+    '<name>CTableDlg</name>' '<source>%1 seconds</source>'; do
     grep -qF "$text" "$template" || { echo "the template lacks $text" >&2; exit 1; }
 done
 echo "template written: $template"
