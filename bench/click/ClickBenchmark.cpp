@@ -5,6 +5,7 @@
 // and the floor under that repaint: a plain QPainter paint of the same rectangles onto an
 // image of the view's size.
 #include "bench/BenchPositions.h"
+#include "bench/BoardPaintWay.h"
 #include "bench/SilentMessageSink.h"
 #include "board_view/BoardGeometry.h"
 #include "board_view/CQuorvelView.h"
@@ -173,6 +174,7 @@ void BM_Click(benchmark::State& state) {
     if (SkippedWithout(bench, state)) {
         return;
     }
+    const BoardPaintCounts before = BoardPaintsSoFar();
     for (auto _ : state) {
         state.PauseTiming();
         bench.Restore();
@@ -180,6 +182,7 @@ void BM_Click(benchmark::State& state) {
         bench.Click();
     }
     state.counters["areas"] = static_cast<double>(bench.Areas().size());
+    state.SetLabel(BoardPaintWay(before));
 }
 
 void BM_BareRepaint(benchmark::State& state) {
@@ -188,6 +191,7 @@ void BM_BareRepaint(benchmark::State& state) {
         return;
     }
     const std::vector<QRect> clicked = bench.ClickedAreas();
+    const BoardPaintCounts before = BoardPaintsSoFar();
     for (auto _ : state) {
         state.PauseTiming();
         bench.Restore();
@@ -196,6 +200,7 @@ void BM_BareRepaint(benchmark::State& state) {
     }
     state.counters["areas"] = static_cast<double>(clicked.size());
     state.counters["pixels"] = AreaPixels(clicked);
+    state.SetLabel(BoardPaintWay(before));
 }
 
 // The same areas of the same position painted the plain way onto an image of the view's

@@ -1,6 +1,7 @@
 // One full repaint of the largest table, every cell occupied, against a bare fill of the
 // same area as the yardstick: the drawing should cost a small multiple of touching every
 // pixel once.
+#include "bench/BoardPaintWay.h"
 #include "board_view/BoardDrawing.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
@@ -51,6 +52,7 @@ void BM_FullRepaint(benchmark::State& state) {
     game.mode = GameMode::Single;
 
     QImage image = BoardImage();
+    const BoardPaintCounts before = BoardPaintsSoFar();
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setFont(QGuiApplication::font());
@@ -58,6 +60,7 @@ void BM_FullRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(DrawBoard(dc, table, config, game, image.size()));
     }
     state.counters["cells"] = kDimension * kDimension;
+    state.SetLabel(BoardPaintWay(before));
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 
