@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board_view/BoardDrawing.h"
-#include "shell/framework/PixelRows.h"
+#include "board_view/paint/PixelRows.h"
 
 #include <string>
 

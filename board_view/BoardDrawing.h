@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board_view/BoardGeometry.h"
+#include "board_view/paint/DrawingContext.h"
 #include "game_session/GameState.h"
 #include "game_table/Sides.h"
-#include "shell/framework/DrawingContext.h"
 
 #include <QRect>
 #include <QSize>

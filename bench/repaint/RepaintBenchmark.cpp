@@ -3,9 +3,9 @@
 // pixel once.
 #include "bench/BoardPaintWay.h"
 #include "board_view/BoardDrawing.h"
+#include "board_view/paint/DrawingContext.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/DrawingContext.h"
 
 #include <QGuiApplication>
 #include <QImage>

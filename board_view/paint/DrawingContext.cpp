@@ -1,6 +1,6 @@
-#include "shell/framework/DrawingContext.h"
+#include "board_view/paint/DrawingContext.h"
 
-#include "shell/framework/PixelRows.h"
+#include "board_view/paint/PixelRows.h"
 
 #include <QPaintEngine>
 #include <QRegion>

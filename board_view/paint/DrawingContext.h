@@ -1,7 +1,7 @@
 #pragma once
 
+#include "board_view/paint/TextInk.h"
 #include "shell/framework/ColorRef.h"
-#include "shell/framework/TextInk.h"
 
 #include <QFont>
 #include <QImage>
