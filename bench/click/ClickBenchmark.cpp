@@ -174,15 +174,17 @@ void BM_Click(benchmark::State& state) {
     if (SkippedWithout(bench, state)) {
         return;
     }
-    const BoardPaintCounts before = BoardPaintsSoFar();
+    BoardPaintWay way;
     for (auto _ : state) {
         state.PauseTiming();
         bench.Restore();
+        way.Start();
         state.ResumeTiming();
         bench.Click();
+        way.Stop();
     }
     state.counters["areas"] = static_cast<double>(bench.Areas().size());
-    state.SetLabel(BoardPaintWay(before));
+    state.SetLabel(way.Label());
 }
 
 void BM_BareRepaint(benchmark::State& state) {
@@ -191,16 +193,18 @@ void BM_BareRepaint(benchmark::State& state) {
         return;
     }
     const std::vector<QRect> clicked = bench.ClickedAreas();
-    const BoardPaintCounts before = BoardPaintsSoFar();
+    BoardPaintWay way;
     for (auto _ : state) {
         state.PauseTiming();
         bench.Restore();
+        way.Start();
         state.ResumeTiming();
         bench.BareRepaint(clicked);
+        way.Stop();
     }
     state.counters["areas"] = static_cast<double>(clicked.size());
     state.counters["pixels"] = AreaPixels(clicked);
-    state.SetLabel(BoardPaintWay(before));
+    state.SetLabel(way.Label());
 }
 
 // The same areas of the same position painted the plain way onto an image of the view's

@@ -52,7 +52,8 @@ void BM_FullRepaint(benchmark::State& state) {
     game.mode = GameMode::Single;
 
     QImage image = BoardImage();
-    const BoardPaintCounts before = BoardPaintsSoFar();
+    BoardPaintWay way;
+    way.Start();
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setFont(QGuiApplication::font());
@@ -60,7 +61,8 @@ void BM_FullRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(DrawBoard(dc, table, config, game, image.size()));
     }
     state.counters["cells"] = kDimension * kDimension;
-    state.SetLabel(BoardPaintWay(before));
+    way.Stop();
+    state.SetLabel(way.Label());
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 
