@@ -295,6 +295,7 @@ int main(int argc, char** argv) {
     SilentMessageSink silent;
     InstallMessageSink(&silent);
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("quorvel build", QUORVEL_BUILD);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }

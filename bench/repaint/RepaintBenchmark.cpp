@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("quorvel build", QUORVEL_BUILD);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
