@@ -384,11 +384,22 @@ Marks ResolveMarks(const BoardMarks& wanted, const GameTable& table, const ViewC
 
 using namespace board_layers;
 
+namespace {
+
+BoardPaintCounts paintCounts;
+
+} // namespace
+
+const BoardPaintCounts& BoardPaintsSoFar() {
+    return paintCounts;
+}
+
 bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
                const BoardGameState& game, QSize maximized, const BoardMarks& wantedMarks) {
     const Coordinate columns = config.GetColumns();
     const Coordinate lines = config.GetLines();
     const bool inProgress = game.mode != GameMode::None;
+    const int textsThroughPainter = dc.TextsThroughPainter();
     const framework::ColorRef previousPen = dc.SelectPen(Colour(config.GetLineColor()));
     dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
 
@@ -435,6 +446,11 @@ bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const View
         dc.RemoveLimit();
     }
     dc.SelectPen(previousPen);
+    ++paintCounts.paints;
+    paintCounts.direct += dc.WritesDirectly() ? 1 : 0;
+    paintCounts.tiled += tiles ? 1 : 0;
+    paintCounts.textsThroughPainter +=
+        static_cast<std::uint64_t>(dc.TextsThroughPainter() - textsThroughPainter);
     return symbols && columns > 0 && (lines > table.GetLines() || columns > table.GetColumns());
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "board_view/BoardGeometry.h"
+#include "board_view/paint/DrawingContext.h"
 #include "game_session/GameState.h"
 #include "game_table/Sides.h"
 #include "game_table/TableCell.h"
-#include "shell/framework/DrawingContext.h"
 
 #include <QRect>
 #include <QSize>
@@ -44,6 +44,16 @@ inline constexpr std::int64_t kMaxBoardExtent = std::int64_t{1} << 22;
 // Work is confined to the context's clip box; the pixels are those of a full paint.
 bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
                const BoardGameState& game, QSize maximized, const BoardMarks& marks = {});
+
+// How the board's paints so far were done, for the benchmarks to report which way a paint
+// took: the pixels are the same either way, the time is not.
+struct BoardPaintCounts {
+    std::uint64_t paints = 0;
+    std::uint64_t direct = 0; // written into the target image's pixels, not through the painter
+    std::uint64_t tiled = 0;  // the cells copied from tiles, not drawn layer by layer
+    std::uint64_t textsThroughPainter = 0; // symbols not written into the pixels
+};
+const BoardPaintCounts& BoardPaintsSoFar();
 
 // The cell's square in document coordinates, its grid lines included: what is repainted when a
 // mark comes to it or leaves it.

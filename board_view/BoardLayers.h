@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board_view/BoardDrawing.h"
+#include "board_view/paint/DrawingContext.h"
 #include "game_table/WinSegment.h"
 #include "shell/framework/ColorRef.h"
-#include "shell/framework/DrawingContext.h"
 
 #include <QRect>
 #include <QString>

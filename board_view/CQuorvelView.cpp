@@ -4,11 +4,11 @@
 #include "board_view/BoardDrawing.h"
 #include "board_view/BoardNews.h"
 #include "board_view/ViewChoices.h"
+#include "board_view/paint/DrawingContext.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/DrawingContext.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -5,6 +5,7 @@
 // and the floor under that repaint: a plain QPainter paint of the same rectangles onto an
 // image of the view's size.
 #include "bench/BenchPositions.h"
+#include "bench/BoardPaintWay.h"
 #include "bench/SilentMessageSink.h"
 #include "board_view/BoardGeometry.h"
 #include "board_view/CQuorvelView.h"
@@ -173,13 +174,17 @@ void BM_Click(benchmark::State& state) {
     if (SkippedWithout(bench, state)) {
         return;
     }
+    BoardPaintWay way;
     for (auto _ : state) {
         state.PauseTiming();
         bench.Restore();
+        way.Start();
         state.ResumeTiming();
         bench.Click();
+        way.Stop();
     }
     state.counters["areas"] = static_cast<double>(bench.Areas().size());
+    state.SetLabel(way.Label());
 }
 
 void BM_BareRepaint(benchmark::State& state) {
@@ -188,14 +193,18 @@ void BM_BareRepaint(benchmark::State& state) {
         return;
     }
     const std::vector<QRect> clicked = bench.ClickedAreas();
+    BoardPaintWay way;
     for (auto _ : state) {
         state.PauseTiming();
         bench.Restore();
+        way.Start();
         state.ResumeTiming();
         bench.BareRepaint(clicked);
+        way.Stop();
     }
     state.counters["areas"] = static_cast<double>(clicked.size());
     state.counters["pixels"] = AreaPixels(clicked);
+    state.SetLabel(way.Label());
 }
 
 // The same areas of the same position painted the plain way onto an image of the view's
@@ -286,6 +295,7 @@ int main(int argc, char** argv) {
     SilentMessageSink silent;
     InstallMessageSink(&silent);
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("quorvel build", QUORVEL_BUILD);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }

@@ -1,10 +1,11 @@
 // One full repaint of the largest table, every cell occupied, against a bare fill of the
 // same area as the yardstick: the drawing should cost a small multiple of touching every
 // pixel once.
+#include "bench/BoardPaintWay.h"
 #include "board_view/BoardDrawing.h"
+#include "board_view/paint/DrawingContext.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/DrawingContext.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -51,6 +52,8 @@ void BM_FullRepaint(benchmark::State& state) {
     game.mode = GameMode::Single;
 
     QImage image = BoardImage();
+    BoardPaintWay way;
+    way.Start();
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setFont(QGuiApplication::font());
@@ -58,6 +61,8 @@ void BM_FullRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(DrawBoard(dc, table, config, game, image.size()));
     }
     state.counters["cells"] = kDimension * kDimension;
+    way.Stop();
+    state.SetLabel(way.Label());
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("quorvel build", QUORVEL_BUILD);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }

@@ -53,10 +53,12 @@ TEST(Images, IconsComeInThreeSizesAndTheToolbarStripHoldsSixButtons) {
     EXPECT_TRUE(LoadIcon(4242).isNull());
     const QImage strip(ToolBarImagePath(IDR_MAINFRAME));
     EXPECT_EQ(strip.size(), QSize(6 * 16, 15));
-    // Each button holds a drawing, and no two are alike.
+    // Each button holds a drawing, not one colour all over, and no two are alike.
     for (int first = 0; first < 6; ++first) {
         const QImage button = strip.copy(first * 16, 0, 16, 15);
-        EXPECT_NE(button, QImage(16, 15, button.format())) << first;
+        QImage plain(button.size(), button.format());
+        plain.fill(button.pixelColor(0, 0));
+        EXPECT_NE(button, plain) << first;
         for (int second = first + 1; second < 6; ++second) {
             EXPECT_NE(button, strip.copy(second * 16, 0, 16, 15)) << first << " " << second;
         }

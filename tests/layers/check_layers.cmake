@@ -51,3 +51,16 @@ if(GUI)
     probe(quorvel_board_view view_shell fails "#include \"board_view/CQuorvelView.h\""
           "#include \"shell/CMainFrame.h\"")
 endif()
+
+if(GUI)
+    # The board's renderer uses the framework's colours, not the board view above it; the
+    # framework does not use the renderer.
+    probe(quorvel_board_paint paint_own builds "#include \"board_view/paint/DrawingContext.h\""
+          "#include \"shell/framework/ColorRef.h\"")
+    probe(quorvel_board_paint paint_view fails "#include \"board_view/paint/DrawingContext.h\""
+          "#include \"board_view/BoardGeometry.h\"")
+    probe(quorvel_framework framework_paint fails "#include \"shell/framework/ColorRef.h\""
+          "#include \"board_view/paint/DrawingContext.h\"")
+    probe(quorvel_board_view view_paint builds "#include \"board_view/BoardDrawing.h\""
+          "#include \"board_view/paint/PixelRows.h\"")
+endif()

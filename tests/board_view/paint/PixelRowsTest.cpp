@@ -1,4 +1,4 @@
-#include "shell/framework/PixelRows.h"
+#include "board_view/paint/PixelRows.h"
 
 #include <gtest/gtest.h>
 #include <vector>

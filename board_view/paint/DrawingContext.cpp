@@ -1,6 +1,6 @@
-#include "shell/framework/DrawingContext.h"
+#include "board_view/paint/DrawingContext.h"
 
-#include "shell/framework/PixelRows.h"
+#include "board_view/paint/PixelRows.h"
 
 #include <QPaintEngine>
 #include <QRegion>
@@ -262,6 +262,7 @@ void DrawingContext::TextOut(int x, int y, const QString& text) {
     if (WriteInk(ink, QPoint(x, y))) {
         return;
     }
+    ++textsThroughPainter;
     SyncPainterClip();
     if (blitText) {
         painter.drawImage(QPoint(x, y) + ink.offset, ink.image);
@@ -352,6 +353,8 @@ void DrawingContext::DrawTiles(const QImage& tiles, QSize size, QPoint origin, i
         }
         return;
     }
+    const uchar* const tileBits = tiles.constBits();
+    const qsizetype tileStride = tiles.bytesPerLine();
     const std::int64_t originX = std::int64_t{origin.x()} + directShift.x();
     const std::int64_t originY = std::int64_t{origin.y()} + directShift.y();
     const std::int64_t top = std::max<std::int64_t>(originY, directClip.top());
@@ -360,14 +363,13 @@ void DrawingContext::DrawTiles(const QImage& tiles, QSize size, QPoint origin, i
     for (std::int64_t y = top; y <= bottom; ++y) {
         const std::int64_t r = (y - originY) / height;
         const std::int64_t ty = (y - originY) % height;
-        const pixel_rows::TileRow row{
-            reinterpret_cast<const QRgb*>(tiles.constScanLine(static_cast<int>(ty))),
-            picks.data() + r * columns,
-            static_cast<std::size_t>(columns),
-            width,
-            originX,
-            directClip.left(),
-            directClip.right()};
+        const pixel_rows::TileRow row{reinterpret_cast<const QRgb*>(tileBits + ty * tileStride),
+                                      picks.data() + r * columns,
+                                      static_cast<std::size_t>(columns),
+                                      width,
+                                      originX,
+                                      directClip.left(),
+                                      directClip.right()};
         pixel_rows::CopyTiles(ImageRow(static_cast<int>(y)), row);
     }
 }

@@ -29,5 +29,7 @@ void CopyTiles(QRgb* row, const TileRow& tiles);
 // Whether the 32-byte moves may be used (they are, where the processor has them), so that
 // tests can run both versions; answers whether they now are.
 bool AllowWideMoves(bool allowed);
+// Whether the rows are now written with the 32-byte moves.
+bool UsesWideMoves();
 
 } // namespace framework::pixel_rows

@@ -1,4 +1,4 @@
-#include "shell/framework/TextInk.h"
+#include "board_view/paint/TextInk.h"
 
 #include <QCoreApplication>
 #include <QPaintDevice>

@@ -1,4 +1,4 @@
-#include "shell/framework/DrawingContext.h"
+#include "board_view/paint/DrawingContext.h"
 
 #include "tests/support/WidgetImage.h"
 

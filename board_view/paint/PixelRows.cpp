@@ -1,4 +1,4 @@
-#include "shell/framework/PixelRows.h"
+#include "board_view/paint/PixelRows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -86,17 +86,44 @@ template <class Moves>
     // The tiles that meet [left, right], and those of them that lie wholly inside.
     const std::int64_t first = left > origin ? (left - origin) / size : 0;
     const std::int64_t last = right < origin ? -1 : std::min(count - 1, (right - origin) / size);
-    for (std::int64_t i = first; i <= last; ++i) {
+    if (first > last) {
+        return;
+    }
+    const std::int64_t firstWhole = origin + first * size >= left ? first : first + 1;
+    const std::int64_t lastWhole = origin + (last + 1) * size - 1 <= right ? last : last - 1;
+    // A tile cut by the edge of the row's part.
+    const auto copyPart = [&](std::int64_t i) {
         const std::int64_t x = origin + i * size;
-        const QRgb* const source = tileRow + std::int64_t{picks[i]} * size;
-        if (x >= left && x + size - 1 <= right) {
-            CopyRun<Moves>(row + x, source, size);
-            continue;
-        }
-        // A tile cut by the edge of the row's part.
         const std::int64_t from = std::max(x, left);
         const std::int64_t to = std::min(x + size - 1, right);
-        CopyRun<Moves>(row + from, source + (from - x), to - from + 1);
+        CopyRun<Moves>(row + from, tileRow + std::int64_t{picks[i]} * size + (from - x),
+                       to - from + 1);
+    };
+    if (size < 8 || firstWhole > lastWhole) {
+        for (std::int64_t i = first; i <= last; ++i) {
+            copyPart(i);
+        }
+        return;
+    }
+    if (first < firstWhole) {
+        copyPart(first);
+    }
+    // The whole tiles take the same moves each, worked out once: most of a row is these, and
+    // their run of moves is then all the loop does.
+    const std::int64_t moves = size / 8;
+    const bool endPiece = size % 8 != 0;
+    QRgb* target = row + origin + firstWhole * size;
+    for (std::int64_t i = firstWhole; i <= lastWhole; ++i, target += size) {
+        const QRgb* const source = tileRow + std::int64_t{picks[i]} * size;
+        for (std::int64_t k = 0; k < moves; ++k) {
+            Moves::Copy8(target + 8 * k, source + 8 * k);
+        }
+        if (endPiece) {
+            Moves::Copy8(target + size - 8, source + size - 8);
+        }
+    }
+    if (last > lastWhole) {
+        copyPart(last);
     }
 }
 
@@ -125,6 +152,10 @@ bool HasWideMoves() {
 
 bool AllowWideMoves(bool allowed) {
     wideMovesAllowed = allowed;
+    return HasWideMoves();
+}
+
+bool UsesWideMoves() {
     return HasWideMoves();
 }
 

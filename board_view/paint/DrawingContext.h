@@ -1,7 +1,7 @@
 #pragma once
 
+#include "board_view/paint/TextInk.h"
 #include "shell/framework/ColorRef.h"
-#include "shell/framework/TextInk.h"
 
 #include <QFont>
 #include <QImage>
@@ -99,6 +99,10 @@ public:
     // True where the context writes into the target image's pixels itself: banding pays
     // there, while through the painter it only adds calls.
     bool WritesDirectly() const { return directTarget != nullptr; }
+    // How many TextOut calls went through the painter, not straight into the pixels: the
+    // ink of a font that is not drawn in whole pixels, a clip of several rectangles, or a
+    // target the context cannot write into.
+    int TextsThroughPainter() const { return textsThroughPainter; }
 
 private:
     const TextInk& Ink(const QString& text);
@@ -129,6 +133,7 @@ private:
     static constexpr ColorRef kBackgroundColor = 0x00FFFFFF;
     ColorRef textColor = 0;
     bool blitText = true;
+    int textsThroughPainter = 0;
     bool startClipped = false;
     QRegion startClip;          // the painter's own clip when the context started, if it had one
     QRect startBox;             // the clip box when the context started
