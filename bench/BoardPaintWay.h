@@ -25,7 +25,7 @@ public:
         return "direct " + std::to_string(timed.direct) + "/" + paints + ", tiled " +
                std::to_string(timed.tiled) + "/" + paints + ", symbols through the painter " +
                std::to_string(timed.textsThroughPainter) + ", rows " +
-               (framework::pixel_rows::UsesWideMoves() ? "avx2" : "plain");
+               (board_paint::pixel_rows::UsesWideMoves() ? "avx2" : "plain");
     }
 
 private:

@@ -108,7 +108,7 @@ const QString& SymbolText(std::int32_t cell) {
 namespace {
 
 // The inside of a cell less one free pixel along each of its grid lines.
-void HighlightCell(framework::DrawingContext& dc, Coordinate line, Coordinate column,
+void HighlightCell(board_paint::DrawingContext& dc, Coordinate line, Coordinate column,
                    Coordinate size) {
     const Coordinate left = kBoardLeft + 2 + column * size;
     const Coordinate top = kBoardTop + 2 + line * size;
@@ -116,7 +116,7 @@ void HighlightCell(framework::DrawingContext& dc, Coordinate line, Coordinate co
                 kHighlightBlue);
 }
 
-void DrawWinSegment(framework::DrawingContext& dc, const WinSegment& five, Coordinate size) {
+void DrawWinSegment(board_paint::DrawingContext& dc, const WinSegment& five, Coordinate size) {
     // A five only ever lies on the table; the bounds keep a damaged record from looping far.
     constexpr Coordinate kLast = GameTable::kCapacity - 1;
     const Coordinate fl = five.firstLine;
@@ -170,7 +170,7 @@ QRect CellInside(Coordinate line, Coordinate column, Coordinate size) {
 
 // A frame a tenth of the cell thick just inside the grid lines: it leaves the symbol, which
 // starts a fifth of the cell in, uncovered.
-void DrawLastMoveMark(framework::DrawingContext& dc, TableCell cell, Coordinate size,
+void DrawLastMoveMark(board_paint::DrawingContext& dc, TableCell cell, Coordinate size,
                       framework::ColorRef colour) {
     const QRect inside = CellInside(cell.line, cell.column, size);
     const int thickness = static_cast<int>(std::max<Coordinate>(1, size / 10));
@@ -190,7 +190,7 @@ void DrawLastMoveMark(framework::DrawingContext& dc, TableCell cell, Coordinate 
 
 // A filled square three tenths of the cell wide in its middle: a shape no symbol and no
 // frame has.
-void DrawHintMark(framework::DrawingContext& dc, TableCell cell, Coordinate size,
+void DrawHintMark(board_paint::DrawingContext& dc, TableCell cell, Coordinate size,
                   framework::ColorRef colour) {
     const QRect inside = CellInside(cell.line, cell.column, size);
     const int side = static_cast<int>(std::max<Coordinate>(1, size * 3 / 10));
@@ -201,8 +201,8 @@ void DrawHintMark(framework::DrawingContext& dc, TableCell cell, Coordinate size
 
 // The background over the maximized extent and the grid on it. `xs` is room for the columns'
 // places, kept from band to band.
-void DrawGrid(framework::DrawingContext& dc, Coordinate columns, Coordinate lines, Coordinate size,
-              const QRect& clip, QSize maximized, framework::ColorRef background,
+void DrawGrid(board_paint::DrawingContext& dc, Coordinate columns, Coordinate lines,
+              Coordinate size, const QRect& clip, QSize maximized, framework::ColorRef background,
               std::vector<int>& xs) {
     const int gridTop = kBoardTop;
     const int gridBottom = Clamp(kBoardTop + lines * size);
@@ -229,7 +229,7 @@ void DrawGrid(framework::DrawingContext& dc, Coordinate columns, Coordinate line
 } // namespace
 
 // Line by line, column by column, as far as the symbols can show in the clip box.
-void DrawSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols& symbols,
+void DrawSymbols(board_paint::DrawingContext& dc, const GameTable& table, const Symbols& symbols,
                  Coordinate size, const QRect& clip) {
     const Coordinate inset = size / 5;
     const QRect& box = symbols.bounds;
@@ -266,8 +266,8 @@ framework::ColorRef HaloColour(framework::ColorRef symbol) {
 // Symbols four fifths of the cell high in a bold face, in the middle of their cells. On the
 // highlight of a five each gets a one-pixel halo, so that a symbol in a colour near the
 // highlight's stays readable.
-void DrawLargeSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols& symbols,
-                      Coordinate size, const QRect& clip) {
+void DrawLargeSymbols(board_paint::DrawingContext& dc, const GameTable& table,
+                      const Symbols& symbols, Coordinate size, const QRect& clip) {
     const int pixelSize = static_cast<int>(std::min<Coordinate>(size * 4 / 5, 1 << 12));
     const auto [firstLine, lastLine] = BoxesWithin(kBoardTop, size, symbols.lines - 1, size,
                                                    clip.top(), Coordinate{clip.bottom()} + 1);
@@ -309,8 +309,8 @@ Coordinate BandHeight(Coordinate width, Coordinate size) {
 
 // The layers between the grid and the symbols: the five's highlight and, during a game, the
 // marks. Under the symbols, so that a mark never hides one where the cells are small.
-void DrawUnderSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols* symbols,
-                      const Marks& marks, Coordinate size) {
+void DrawUnderSymbols(board_paint::DrawingContext& dc, const GameTable& table,
+                      const Symbols* symbols, const Marks& marks, Coordinate size) {
     if (const WinSegment* five = table.GetWinSegment()) {
         DrawWinSegment(dc, *five, size);
     }
@@ -328,7 +328,7 @@ void DrawUnderSymbols(framework::DrawingContext& dc, const GameTable& table, con
 namespace {
 
 // Every layer of the board, in its order, as far as it shows in the clip box.
-void DrawLayers(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
+void DrawLayers(board_paint::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
                 const Symbols* symbols, const Marks& marks, QSize maximized,
                 std::vector<int>& gridColumns, std::optional<CellTiles>& tiles) {
     if (tiles) {
@@ -394,14 +394,14 @@ const BoardPaintCounts& BoardPaintsSoFar() {
     return paintCounts;
 }
 
-bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
+bool DrawBoard(board_paint::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
                const BoardGameState& game, QSize maximized, const BoardMarks& wantedMarks) {
     const Coordinate columns = config.GetColumns();
     const Coordinate lines = config.GetLines();
     const bool inProgress = game.mode != GameMode::None;
     const int textsThroughPainter = dc.TextsThroughPainter();
     const framework::ColorRef previousPen = dc.SelectPen(Colour(config.GetLineColor()));
-    dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+    dc.SetBackgroundMode(board_paint::DrawingContext::BackgroundMode::Transparent);
 
     std::optional<Symbols> symbols;
     if (inProgress && lines > 0) {

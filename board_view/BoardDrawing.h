@@ -42,7 +42,7 @@ inline constexpr std::int64_t kMaxBoardExtent = std::int64_t{1} << 22;
 // progress, the symbols in their players' colours. Returns true when the configuration's
 // extent holds cells that the table reports as outside it (nothing is drawn for them).
 // Work is confined to the context's clip box; the pixels are those of a full paint.
-bool DrawBoard(framework::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
+bool DrawBoard(board_paint::DrawingContext& dc, const GameTable& table, const ViewConfig& config,
                const BoardGameState& game, QSize maximized, const BoardMarks& marks = {});
 
 // How the board's paints so far were done, for the benchmarks to report which way a paint

@@ -2,8 +2,8 @@
 
 #include "board_view/BoardDrawing.h"
 #include "board_view/paint/DrawingContext.h"
+#include "document_windows/ColorRef.h"
 #include "game_table/WinSegment.h"
-#include "shell/framework/ColorRef.h"
 
 #include <QRect>
 #include <QString>
@@ -58,12 +58,12 @@ const QString& SymbolText(std::int32_t cell);
 
 // The symbols in their cells' corners, line by line, column by column, as far as they can
 // show in the clip box.
-void DrawSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols& symbols,
+void DrawSymbols(board_paint::DrawingContext& dc, const GameTable& table, const Symbols& symbols,
                  Coordinate size, const QRect& clip);
 
 // The layers between the grid and the symbols: the five's highlight and, during a game, the
 // marks. Under the symbols, so that a mark never hides one where the cells are small.
-void DrawUnderSymbols(framework::DrawingContext& dc, const GameTable& table, const Symbols* symbols,
-                      const Marks& marks, Coordinate size);
+void DrawUnderSymbols(board_paint::DrawingContext& dc, const GameTable& table,
+                      const Symbols* symbols, const Marks& marks, Coordinate size);
 
 } // namespace board_layers

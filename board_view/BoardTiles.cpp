@@ -27,7 +27,7 @@ QRect CellsBox(Coordinate firstLine, Coordinate firstColumn, Coordinate lastLine
 
 } // namespace
 
-std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const ViewConfig& config,
+std::optional<CellTiles> MakeCellTiles(board_paint::DrawingContext& dc, const ViewConfig& config,
                                        const Symbols* symbols, QSize maximized,
                                        const std::vector<QRect>& parts) {
     const Coordinate size = config.GetSize();
@@ -65,8 +65,8 @@ std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const View
     QPainter painter(&tiles.single);
     painter.setFont(dc.TileFont());
     {
-        framework::DrawingContext tile(painter);
-        tile.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+        board_paint::DrawingContext tile(painter);
+        tile.SetBackgroundMode(board_paint::DrawingContext::BackgroundMode::Transparent);
         const framework::ColorRef line = Colour(config.GetLineColor());
         for (int code = 0; code < 3; ++code) {
             const int left = code * cell.width();
@@ -94,7 +94,7 @@ std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const View
     return tiles;
 }
 
-void DrawTiledLayers(framework::DrawingContext& dc, const GameTable& table,
+void DrawTiledLayers(board_paint::DrawingContext& dc, const GameTable& table,
                      const ViewConfig& config, const Symbols* symbols, const Marks& marks,
                      QSize maximized, CellTiles& tiles) {
     const QRect clip = dc.ClipBox();

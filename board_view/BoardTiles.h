@@ -30,12 +30,12 @@ struct CellTiles {
 
 // The tiles for the paint the context is about to do over the parts of its clip
 // (DrawingContext::ClipRects), or none where the layers must be drawn one by one.
-std::optional<CellTiles> MakeCellTiles(framework::DrawingContext& dc, const ViewConfig& config,
+std::optional<CellTiles> MakeCellTiles(board_paint::DrawingContext& dc, const ViewConfig& config,
                                        const Symbols* symbols, QSize maximized,
                                        const std::vector<QRect>& parts);
 
 // Every layer of the board as far as it shows in the clip box, the cells from their tiles.
-void DrawTiledLayers(framework::DrawingContext& dc, const GameTable& table,
+void DrawTiledLayers(board_paint::DrawingContext& dc, const GameTable& table,
                      const ViewConfig& config, const Symbols* symbols, const Marks& marks,
                      QSize maximized, CellTiles& tiles);
 

@@ -124,7 +124,7 @@ ViewConfig CQuorvelView::DrawnConfig() const {
     return drawn;
 }
 
-void CQuorvelView::OnDraw(framework::DrawingContext& dc) {
+void CQuorvelView::OnDraw(board_paint::DrawingContext& dc) {
     const CQuorvelDoc* document = GetDocument();
     if (document == nullptr) {
         return;
@@ -142,7 +142,7 @@ void CQuorvelView::paintEvent(QPaintEvent* event) {
     painter.translate(-GetScrollPosition());
     {
         // The context gives the painter back as it found it when it ends.
-        framework::DrawingContext dc(painter);
+        board_paint::DrawingContext dc(painter);
         OnDraw(dc);
     }
     cursor->Draw(painter);

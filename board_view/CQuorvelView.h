@@ -2,8 +2,8 @@
 
 #include "board_view/BoardDrawing.h"
 #include "board_view/TurnFacts.h"
+#include "document_windows/View.h"
 #include "game_session/GameEvents.h"
-#include "shell/framework/View.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
@@ -51,7 +51,7 @@ public:
     QPoint GetScrollPosition() const;
 
     // Paints the board in document coordinates.
-    void OnDraw(framework::DrawingContext& dc);
+    void OnDraw(board_paint::DrawingContext& dc);
     // The configuration the table is drawn with: the document's, over the table's own
     // dimensions (a game opened from a file keeps those it was saved with).
     ViewConfig DrawnConfig() const;

@@ -5,10 +5,10 @@
 #include "board_view/ShownResults.h"
 #include "dialogs/CResultsDlg.h"
 #include "document/CQuorvelDoc.h"
+#include "document_windows/CoreText.h"
+#include "document_windows/MessageBox.h"
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/CoreText.h"
-#include "shell/framework/MessageBox.h"
 
 #include <QMouseEvent>
 #include <QRect>

@@ -4,9 +4,9 @@
 #include "dialogs/CPlayersDlg.h"
 #include "dialogs/CTableDlg.h"
 #include "document/CQuorvelDoc.h"
+#include "document_windows/MessageBox.h"
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/MessageBox.h"
 
 #include <algorithm>
 

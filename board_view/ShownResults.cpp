@@ -1,6 +1,6 @@
 #include "board_view/ShownResults.h"
 
-#include "shell/framework/CoreText.h"
+#include "document_windows/CoreText.h"
 
 #include <QCoreApplication>
 

@@ -10,8 +10,8 @@ cmake_minimum_required(VERSION 3.25)
 
 # The folders whose texts a user reads. The command-line programs' usage and the engine's
 # protocol are not translated: they are read by terminals and tournament managers.
-set(folders board_view computer_player dialogs document files game_session resources settings
-    shell)
+set(folders board_view computer_player dialogs document document_windows files game_session
+    resources settings shell)
 
 if(NOT LUPDATE)
     message(FATAL_ERROR "lupdate was not found: install the Debian package qt6-l10n-tools "

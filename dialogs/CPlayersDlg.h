@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/framework/ColorRef.h"
+#include "document_windows/ColorRef.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "dialogs/CStatisticsDlg.h"
 
 #include "dialogs/DialogControls.h"
-#include "shell/framework/MessageBox.h"
+#include "document_windows/MessageBox.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 #include "dialogs/ColorSample.h"
 #include "dialogs/DialogControls.h"
 #include "dialogs/UpDown.h"
+#include "document_windows/MessageBox.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/MessageBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>

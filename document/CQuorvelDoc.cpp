@@ -2,12 +2,12 @@
 
 #include "document/MasterThinker.h"
 #include "document/WhenNoModal.h"
+#include "document_windows/ChildFrame.h"
+#include "document_windows/GameClock.h"
+#include "document_windows/LocalDate.h"
+#include "document_windows/View.h"
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/ChildFrame.h"
-#include "shell/framework/GameClock.h"
-#include "shell/framework/LocalDate.h"
-#include "shell/framework/View.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document_windows/Document.h"
 #include "game_session/ComputerThinker.h"
 #include "game_session/GameEvents.h"
-#include "shell/framework/Document.h"
 
 #include <functional>
 #include <memory>

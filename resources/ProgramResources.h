@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/framework/ResourceSource.h"
+#include "document_windows/ResourceSource.h"
 
 namespace resources {
 

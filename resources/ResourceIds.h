@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/framework/StandardIds.h"
+#include "document_windows/StandardIds.h"
 
 // Numeric identifiers of the program's icons and strings, by which the resource tables in this
 // folder are looked up.

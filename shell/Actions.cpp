@@ -3,11 +3,11 @@
 #include "board_view/CQuorvelView.h"
 #include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
+#include "document_windows/Document.h"
 #include "game_session/Game.h"
 #include "resources/Images.h"
 #include "resources/ResourceIds.h"
 #include "shell/CMainFrame.h"
-#include "shell/framework/Document.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/framework/ChildFrame.h"
+#include "document_windows/ChildFrame.h"
 
 // The frame of one document window, made by the document template with the document icon;
 // like every child frame it is always shown maximized inside the main window.

@@ -1,6 +1,8 @@
 #include "shell/CMainFrame.h"
 
 #include "dialogs/CStatisticsDlg.h"
+#include "document_windows/NativePath.h"
+#include "document_windows/View.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
@@ -9,8 +11,6 @@
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
 #include "shell/TurnPane.h"
-#include "shell/framework/NativePath.h"
-#include "shell/framework/View.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

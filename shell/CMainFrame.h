@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document_windows/MdiFrame.h"
 #include "shell/HelpBrowser.h"
-#include "shell/framework/MdiFrame.h"
 
 #include <QPointer>
 #include <memory>

@@ -2,6 +2,8 @@
 
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
+#include "document_windows/DocTemplate.h"
+#include "document_windows/MessageBox.h"
 #include "resources/Images.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
@@ -9,8 +11,6 @@
 #include "shell/CChildFrame.h"
 #include "shell/CMainFrame.h"
 #include "shell/DesktopRegistration.h"
-#include "shell/framework/DocTemplate.h"
-#include "shell/framework/MessageBox.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #include "shell/DesktopRegistration.h"
 
+#include "document_windows/NativePath.h"
 #include "files/AtomicFileWriter.h"
-#include "shell/framework/NativePath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
+#include "document_windows/NativePath.h"
 #include "settings/DefaultDataFiles.h"
 #include "shell/CQuorvelApp.h"
 #include "shell/CommandLine.h"
 #include "shell/InstalledTranslation.h"
-#include "shell/framework/NativePath.h"
 
 #include <QApplication>
 #include <QDir>

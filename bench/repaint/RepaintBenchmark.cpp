@@ -57,7 +57,7 @@ void BM_FullRepaint(benchmark::State& state) {
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setFont(QGuiApplication::font());
-        framework::DrawingContext dc(painter);
+        board_paint::DrawingContext dc(painter);
         benchmark::DoNotOptimize(DrawBoard(dc, table, config, game, image.size()));
     }
     state.counters["cells"] = kDimension * kDimension;

@@ -8,7 +8,10 @@
 #include <bit>
 #include <cstdlib>
 
-namespace framework {
+namespace board_paint {
+
+using framework::ToOpaquePixel;
+using framework::ToQColor;
 
 DrawingContext::DrawingContext(QPainter& painter)
     : painter(painter), font(text_ink::FontFor(painter.font(), *painter.device())) {
@@ -543,4 +546,4 @@ std::vector<QRect> DrawingContext::ClipRects() const {
     return rects;
 }
 
-} // namespace framework
+} // namespace board_paint

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board_view/paint/TextInk.h"
-#include "shell/framework/ColorRef.h"
+#include "document_windows/ColorRef.h"
 
 #include <QFont>
 #include <QImage>
@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
-namespace framework {
+namespace board_paint {
+
+using framework::ColorRef;
 
 // Drawing with the classic raster rules the board is drawn by, over a QPainter:
 // - a line runs from the current position to its end point and leaves the end point itself
@@ -179,4 +181,4 @@ private:
     std::vector<CentredInk> centredInks;
 };
 
-} // namespace framework
+} // namespace board_paint

@@ -8,7 +8,7 @@
 #define QUORVEL_AVX2_ROWS 1
 #endif
 
-namespace framework::pixel_rows {
+namespace board_paint::pixel_rows {
 
 namespace {
 
@@ -179,4 +179,4 @@ void CopyTiles(QRgb* row, const TileRow& tiles) {
     CopyTilesWith<PlainMoves>(row, tiles);
 }
 
-} // namespace framework::pixel_rows
+} // namespace board_paint::pixel_rows

@@ -7,7 +7,7 @@
 // The loops that write whole rows of 32-bit pixels, which are most of a board's paint. On
 // processors with 32-byte vector stores the program uses them: the pixels are the same either
 // way.
-namespace framework::pixel_rows {
+namespace board_paint::pixel_rows {
 
 // A run of pixels filled with one value.
 void Fill(QRgb* pixels, std::size_t count, QRgb value);
@@ -32,4 +32,4 @@ bool AllowWideMoves(bool allowed);
 // Whether the rows are now written with the 32-byte moves.
 bool UsesWideMoves();
 
-} // namespace framework::pixel_rows
+} // namespace board_paint::pixel_rows

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <utility>
 
-namespace framework::text_ink {
+namespace board_paint::text_ink {
+
+using framework::ToOpaquePixel;
+using framework::ToQColor;
 
 namespace {
 
@@ -154,4 +157,4 @@ const TextInk& InkFor(const TextFont& font, const QString& text, ColorRef color,
     return *texts[found];
 }
 
-} // namespace framework::text_ink
+} // namespace board_paint::text_ink

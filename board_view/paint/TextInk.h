@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/framework/ColorRef.h"
+#include "document_windows/ColorRef.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,7 +15,9 @@
 
 class QPaintDevice;
 
-namespace framework {
+namespace board_paint {
+
+using framework::ColorRef;
 
 // A font as the drawing context draws it (without anti-aliasing) on devices of one
 // resolution, with the metrics that place its texts.
@@ -82,4 +84,4 @@ const TextInk& InkFor(const TextFont& font, const QString& text, ColorRef color,
 
 } // namespace text_ink
 
-} // namespace framework
+} // namespace board_paint

@@ -34,7 +34,7 @@ struct Board {
         QPainter painter(&image);
         painter.setFont(QApplication::font());
         {
-            framework::DrawingContext dc(painter);
+            board_paint::DrawingContext dc(painter);
             outOfTable = DrawBoard(dc, table, config, game, maximized);
         }
         painter.end();

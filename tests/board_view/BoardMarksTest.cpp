@@ -52,7 +52,7 @@ struct Board {
             painter.setClipRect(clip);
         }
         {
-            framework::DrawingContext dc(painter);
+            board_paint::DrawingContext dc(painter);
             DrawBoard(dc, table, config, game, QSize(800, 520), marks);
         }
         return image;

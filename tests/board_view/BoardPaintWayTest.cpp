@@ -38,7 +38,7 @@ BoardPaintCounts PaintOnce(QImage::Format format, qreal scale, const QRect& clip
     painter.setFont(QApplication::font());
     painter.setClipRect(clip);
     {
-        framework::DrawingContext dc(painter);
+        board_paint::DrawingContext dc(painter);
         DrawBoard(dc, table, config, game, QSize(900, 600));
     }
     painter.end();

@@ -4,10 +4,10 @@
 #include "board_view/BoardDrawing.h"
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
+#include "document_windows/ColorRef.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/ColorRef.h"
 #include "tests/support/GamePosition.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/RecordingMessageSink.h"
@@ -219,7 +219,7 @@ TEST_P(BoardRepaint, GivesThePixelsOfPaintingEveryLayerOverEverything) {
     };
     bool outOfTable = !param.outOfTable;
     const QImage drawn = paint([&](QPainter& painter) {
-        framework::DrawingContext dc(painter);
+        board_paint::DrawingContext dc(painter);
         outOfTable = DrawBoard(dc, table, config, game, param.maximized);
     });
     const QImage expected = paint(

@@ -8,8 +8,8 @@
 #include "dialogs/CResultsDlg.h"
 #include "dialogs/CStatisticsDlg.h"
 #include "dialogs/CTableDlg.h"
+#include "document_windows/MessageBox.h"
 #include "shell/CAboutDlg.h"
-#include "shell/framework/MessageBox.h"
 #include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
 

@@ -1,9 +1,9 @@
 #include "document/CQuorvelDoc.h"
 
+#include "document_windows/GameClock.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
-#include "shell/framework/GameClock.h"
 #include "tests/support/GamePosition.h"
 #include "tests/support/RecordingMessageSink.h"
 

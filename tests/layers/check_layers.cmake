@@ -35,7 +35,7 @@ probe(quorvel_settings records_files builds "#include \"settings/GameHistory.h\"
 probe(quorvel_game_table core_own builds "#include \"game_table/GameTable.h\"")
 probe(quorvel_game_table core_resources fails "#include \"game_table/GameTable.h\""
       "#include \"resources/ResourceIds.h\"")
-probe(quorvel_game_table core_framework fails "#include \"shell/framework/View.h\"")
+probe(quorvel_game_table core_framework fails "#include \"document_windows/View.h\"")
 # The computer player may use the board, and the board not the computer player.
 probe(quorvel_computer_player player_board builds "#include \"game_table/GameTable.h\"")
 probe(quorvel_game_table board_player fails "#include \"computer_player/ComputerPlayer.h\"")
@@ -56,10 +56,10 @@ if(GUI)
     # The board's renderer uses the framework's colours, not the board view above it; the
     # framework does not use the renderer.
     probe(quorvel_board_paint paint_own builds "#include \"board_view/paint/DrawingContext.h\""
-          "#include \"shell/framework/ColorRef.h\"")
+          "#include \"document_windows/ColorRef.h\"")
     probe(quorvel_board_paint paint_view fails "#include \"board_view/paint/DrawingContext.h\""
           "#include \"board_view/BoardGeometry.h\"")
-    probe(quorvel_framework framework_paint fails "#include \"shell/framework/ColorRef.h\""
+    probe(quorvel_document_windows framework_paint fails "#include \"document_windows/ColorRef.h\""
           "#include \"board_view/paint/DrawingContext.h\"")
     probe(quorvel_board_view view_paint builds "#include \"board_view/BoardDrawing.h\""
           "#include \"board_view/paint/PixelRows.h\"")

@@ -1,9 +1,9 @@
 // The real program with files that fail: a save onto a full disk or beyond the file size
 // limit keeps the old saved game, a file name that is not valid UTF-8 opens and saves again,
 // and data files that are not files let the program start and are left alone at exit.
+#include "document_windows/Document.h"
+#include "document_windows/NativePath.h"
 #include "shell/Actions.h"
-#include "shell/framework/Document.h"
-#include "shell/framework/NativePath.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/FailingWrites.h"
 #include "tests/support/ModalAnswerer.h"

@@ -1,8 +1,8 @@
 // The keys Linux users expect beyond the accelerator table, pressed on the real windows:
 // Ctrl+Q quits as File > Exit does, Ctrl+W and Escape close the help window.
+#include "document_windows/Document.h"
 #include "shell/Actions.h"
 #include "shell/HelpBrowser.h"
-#include "shell/framework/Document.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/WindowActivation.h"

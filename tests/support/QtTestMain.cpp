@@ -1,9 +1,9 @@
 // GoogleTest main for the widget tests: a real QApplication on the offscreen platform, with
 // the per-user folders of Qt pointed at a temporary folder so that no test touches the
 // developer's own settings, and the program's title as the caption of message boxes.
+#include "document_windows/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
-#include "shell/framework/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -16,13 +16,13 @@ constexpr unsigned kWhite = 0xFFFFFFu;
 constexpr framework::ColorRef kGreen = 0x0000FF00u;
 
 // Paints on a white 40 x 30 image through a context and returns the image.
-QImage Paint(const std::function<void(framework::DrawingContext&)>& draw) {
+QImage Paint(const std::function<void(board_paint::DrawingContext&)>& draw) {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(QApplication::font());
     {
-        framework::DrawingContext dc(painter);
+        board_paint::DrawingContext dc(painter);
         draw(dc);
     }
     painter.end();
@@ -53,7 +53,7 @@ class DrawingContextLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(DrawingContextLine, LeavesTheEndPointUnpainted) {
     const LineCase& line = GetParam();
-    const QImage image = Paint([&](framework::DrawingContext& dc) {
+    const QImage image = Paint([&](board_paint::DrawingContext& dc) {
         dc.SelectPen(0x00FF0000u);
         dc.MoveTo(line.x1, line.y1);
         dc.LineTo(line.x2, line.y2);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, DrawingContextLine,
 TEST(DrawingContext, LineToMovesTheCurrentPositionAndSelectPenReturnsThePrevious) {
     framework::ColorRef first = 1;
     framework::ColorRef second = 1;
-    const QImage image = Paint([&](framework::DrawingContext& dc) {
+    const QImage image = Paint([&](board_paint::DrawingContext& dc) {
         first = dc.SelectPen(0x000000FFu);
         dc.MoveTo(1, 1);
         dc.LineTo(3, 1);
@@ -91,7 +91,7 @@ TEST(DrawingContext, LineToMovesTheCurrentPositionAndSelectPenReturnsThePrevious
 }
 
 TEST(DrawingContext, FillRectExcludesTheRightAndBottomEdges) {
-    const QImage image = Paint([](framework::DrawingContext& dc) {
+    const QImage image = Paint([](board_paint::DrawingContext& dc) {
         dc.FillRect(2, 3, 6, 5, 0x0000FF00u);
         dc.FillRect(10, 10, 10, 20, 0); // empty
         dc.FillRect(20, 10, 15, 20, 0); // inverted: nothing, as an empty rectangle
@@ -104,8 +104,8 @@ TEST(DrawingContext, FillRectExcludesTheRightAndBottomEdges) {
 }
 
 TEST(DrawingContext, TextIsPlacedByItsTopLeftCornerWithInkOfTheTextColourOnly) {
-    const QImage image = Paint([](framework::DrawingContext& dc) {
-        dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+    const QImage image = Paint([](board_paint::DrawingContext& dc) {
+        dc.SetBackgroundMode(board_paint::DrawingContext::BackgroundMode::Transparent);
         dc.SetTextColor(0x000000FFu);
         dc.TextOut(10, 5, "X");
     });
@@ -125,7 +125,7 @@ TEST(DrawingContext, TextIsPlacedByItsTopLeftCornerWithInkOfTheTextColourOnly) {
 }
 
 TEST(DrawingContext, OpaqueTextFillsItsCellInWhite) {
-    const QImage image = Paint([](framework::DrawingContext& dc) {
+    const QImage image = Paint([](board_paint::DrawingContext& dc) {
         dc.FillRect(0, 0, 40, 30, kGreen);
         dc.SetTextColor(0);
         dc.TextOut(4, 2, "O");
@@ -143,14 +143,14 @@ TEST(DrawingContext, RestoresThePainterWhenItEnds) {
     QImage image(4, 4, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    { framework::DrawingContext dc(painter); }
+    { board_paint::DrawingContext dc(painter); }
     EXPECT_TRUE(painter.testRenderHint(QPainter::Antialiasing));
     EXPECT_EQ(painter.font().styleStrategy(), QApplication::font().styleStrategy());
 }
 
 TEST(DrawingContext, RepeatedTextGivesThePixelsOfTextDrawnDirectly) {
-    const QImage drawn = Paint([](framework::DrawingContext& dc) {
-        dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+    const QImage drawn = Paint([](board_paint::DrawingContext& dc) {
+        dc.SetBackgroundMode(board_paint::DrawingContext::BackgroundMode::Transparent);
         for (const auto& [x, y, color] :
              {std::tuple{1, 1, 0x000000FFu}, {12, 3, 0x000000FFu}, {24, 14, 0x00FF0000u}}) {
             dc.SetTextColor(color);
@@ -195,10 +195,10 @@ TEST_P(DrawingContextLimit, ConfinesEveryKindOfPaintingWithinTheStartingClipUnti
         painter.setFont(QApplication::font());
         painter.setClipRegion(start);
         {
-            framework::DrawingContext dc(painter);
+            board_paint::DrawingContext dc(painter);
             direct = dc.WritesDirectly();
             parts = dc.ClipRects();
-            dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+            dc.SetBackgroundMode(board_paint::DrawingContext::BackgroundMode::Transparent);
             if (limited) {
                 dc.LimitTo(limit);
                 limitedBox = dc.ClipBox();
@@ -255,9 +255,9 @@ TEST(DrawingContext, PaintingTheClipRectsOneByOneGivesThePixelsOfOnePaint) {
         painter.setFont(QApplication::font());
         painter.setClipRegion(start);
         painter.translate(-4, 3); // the context's coordinates are not the image's
-        framework::DrawingContext dc(painter);
+        board_paint::DrawingContext dc(painter);
         const auto layers = [&dc] {
-            dc.SetBackgroundMode(framework::DrawingContext::BackgroundMode::Transparent);
+            dc.SetBackgroundMode(board_paint::DrawingContext::BackgroundMode::Transparent);
             dc.FillRect(0, 0, 40, 30, 0x00C0E0FFu);
             dc.FillRect(5, 4, 30, 12, 0x000000FFu);
             dc.SelectPen(0x0000FF00u);
@@ -321,7 +321,7 @@ TEST(DrawingContext, FillWithVerticalLinesGivesThePixelsOfTheFillAndThenTheLines
         QPainter painter(&image);
         painter.setClipRegion(clip);
         painter.translate(1, -2);
-        framework::DrawingContext dc(painter);
+        board_paint::DrawingContext dc(painter);
         std::vector<QImage> shots;
         // Each case three times: then another fill colour, then another pen.
         const std::pair<framework::ColorRef, framework::ColorRef> colours[] = {
@@ -360,7 +360,7 @@ TEST(DrawingContext, FillWithVerticalLinesGivesThePixelsOfTheFillAndThenTheLines
 TEST(DrawingContext, TextBoundsHoldEveryPixelTheTextPaints) {
     for (const QString text : {"X", "O", "Wg"}) {
         QRect bounds;
-        const QImage image = Paint([&](framework::DrawingContext& dc) {
+        const QImage image = Paint([&](board_paint::DrawingContext& dc) {
             dc.FillRect(0, 0, 40, 30, kGreen);
             dc.SetTextColor(0x000000FFu);
             bounds = dc.TextBounds(text).translated(12, 8);

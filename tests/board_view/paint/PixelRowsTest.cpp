@@ -5,7 +5,7 @@
 
 namespace {
 
-namespace rows = framework::pixel_rows;
+namespace rows = board_paint::pixel_rows;
 
 constexpr QRgb kUntouched = 0xDEADBEEFu;
 

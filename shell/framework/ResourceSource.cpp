@@ -1,7 +1,0 @@
-#include "shell/framework/ResourceSource.h"
-
-namespace framework {
-
-ResourceSource::~ResourceSource() = default;
-
-} // namespace framework
