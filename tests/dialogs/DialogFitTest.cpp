@@ -152,24 +152,8 @@ bool Surrounds(const QWidget& outer, const QWidget& inner) {
            outer.geometry().contains(inner.geometry());
 }
 
-QString TextOf(const QWidget& control) {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
-        return edit->text();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        return label->text();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        return button->text();
-    }
-    if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
-        return box->title();
-    }
-    return QString();
-}
-
 QString Describe(const QWidget& control) {
-    const QString text = TextOf(control);
+    const QString text = testsupport::TextOf(control);
     const QRect place = control.geometry();
     return QString("%1 \"%2\" at %3,%4 %5x%6")
         .arg(control.metaObject()->className(), text)

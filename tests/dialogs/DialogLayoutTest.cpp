@@ -179,22 +179,6 @@ const Layout kLayouts[] = {
      {{"agressive", "passive", "careless", "crazy", "classic", "master"}}},
 };
 
-QString TextOf(const QWidget& control) {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
-        return edit->text();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        return label->text();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        return button->text();
-    }
-    if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
-        return box->title();
-    }
-    return QString();
-}
-
 bool TakesDigitsOnly(const QLineEdit* edit) {
     if (edit->validator() == nullptr) {
         return false;
@@ -248,7 +232,7 @@ TEST_P(DialogLayout, HasItsControlsInTheirOrderWithTheirKindsTextsAndStyles) {
         EXPECT_STREQ(control->metaObject()->className(), row.kind) << where;
         EXPECT_EQ(control->objectName(), row.name) << where;
         if (row.text != nullptr) {
-            EXPECT_EQ(TextOf(*control), row.text) << where;
+            EXPECT_EQ(testsupport::TextOf(*control), row.text) << where;
         }
         ExpectStyle(control, row, where);
     }

@@ -1,10 +1,29 @@
 #include "tests/support/DialogClosing.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 namespace testsupport {
+
+QString TextOf(const QWidget& control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+        return edit->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return button->text();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
+        return box->title();
+    }
+    return QString();
+}
 
 std::string ClosingName(Closing how) {
     switch (how) {

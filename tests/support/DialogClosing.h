@@ -9,6 +9,9 @@ class QWidget;
 
 namespace testsupport {
 
+// The text a control shows: an edit's contents, a label's, a button's, a frame's title.
+QString TextOf(const QWidget& control);
+
 // The modal as a dialog; null when it is another kind of window.
 QDialog* AsDialog(QWidget* modal);
 
