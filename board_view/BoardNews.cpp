@@ -4,8 +4,10 @@
 #include "board_view/BoardCursor.h"
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
+#include "game_session/Game.h"
 
 #include <QAccessible>
+#include <utility>
 
 BoardNews::BoardNews(CQuorvelView* view) : QObject(view), view(view) {
     InstallBoardAccessible();
@@ -66,14 +68,19 @@ void BoardNews::Compare(const CQuorvelDoc& document, std::size_t at, std::int32_
     if (shown == seen[at]) {
         return;
     }
-    seen[at] = shown;
+    const std::int32_t before = std::exchange(seen[at], shown);
     Notify(static_cast<int>(at), QAccessible::NameChanged);
-    if (shown == 0) {
-        return;
-    }
     const auto columns = static_cast<std::size_t>(seenExtent.columns);
     const auto line = static_cast<std::int32_t>(at / columns);
     const auto column = static_cast<std::int32_t>(at % columns);
+    if (shown == 0) {
+        // A review stepped back: the stone that went is told as the one that came would be.
+        if (document.GetGame().IsReview()) {
+            status = "Back before " + CellName(line, column, before);
+            Notify(static_cast<int>(seen.size()), QAccessible::NameChanged);
+        }
+        return;
+    }
     const auto cursor = view->Cursor()->Cell();
     if (cursor.first != line || cursor.second != column) {
         status = PlayerOfCode(document, shown) + " played " + CellName(line, column, shown);

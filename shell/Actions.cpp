@@ -193,6 +193,7 @@ void Actions::MakeActions() {
 
     // Gray until the list has entries, which then take its place.
     recentFile->setEnabled(false);
+    MakeRecordActions();
 }
 
 void Actions::MakeMenus() {
@@ -213,7 +214,8 @@ void Actions::MakeMenus() {
                viewLargeSymbols}),
         Popup(frame, tr("Play"),
               {playSingle, playDouble, playMultiplayer, nullptr, playAbort, nullptr, playTakeBack,
-               playHint}),
+               playHint, nullptr, playRedo, nullptr, playCopyMoves, playPasteMoves, nullptr,
+               playReview, reviewBack, reviewForward, reviewFirst, reviewLast}),
         Popup(frame, tr("&Settings"), {settingsPlayers, settingsTable, settingsBehaviour}),
         window,
         help,
@@ -310,6 +312,8 @@ void Actions::Connect() {
     connect(windowTile, &QAction::triggered, frame.MdiArea(), &QMdiArea::tileSubWindows);
     connect(windowArrange, &QAction::triggered, &frame, &CMainFrame::ArrangeIcons);
 
+    ConnectRecordActions();
+
     connect(helpTopics, &QAction::triggered, &frame, &CMainFrame::OnHelpFinder);
     connect(appAbout, &QAction::triggered, &frame, &CMainFrame::OnAppAbout);
     connect(help, &QAction::triggered, &frame, &CMainFrame::OnHelp);
@@ -353,13 +357,16 @@ void Actions::Update() {
     viewStatusBar->setChecked(!frame.statusBar()->isHidden());
     viewLastMove->setChecked(ViewChoices::Shared().LastMove());
     viewLargeSymbols->setChecked(ViewChoices::Shared().LargeSymbols());
+    UpdateRecordActions();
 }
 
 QList<QAction*> Actions::All() const {
-    return {fileNew,           fileOpen,         fileClose,     fileSave,        fileSaveAs,
-            recentFile,        appExit,          viewToolBar,   viewStatusBar,   viewStatistics,
-            viewLastMove,      viewLargeSymbols, playSingle,    playDouble,      playMultiplayer,
-            playAbort,         playTakeBack,     playHint,      settingsPlayers, settingsTable,
-            settingsBehaviour, windowNew,        windowCascade, windowTile,      windowArrange,
-            helpTopics,        appAbout,         help,          contextHelp,     quit};
+    return {fileNew,           fileOpen,         fileClose,      fileSave,        fileSaveAs,
+            recentFile,        appExit,          viewToolBar,    viewStatusBar,   viewStatistics,
+            viewLastMove,      viewLargeSymbols, playSingle,     playDouble,      playMultiplayer,
+            playAbort,         playTakeBack,     playHint,       settingsPlayers, settingsTable,
+            settingsBehaviour, windowNew,        windowCascade,  windowTile,      windowArrange,
+            helpTopics,        appAbout,         help,           contextHelp,     quit,
+            playRedo,          playCopyMoves,    playPasteMoves, playReview,      reviewBack,
+            reviewForward,     reviewFirst,      reviewLast};
 }
