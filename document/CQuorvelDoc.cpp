@@ -88,7 +88,17 @@ bool CQuorvelDoc::OnOpenDocument(const QString& path) {
 
 bool CQuorvelDoc::OnSaveDocument(const QString& path) {
     gomocupRecord = IsGomocupRecord(path);
+    if (gomocupRecord && !game->RecordHoldsEveryStone()) {
+        framework::AppMessageBox(
+            tr("Cannot save \"%1\".\n%2").arg(QDir::toNativeSeparators(path), kWithoutOrder()));
+        return false;
+    }
     return framework::Document::OnSaveDocument(path);
+}
+
+QString CQuorvelDoc::kWithoutOrder() {
+    return tr("This game was opened from a saved game, which does not keep the order of its "
+              "moves: only a Quorvel file (*.qvg) can hold it.");
 }
 
 void CQuorvelDoc::StartReview(const GameRecord& record, const QString& of) {

@@ -74,6 +74,8 @@ public:
     bool OnOpenDocument(const QString& path) override;
     bool OnSaveDocument(const QString& path) override;
     static bool IsGomocupRecord(const QString& path);
+    // Why a game opened from a saved game is not written as moves (Game::RecordHoldsEveryStone).
+    static QString kWithoutOrder();
 
     // The finished game `record`, read-only, a step at a time; the title says it is a review
     // of the game of the document titled `of`.

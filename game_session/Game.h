@@ -122,6 +122,9 @@ public:
     // The game as its moves in order, each with its symbol and the milliseconds it took, on
     // the table's size (in a review, the whole game reviewed).
     GameRecord Record() const;
+    // Every stone on the table is one of the moves: false for a game opened from a saved game,
+    // whose stones came without their order, so that a record of it would lose them.
+    bool RecordHoldsEveryStone() const;
     // A game of two people from a record, on the record's table: its stones placed in order,
     // player 1 first, the sides alternating; the game goes on with the side after the last
     // move, and its time continues from the moves' times.

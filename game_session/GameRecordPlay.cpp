@@ -15,6 +15,19 @@ GameRecord Game::Record() const {
     return record;
 }
 
+bool Game::RecordHoldsEveryStone() const {
+    if (review) {
+        return true;
+    }
+    std::size_t stones = 0;
+    for (std::int32_t line = 0; line < board->GetLines(); ++line) {
+        for (std::int32_t column = 0; column < board->GetColumns(); ++column) {
+            stones += board->GetCell(line, column) != 0 ? 1 : 0;
+        }
+    }
+    return stones == moves.size();
+}
+
 void Game::LoadRecord(const GameRecord& record) {
     StopThinking();
     resultsPending = false;

@@ -211,7 +211,7 @@ void Actions::MakeMenus() {
                appExit}),
         Popup(frame, tr("&View"),
               {viewToolBar, viewStatusBar, nullptr, viewStatistics, nullptr, viewLastMove,
-               viewLargeSymbols}),
+               viewLargeSymbols, nullptr, viewMoveNumbers, viewCoordinates}),
         Popup(frame, tr("Play"),
               {playSingle, playDouble, playMultiplayer, nullptr, playAbort, nullptr, playTakeBack,
                playHint, nullptr, playRedo, nullptr, playCopyMoves, playPasteMoves, nullptr,
@@ -361,12 +361,12 @@ void Actions::Update() {
 }
 
 QList<QAction*> Actions::All() const {
-    return {fileNew,           fileOpen,         fileClose,      fileSave,        fileSaveAs,
-            recentFile,        appExit,          viewToolBar,    viewStatusBar,   viewStatistics,
-            viewLastMove,      viewLargeSymbols, playSingle,     playDouble,      playMultiplayer,
-            playAbort,         playTakeBack,     playHint,       settingsPlayers, settingsTable,
-            settingsBehaviour, windowNew,        windowCascade,  windowTile,      windowArrange,
-            helpTopics,        appAbout,         help,           contextHelp,     quit,
-            playRedo,          playCopyMoves,    playPasteMoves, playReview,      reviewBack,
-            reviewForward,     reviewFirst,      reviewLast};
+    return {fileNew,           fileOpen,         fileClose,     fileSave,        fileSaveAs,
+            recentFile,        appExit,          viewToolBar,   viewStatusBar,   viewStatistics,
+            viewLastMove,      viewLargeSymbols, playSingle,    playDouble,      playMultiplayer,
+            playAbort,         playTakeBack,     playHint,      settingsPlayers, settingsTable,
+            settingsBehaviour, windowNew,        windowCascade, windowTile,      windowArrange,
+            helpTopics,        appAbout,         help,          contextHelp,     quit,
+            viewMoveNumbers,   viewCoordinates,  playRedo,      playCopyMoves,   playPasteMoves,
+            playReview,        reviewBack,       reviewForward, reviewFirst,     reviewLast};
 }

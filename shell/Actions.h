@@ -49,6 +49,9 @@ public:
     QAction* viewStatistics = nullptr;
     QAction* viewLastMove = nullptr;
     QAction* viewLargeSymbols = nullptr;
+    // Check items kept in the view choices (shell/RecordActions.cpp).
+    QAction* viewMoveNumbers = nullptr;
+    QAction* viewCoordinates = nullptr;
 
     QAction* playSingle = nullptr;
     QAction* playDouble = nullptr;

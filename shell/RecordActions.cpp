@@ -1,12 +1,15 @@
-// The Play commands of the game as a record: Redo, Copy Moves and Paste Moves, and the review
-// of the finished game, stepped by keys that no other command uses.
+// View > Move Numbers and Coordinates, and the Play commands of the game as a record: Redo, Copy
+// Moves and Paste Moves, and the review of the finished game, stepped by keys that no other command
+// uses.
 #include "board_view/CQuorvelView.h"
+#include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_session/MoveString.h"
 #include "shell/Actions.h"
 #include "shell/CMainFrame.h"
 #include "shell/framework/DocManager.h"
+#include "shell/framework/MessageBox.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,6 +36,20 @@ void Actions::MakeRecordActions() {
         action->setWhatsThis(help);
         return action;
     };
+    viewMoveNumbers =
+        make(tr("Move &Numbers"), {}, tr("Show each stone's move number in its cell"),
+             HelpText(tr("Move Numbers"),
+                      tr("Shows in each stone's cell the number of its move, in the order "
+                         "played. Your choice is kept for the next time.")));
+    viewCoordinates = make(
+        tr("&Coordinates"), {}, tr("Show the column letters and the line numbers"),
+        HelpText(tr("Coordinates"),
+                 tr("Shows the column letters (A at the left, after Z come AA, AB ...) along the "
+                    "top of the table and the line numbers (1 at the bottom) down its left, as "
+                    "Copy Moves writes the moves. Your choice is kept for the next time.")));
+    for (QAction* check : {viewMoveNumbers, viewCoordinates}) {
+        check->setCheckable(true);
+    }
     playRedo = make(
         tr("&Redo\tCtrl+Y"),
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
@@ -86,16 +103,27 @@ void Actions::ConnectRecordActions() {
             }
         });
     };
+    ViewChoices& choices = ViewChoices::Shared();
+    connect(viewMoveNumbers, &QAction::triggered, &choices,
+            [&choices] { choices.SetMoveNumbers(!choices.MoveNumbers()); });
+    connect(viewCoordinates, &QAction::triggered, &choices,
+            [&choices] { choices.SetCoordinates(!choices.Coordinates()); });
     onGame(playRedo, [](Game& game) { game.Redo(); });
     onGame(reviewBack, [](Game& game) { game.ReviewTo(game.ReviewStep() - 1); });
     onGame(reviewForward, [](Game& game) { game.ReviewTo(game.ReviewStep() + 1); });
     onGame(reviewFirst, [](Game& game) { game.ReviewTo(0); });
     onGame(reviewLast, [](Game& game) { game.ReviewTo(game.ReviewLength()); });
     connect(playCopyMoves, &QAction::triggered, this, [this] {
-        if (CQuorvelView* view = ActiveGameView()) {
-            QGuiApplication::clipboard()->setText(
-                QString::fromStdString(WriteMoveString(view->GetDocument()->GetGame().Record())));
+        CQuorvelView* view = ActiveGameView();
+        if (view == nullptr) {
+            return;
         }
+        if (!view->GetDocument()->GetGame().RecordHoldsEveryStone()) {
+            framework::AppMessageBox(CQuorvelDoc::kWithoutOrder());
+            return;
+        }
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(WriteMoveString(view->GetDocument()->GetGame().Record())));
     });
     connect(playPasteMoves, &QAction::triggered, this, [this] {
         if (CQuorvelView* view = ActiveGameView()) {
@@ -122,6 +150,8 @@ void Actions::ConnectRecordActions() {
 }
 
 void Actions::UpdateRecordActions() {
+    viewMoveNumbers->setChecked(ViewChoices::Shared().MoveNumbers());
+    viewCoordinates->setChecked(ViewChoices::Shared().Coordinates());
     const CQuorvelView* view = ActiveGameView();
     const Game* game = view != nullptr ? &view->GetDocument()->GetGame() : nullptr;
     const bool review = game != nullptr && game->IsReview();

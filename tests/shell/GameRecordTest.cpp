@@ -187,6 +187,38 @@ TEST_F(GameRecords, ARefusedRecordOpensNothingAndSaysWhy) {
     EXPECT_TRUE(Frame()->Documents().RecentFiles().Entries().isEmpty());
 }
 
+TEST_F(GameRecords, AGameOpenedFromASavedGameIsNotWrittenAsMovesThatWouldLoseItsStones) {
+    WriteDataFiles();
+    // A double game with an X at line 3, column 4 and an O at line 5, column 10.
+    QByteArray text = "[quorvel]\n1\nAnn\n1\nBob\n2\n39 24\n0\n1 1\n12000\n0\n";
+    for (int line = 0; line < 24; ++line) {
+        for (int column = 0; column < 39; ++column) {
+            text += line == 3 && column == 4 ? "1 " : line == 5 && column == 10 ? "2 " : "0 ";
+        }
+        text += "\n";
+    }
+    const QString old = root.path() + "/old.qvg";
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    ASSERT_TRUE(Start({"quorvel", old}));
+    const QString path = root.path() + "/old.psq";
+    ModalAnswerer answerer;
+    answerer.Expect("OK").Expect("OK");
+    EXPECT_FALSE(Document()->OnSaveDocument(path));
+    EXPECT_FALSE(QFile::exists(path));
+    QGuiApplication::clipboard()->setText("kept");
+    ClickCell(10, 10); // a move besides the stones of the file: still not every stone
+    Command().playCopyMoves->trigger();
+    ASSERT_TRUE(answerer.Done());
+    EXPECT_TRUE(answerer.seen()[0].text.contains("old.psq"));
+    EXPECT_TRUE(answerer.seen()[1].text.contains("does not keep the order of its moves"))
+        << answerer.seen()[1].text.toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
 TEST_F(GameRecords, RedoByBothKeysPlaysAgainWhatTakeBackTook) {
     WriteDataFiles();
     ASSERT_TRUE(Start());
