@@ -4,9 +4,11 @@
 #include "board_view/BoardCursor.h"
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
+#include "game_session/Game.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <utility>
 
 BoardNews::BoardNews(CQuorvelView* view) : QObject(view), view(view) {
     InstallBoardAccessible();
@@ -67,14 +69,21 @@ void BoardNews::Compare(const CQuorvelDoc& document, std::size_t at, std::int32_
     if (shown == seen[at]) {
         return;
     }
-    seen[at] = shown;
+    const std::int32_t before = std::exchange(seen[at], shown);
     Notify(static_cast<int>(at), QAccessible::NameChanged);
-    if (shown == 0) {
-        return;
-    }
     const auto columns = static_cast<std::size_t>(seenExtent.columns);
     const auto line = static_cast<std::int32_t>(at / columns);
     const auto column = static_cast<std::int32_t>(at % columns);
+    if (shown == 0) {
+        // A review stepped back: the stone that went is told as the one that came would be.
+        if (document.GetGame().IsReview()) {
+            //: A screen reader's news of a review stepped back: the cell as it was read.
+            status = QCoreApplication::translate("BoardNews", "Back before %1")
+                         .arg(CellName(line, column, before));
+            Notify(static_cast<int>(seen.size()), QAccessible::NameChanged);
+        }
+        return;
+    }
     if (view->Cursor()->Cell() != TableCell{line, column}) {
         //: A screen reader's news of a move: the player, then the cell as it is read.
         status = QCoreApplication::translate("BoardNews", "%1 played %2")

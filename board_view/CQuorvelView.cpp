@@ -3,9 +3,12 @@
 #include "board_view/BoardCursor.h"
 #include "board_view/BoardDrawing.h"
 #include "board_view/BoardNews.h"
+#include "board_view/CoordinateRulers.h"
+#include "board_view/MoveNumbers.h"
 #include "board_view/ViewChoices.h"
 #include "board_view/paint/DrawingContext.h"
 #include "document/CQuorvelDoc.h"
+#include "document_windows/ColorRef.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
 #include "settings/ViewConfig.h"
@@ -32,6 +35,7 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
     });
     news = new BoardNews(this);
     cursor = new BoardCursor(this);
+    rulers = new CoordinateRulers(this);
 }
 
 CQuorvelDoc* CQuorvelView::GetDocument() const {
@@ -144,6 +148,12 @@ void CQuorvelView::paintEvent(QPaintEvent* event) {
         // The context gives the painter back as it found it when it ends.
         board_paint::DrawingContext dc(painter);
         OnDraw(dc);
+    }
+    if (const CQuorvelDoc* document = GetDocument(); document != nullptr &&
+                                                     document->IsGameInProgress() &&
+                                                     ViewChoices::Shared().MoveNumbers()) {
+        DrawMoveNumbers(painter, document->GetGame().Moves(), DrawnConfig().GetSize(),
+                        framework::ToQColor(DrawnConfig().GetLineColor()));
     }
     cursor->Draw(painter);
 }

@@ -16,6 +16,7 @@
 
 class BoardCursor;
 class BoardNews;
+class CoordinateRulers;
 class CQuorvelDoc;
 class Game;
 class ViewConfig;
@@ -97,6 +98,10 @@ public:
     // the board (board_view/BoardNews.h).
     BoardCursor* Cursor() const { return cursor; }
     BoardNews* News() const { return news; }
+    // The margin at the left and the top of the board, for the coordinates
+    // (board_view/CoordinateRulers.h): the board's area moves right and down by it.
+    void SetBoardMargins(int left, int top) { setViewportMargins(left, top, 0, 0); }
+    CoordinateRulers* Rulers() const { return rulers; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -140,6 +145,7 @@ private:
     RepaintObserver repaintObserver;
     BoardNews* news = nullptr;
     BoardCursor* cursor = nullptr;
+    CoordinateRulers* rulers = nullptr;
     // The document point of the click being played, while the game plays it: in a game of
     // two people its stone is repainted around that point rather than its cell.
     std::optional<QPoint> clickPoint;

@@ -13,6 +13,8 @@ QSettings Profile() {
 
 const QString kLastMoveKey = QStringLiteral("View Choices/LastMove");
 const QString kLargeSymbolsKey = QStringLiteral("View Choices/LargeSymbols");
+const QString kMoveNumbersKey = QStringLiteral("View Choices/MoveNumbers");
+const QString kCoordinatesKey = QStringLiteral("View Choices/Coordinates");
 
 } // namespace
 
@@ -33,9 +35,14 @@ void ViewChoices::Load() {
     const QSettings profile = Profile();
     const bool readLastMove = profile.value(kLastMoveKey, true).toBool();
     const bool readLargeSymbols = profile.value(kLargeSymbolsKey, false).toBool();
-    if (readLastMove != lastMove || readLargeSymbols != largeSymbols) {
+    const bool readMoveNumbers = profile.value(kMoveNumbersKey, false).toBool();
+    const bool readCoordinates = profile.value(kCoordinatesKey, false).toBool();
+    if (readLastMove != lastMove || readLargeSymbols != largeSymbols ||
+        readMoveNumbers != moveNumbers || readCoordinates != coordinates) {
         lastMove = readLastMove;
         largeSymbols = readLargeSymbols;
+        moveNumbers = readMoveNumbers;
+        coordinates = readCoordinates;
         emit changed();
     }
 }
@@ -56,8 +63,26 @@ void ViewChoices::SetLargeSymbols(bool on) {
     }
 }
 
+void ViewChoices::SetMoveNumbers(bool on) {
+    if (on != moveNumbers) {
+        moveNumbers = on;
+        Save();
+        emit changed();
+    }
+}
+
+void ViewChoices::SetCoordinates(bool on) {
+    if (on != coordinates) {
+        coordinates = on;
+        Save();
+        emit changed();
+    }
+}
+
 void ViewChoices::Save() const {
     QSettings profile = Profile();
     profile.setValue(kLastMoveKey, lastMove);
     profile.setValue(kLargeSymbolsKey, largeSymbols);
+    profile.setValue(kMoveNumbersKey, moveNumbers);
+    profile.setValue(kCoordinatesKey, coordinates);
 }

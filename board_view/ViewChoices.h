@@ -22,6 +22,12 @@ public:
     bool LargeSymbols() const { return largeSymbols; }
     void SetLastMove(bool on);
     void SetLargeSymbols(bool on);
+    // Each stone's move number in its cell, and the column letters and line numbers beside the
+    // table (board_view/MoveNumbers.h, board_view/CoordinateRulers.h); both off at first.
+    bool MoveNumbers() const { return moveNumbers; }
+    bool Coordinates() const { return coordinates; }
+    void SetMoveNumbers(bool on);
+    void SetCoordinates(bool on);
 
 signals:
     void changed();
@@ -32,4 +38,6 @@ private:
 
     bool lastMove = true;
     bool largeSymbols = false;
+    bool moveNumbers = false;
+    bool coordinates = false;
 };

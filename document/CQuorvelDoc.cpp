@@ -5,10 +5,14 @@
 #include "document_windows/ChildFrame.h"
 #include "document_windows/GameClock.h"
 #include "document_windows/LocalDate.h"
+#include "document_windows/MessageBox.h"
 #include "document_windows/View.h"
 #include "game_session/Game.h"
+#include "game_session/MoveString.h"
+#include "game_session/PsqFormat.h"
 #include "settings/ViewConfig.h"
 
+#include <QDir>
 #include <utility>
 
 namespace {
@@ -69,10 +73,62 @@ void CQuorvelDoc::ApplyBehaviour(std::int32_t behaviour) {
 }
 
 std::string CQuorvelDoc::SaveContent() {
-    return game->Save();
+    return gomocupRecord ? WritePsq(game->Record()) : game->Save();
+}
+
+bool CQuorvelDoc::IsGomocupRecord(const QString& path) {
+    return path.endsWith(".psq", Qt::CaseInsensitive);
+}
+
+bool CQuorvelDoc::OnOpenDocument(const QString& path) {
+    gomocupRecord = IsGomocupRecord(path);
+    filePath = path;
+    return framework::Document::OnOpenDocument(path);
+}
+
+bool CQuorvelDoc::OnSaveDocument(const QString& path) {
+    gomocupRecord = IsGomocupRecord(path);
+    if (gomocupRecord && !game->RecordHoldsEveryStone()) {
+        framework::AppMessageBox(
+            tr("Cannot save \"%1\".\n%2").arg(QDir::toNativeSeparators(path), kWithoutOrder()));
+        return false;
+    }
+    return framework::Document::OnSaveDocument(path);
+}
+
+QString CQuorvelDoc::kWithoutOrder() {
+    return tr("This game was opened from a saved game, which does not keep the order of its "
+              "moves: only a Quorvel file (*.qvg) can hold it.");
+}
+
+void CQuorvelDoc::StartReview(const GameRecord& record, const QString& of) {
+    game->StartReview(record);
+    SetTitle(tr("Review of %1").arg(of));
+}
+
+bool CQuorvelDoc::PasteMoves(framework::View* window, std::string_view text) {
+    const RecordReading reading = ReadMoveString(text, config->GetColumns(), config->GetLines());
+    if (!reading.Ok()) {
+        framework::AppMessageBox(QString::fromStdString(reading.error));
+        return false;
+    }
+    Act(window, [&reading](Game& played) { played.LoadRecord(reading.record); });
+    return true;
 }
 
 bool CQuorvelDoc::LoadContent(std::string_view content) {
+    if (gomocupRecord) {
+        // Refused whole, so that no document opens on part of a record.
+        const RecordReading reading = ReadPsq(content);
+        if (!reading.Ok()) {
+            framework::AppMessageBox(tr("Cannot open \"%1\".\n%2")
+                                         .arg(QDir::toNativeSeparators(filePath),
+                                              QString::fromStdString(reading.error)));
+            return false;
+        }
+        game->LoadRecord(reading.record);
+        return true;
+    }
     // A refused header has been reported; the document still opens, on an emptied table.
     game->Load(content);
     game->ResumeComputerTurn();

@@ -3,6 +3,7 @@
 #include "document_windows/Document.h"
 #include "game_session/ComputerThinker.h"
 #include "game_session/GameEvents.h"
+#include "game_session/GameRecord.h"
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,19 @@ public:
 
     std::string SaveContent() override;
     bool LoadContent(std::string_view content) override;
+    // A file named ".psq" (in any case) is a Gomocup game record, every other a saved game.
+    bool OnOpenDocument(const QString& path) override;
+    bool OnSaveDocument(const QString& path) override;
+    static bool IsGomocupRecord(const QString& path);
+    // Why a game opened from a saved game is not written as moves (Game::RecordHoldsEveryStone).
+    static QString kWithoutOrder();
+
+    // The finished game `record`, read-only, a step at a time; the title says it is a review
+    // of the game of the document titled `of`.
+    void StartReview(const GameRecord& record, const QString& of);
+    // A game of two people from a move string on the configured table; false, after telling
+    // the user why, when the string is refused (nothing changed then).
+    bool PasteMoves(framework::View* window, std::string_view text);
 
 signals:
     // What the game told the document, for every window on it (game_session/GameEvents.h).
@@ -103,4 +117,7 @@ private:
     // After the game, so that it goes first: no answer waits once the game has gone.
     std::unique_ptr<WhenNoModal> whenNoModal;
     framework::View* actingWindow = nullptr;
+    // The file being opened or saved is a Gomocup record, and its name for the messages.
+    bool gomocupRecord = false;
+    QString filePath;
 };

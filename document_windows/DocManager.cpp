@@ -68,6 +68,21 @@ Document* DocManager::OnFileNew() {
     return document;
 }
 
+Document* DocManager::NewDocumentWith(const std::function<bool(Document*)>& setUp) {
+    if (!docTemplate) {
+        return nullptr;
+    }
+    Document* document = docTemplate->CreateNewDocument();
+    AddDocument(document);
+    if (!document->OnNewDocument() || !setUp(document)) {
+        document->OnCloseDocument();
+        return nullptr;
+    }
+    ChildFrame* frame = docTemplate->CreateNewFrame(document, area);
+    docTemplate->InitialUpdateFrame(frame);
+    return document;
+}
+
 void DocManager::OnFileOpen() {
     if (!docTemplate) {
         return;
@@ -150,7 +165,20 @@ bool DocManager::DoSave(Document* document, const QString& path) {
         FileDialog dialog(dialogParent, tr("Save As"), QString(), FileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        // The dialog adds the extension itself, so it also asks before replacing that file.
+        // The type of the file proposed is the one chosen at first; the dialog adds the
+        // extension of the type chosen itself, so it also asks before replacing that file.
+        QMap<QString, QString> suffixes;
+        if (docTemplate) {
+            for (const DocTemplate::FileType& type : docTemplate->FileTypes()) {
+                suffixes.insert(type.filterName,
+                                type.extension.mid(type.extension.startsWith('.') ? 1 : 0));
+                if (!type.extension.isEmpty() &&
+                    proposed.endsWith(type.extension, Qt::CaseInsensitive)) {
+                    dialog.selectNameFilter(type.filterName);
+                }
+            }
+        }
+        dialog.SetFilterSuffixes(suffixes);
         dialog.setDefaultSuffix(extension.startsWith('.') ? extension.mid(1) : extension);
         dialog.selectFile(proposed);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -229,9 +257,16 @@ bool DocManager::CheckReadableFile(const QString& path) const {
 }
 
 QString DocManager::FileFilter() const {
-    const QString filter = docTemplate ? docTemplate->Strings().filterName : QString();
-    const QString all = tr("All Files (*)");
-    return filter.isEmpty() ? all : filter + ";;" + all;
+    QStringList filters;
+    if (docTemplate) {
+        for (const DocTemplate::FileType& type : docTemplate->FileTypes()) {
+            if (!type.filterName.isEmpty()) {
+                filters.append(type.filterName);
+            }
+        }
+    }
+    filters.append(tr("All Files (*)"));
+    return filters.join(";;");
 }
 
 } // namespace framework

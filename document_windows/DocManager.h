@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -38,6 +39,9 @@ public:
     // File New: a new document named "<base>1", "<base>2" ... in its own window. nullptr if
     // the document refused to start.
     Document* OnFileNew();
+    // A new document made ready by `setUp` (which names it) before its window is made, so the
+    // window shows it from the start; nullptr when it refused to start or to be set up.
+    Document* NewDocumentWith(const std::function<bool(Document*)>& setUp);
     // File Open: asks for a file, then opens it as OpenDocumentFile does.
     void OnFileOpen();
     // Opens the file in a new document and window; a file that is already open only gets its
@@ -49,7 +53,8 @@ public:
 
     // File Save: saves to the document's file, or asks for one as Save As does.
     bool OnFileSave(Document* document);
-    // File Save As: asks for a file (".qvg" added to a name without an extension) and saves.
+    // File Save As: asks for a file of one of the document types (the extension of the type
+    // chosen added to a name without one) and saves.
     bool OnFileSaveAs(Document* document);
     // File Close: asks to save changes if modified, then closes the document.
     void OnFileClose(Document* document);

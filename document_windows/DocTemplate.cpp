@@ -21,6 +21,12 @@ DocTemplate::DocTemplate(const ResourceSource& resources, int resourceId, Factor
     : strings(DocumentStrings::Parse(resources.String(resourceId))),
       factories(std::move(factories)), frameIcon(resources.Icon(resourceId)) {}
 
+std::vector<DocTemplate::FileType> DocTemplate::FileTypes() const {
+    std::vector<FileType> types{{strings.filterName, strings.extension}};
+    types.insert(types.end(), fileTypes.begin(), fileTypes.end());
+    return types;
+}
+
 Document* DocTemplate::CreateNewDocument() {
     Document* document = factories.document();
     document->docTemplate = this;

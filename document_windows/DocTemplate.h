@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 class QMdiArea;
 class QWidget;
@@ -62,6 +63,15 @@ public:
 
     const DocumentStrings& Strings() const { return strings; }
 
+    // A kind of file the documents also open and save, besides the template's own.
+    struct FileType {
+        QString filterName; // "Gomocup game (*.psq)"
+        QString extension;  // with its dot: ".psq"
+    };
+    void AddFileType(FileType type) { fileTypes.push_back(std::move(type)); }
+    // The template's own type first, then the others in the order they were added.
+    std::vector<FileType> FileTypes() const;
+
     // A new document of this type (not yet initialised by OnNewDocument or OnOpenDocument).
     Document* CreateNewDocument();
     // A new child frame with a new view on the document, added to the area but not shown yet.
@@ -73,6 +83,7 @@ private:
     DocumentStrings strings;
     Factories factories;
     QIcon frameIcon;
+    std::vector<FileType> fileTypes;
 };
 
 } // namespace framework

@@ -15,6 +15,10 @@ QString FileDialog::ChosenPath() const {
 }
 
 void FileDialog::accept() {
+    if (const auto suffix = filterSuffixes.constFind(selectedNameFilter());
+        suffix != filterSuffixes.constEnd()) {
+        setDefaultSuffix(*suffix);
+    }
     const QStringList files = selectedFiles();
     if (files.size() == 1) {
         const QString chosen = ChosenPath();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QMap>
+#include <QString>
+#include <utility>
 
 namespace framework {
 
@@ -14,9 +17,18 @@ public:
 
     // The file chosen, in the bytes the file system holds.
     QString ChosenPath() const;
+    // The extension (without its dot) a save adds to a bare name, for each name filter: the
+    // filter chosen when the user accepts decides, so that the dialog adds that type's
+    // extension and asks before replacing that file.
+    void SetFilterSuffixes(QMap<QString, QString> suffixes) {
+        filterSuffixes = std::move(suffixes);
+    }
 
 protected:
     void accept() override;
+
+private:
+    QMap<QString, QString> filterSuffixes;
 };
 
 } // namespace framework

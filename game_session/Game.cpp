@@ -7,6 +7,7 @@
 #include "settings/Behaviour.h"
 #include "settings/ViewConfig.h"
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -66,10 +67,27 @@ TableTest Game::TestTable() {
 }
 
 void Game::PlaceStone(TableCell cell, std::int32_t symbol, bool byComputer) {
-    const Move move{cell, symbol, byComputer};
+    // A new move: what was taken back can no longer be played again.
+    redoMoves.clear();
+    const std::int64_t taken = std::int64_t{clock()} - lastMoveTicks;
+    PlaceTimedStone({cell, symbol, byComputer},
+                    static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                        taken, 0, std::numeric_limits<std::int32_t>::max())));
+}
+
+void Game::PlaceTimedStone(const Move& move, std::int32_t time) {
     moves.push_back(move);
+    moveTimes.push_back(time);
+    lastMoveTicks = clock();
     PositionChanged();
     Tell([&move](GameListener& listener) { listener.OnStonePlaced(move); });
+}
+
+void Game::ClearMoves() {
+    moves.clear();
+    moveTimes.clear();
+    redoMoves.clear();
+    lastMoveTicks = clock();
 }
 
 void Game::PlaySingle(TableCell cell) {
@@ -179,6 +197,10 @@ void Game::OnComputerAnswer(std::uint64_t askedAt, std::optional<TableCell> cell
 }
 
 bool Game::RefuseDuringGame() {
+    // A review shows a finished game: nothing is played on it.
+    if (review) {
+        return true;
+    }
     if (!state.IsGameInProgress()) {
         return false;
     }
@@ -196,6 +218,10 @@ void Game::CopySymbols() {
 }
 
 void Game::FitTableToConfig() {
+    // A review keeps the table of the game it shows.
+    if (review) {
+        return;
+    }
     board->SetColumns(config.GetColumns());
     board->SetLines(config.GetLines());
 }
@@ -204,7 +230,7 @@ void Game::StartGame(GameMode mode) {
     state.mode = mode;
     state.gameAborted = false;
     state.gameOver = false;
-    moves.clear();
+    ClearMoves();
     PositionChanged();
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     state.player1Moves = 0;
@@ -253,7 +279,7 @@ void Game::OnMultiplayer() {
 }
 
 void Game::OnAbort() {
-    if (!state.IsGameInProgress() || resultsPending) {
+    if (!state.IsGameInProgress() || resultsPending || review) {
         return;
     }
     StopThinking();
@@ -280,7 +306,7 @@ void Game::ResetTable() {
     players.sides = {};
     computer.ResetWorkArea();
     state.computerTurn = false;
-    moves.clear();
+    ClearMoves();
     PositionChanged();
 }
 
@@ -308,7 +334,7 @@ bool Game::Load(std::string_view bytes) {
     state = saved.state;
     computer.ResetWorkArea();
     computer.SetBehaviour(saved.behaviour);
-    moves.clear();
+    ClearMoves();
     // Even after a refused header the document opens, with the emptied table.
     state.gameAborted = false;
     state.gameOver = false;

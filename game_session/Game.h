@@ -2,6 +2,7 @@
 
 #include "computer_player/ComputerPlayer.h"
 #include "game_session/GameEvents.h"
+#include "game_session/GameRecord.h"
 #include "game_session/GameState.h"
 #include "game_session/Players.h"
 #include "game_table/GameTable.h"
@@ -82,6 +83,10 @@ public:
     // game started can be taken back (a game opened from a file holds no order of moves).
     bool CanTakeBack() const;
     void TakeBack();
+    // Redo: the moves taken back are played again, in a single game the human's move with the
+    // computer's answer, in a double game one move, until another move is played.
+    bool CanRedo() const;
+    void Redo();
     // A human is to move: a single or double game is being played, not over (nor its
     // results shown), and the computer is not thinking. Player 1 is the human of a single game.
     bool HumanToMove() const;
@@ -114,12 +119,40 @@ public:
 
     std::int32_t ClockNow() const { return clock(); }
 
+    // The game as its moves in order, each with its symbol and the milliseconds it took, on
+    // the table's size (in a review, the whole game reviewed).
+    GameRecord Record() const;
+    // Every stone on the table is one of the moves: false for a game opened from a saved game,
+    // whose stones came without their order, so that a record of it would lose them.
+    bool RecordHoldsEveryStone() const;
+    // A game of two people from a record, on the record's table: its stones placed in order,
+    // player 1 first, the sides alternating; the game goes on with the side after the last
+    // move, and its time continues from the moves' times.
+    void LoadRecord(const GameRecord& record);
+    // The game that ended last on this table (by a five, a full table or Abort), kept after
+    // its results were closed and its table emptied.
+    const std::optional<GameRecord>& LastFinished() const { return lastFinished; }
+
+    // A review of a finished game: the table shows its first `step` moves, starting on the
+    // last, as a game of two people that is over; no move is played or taken back on it, and
+    // no command starts or aborts a game.
+    void StartReview(const GameRecord& finished);
+    bool IsReview() const { return review.has_value(); }
+    std::int32_t ReviewStep() const { return static_cast<std::int32_t>(moves.size()); }
+    std::int32_t ReviewLength() const;
+    // Steps to the table after `step` moves (clamped to the game), a stone at a time.
+    void ReviewTo(std::int32_t step);
+
 private:
     void PlaySingle(TableCell cell);
     void PlayDouble(TableCell cell);
     // Tests the table for a five of either side and for its end; an end sets gameOver.
     TableTest TestTable();
     void PlaceStone(TableCell cell, std::int32_t symbol, bool byComputer);
+    // A stone placed on the board and in the list, the time it took given.
+    void PlaceTimedStone(const Move& move, std::int32_t time);
+    // No moves, none to redo; the next move's time counts from now.
+    void ClearMoves();
     void RemoveLastStone();
     void PlayComputerMove();
     // Starts the computer's move apart when a thinker takes it; false when it is to be played
@@ -174,6 +207,17 @@ private:
     Players players;
     GameState state;
     std::vector<Move> moves;
+    // The milliseconds each of `moves` took, and the clock when the last was placed.
+    std::vector<std::int32_t> moveTimes;
+    std::int32_t lastMoveTicks = 0;
+    // The moves taken back, the last taken back at the end, with their times.
+    struct TakenBack {
+        Move move;
+        std::int32_t time = 0;
+    };
+    std::vector<TakenBack> redoMoves;
+    std::optional<GameRecord> lastFinished;
+    std::optional<GameRecord> review;
     std::vector<GameListener*> listeners;
     ComputerThinker* thinker = nullptr;
     // Counts the changes of the position, so that an answer can tell it is for this one.

@@ -71,6 +71,7 @@ void Game::EndAbortedGame() {
 void Game::TellResults(const ResultRows& rows) {
     // Raised before the telling: the window may close the results before it returns.
     resultsPending = true;
+    lastFinished = Record();
     Tell([&rows](GameListener& listener) { listener.OnGameEnded(rows); });
 }
 

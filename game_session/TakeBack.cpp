@@ -8,6 +8,10 @@
 
 namespace {
 
+void Increment(std::int32_t& counter) {
+    counter = Incremented(counter);
+}
+
 void Decrement(std::int32_t& counter) {
     if (counter > 0) {
         --counter;
@@ -17,7 +21,7 @@ void Decrement(std::int32_t& counter) {
 } // namespace
 
 bool Game::CanTakeBack() const {
-    if (resultsPending) {
+    if (resultsPending || review) {
         return false;
     }
     if (state.mode == GameMode::Single) {
@@ -30,6 +34,8 @@ bool Game::CanTakeBack() const {
 void Game::RemoveLastStone() {
     const Move move = moves.back();
     moves.pop_back();
+    redoMoves.push_back({move, moveTimes.back()});
+    moveTimes.pop_back();
     board->Remove(move.cell.line, move.cell.column);
     PositionChanged();
     if (move.byComputer ||
@@ -63,6 +69,44 @@ void Game::TakeBack() {
         state.computerTurn = moves.empty() ? !state.player1Next : true;
     }
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
+}
+
+bool Game::CanRedo() const {
+    return !redoMoves.empty() && HumanToMove() &&
+           (state.mode == GameMode::Single ? !redoMoves.back().move.byComputer : true);
+}
+
+void Game::Redo() {
+    if (!CanRedo()) {
+        return;
+    }
+    const auto replay = [this] {
+        const TakenBack taken = redoMoves.back();
+        redoMoves.pop_back();
+        const Move& move = taken.move;
+        board->Place(move.cell.line, move.cell.column, move.symbol);
+        Increment(move.byComputer || (state.mode == GameMode::Double && !state.player1Next)
+                      ? state.player2Moves
+                      : state.player1Moves);
+        PlaceTimedStone(move, taken.time);
+    };
+    if (state.mode == GameMode::Single) {
+        // The human's move, then the computer's answer as it was played.
+        replay();
+        while (!redoMoves.empty() && redoMoves.back().move.byComputer) {
+            replay();
+        }
+        state.computerTurn = false;
+    } else {
+        replay();
+        state.player1Next = !state.player1Next;
+        state.computerTurn = true;
+    }
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
+    const TableTest test = TestTable();
+    if (state.gameOver) {
+        EndGame(test);
+    }
 }
 
 bool Game::HumanToMove() const {

@@ -193,6 +193,7 @@ void Actions::MakeActions() {
 
     // Gray until the list has entries, which then take its place.
     recentFile->setEnabled(false);
+    MakeRecordActions();
 }
 
 void Actions::MakeMenus() {
@@ -210,10 +211,11 @@ void Actions::MakeMenus() {
                appExit}),
         Popup(frame, tr("&View"),
               {viewToolBar, viewStatusBar, nullptr, viewStatistics, nullptr, viewLastMove,
-               viewLargeSymbols}),
+               viewLargeSymbols, nullptr, viewMoveNumbers, viewCoordinates}),
         Popup(frame, tr("Play"),
               {playSingle, playDouble, playMultiplayer, nullptr, playAbort, nullptr, playTakeBack,
-               playHint}),
+               playHint, nullptr, playRedo, nullptr, playCopyMoves, playPasteMoves, nullptr,
+               playReview, reviewBack, reviewForward, reviewFirst, reviewLast}),
         Popup(frame, tr("&Settings"), {settingsPlayers, settingsTable, settingsBehaviour}),
         window,
         help,
@@ -310,6 +312,8 @@ void Actions::Connect() {
     connect(windowTile, &QAction::triggered, frame.MdiArea(), &QMdiArea::tileSubWindows);
     connect(windowArrange, &QAction::triggered, &frame, &CMainFrame::ArrangeIcons);
 
+    ConnectRecordActions();
+
     connect(helpTopics, &QAction::triggered, &frame, &CMainFrame::OnHelpFinder);
     connect(appAbout, &QAction::triggered, &frame, &CMainFrame::OnAppAbout);
     connect(help, &QAction::triggered, &frame, &CMainFrame::OnHelp);
@@ -353,6 +357,7 @@ void Actions::Update() {
     viewStatusBar->setChecked(!frame.statusBar()->isHidden());
     viewLastMove->setChecked(ViewChoices::Shared().LastMove());
     viewLargeSymbols->setChecked(ViewChoices::Shared().LargeSymbols());
+    UpdateRecordActions();
 }
 
 QList<QAction*> Actions::All() const {
@@ -361,5 +366,7 @@ QList<QAction*> Actions::All() const {
             viewLastMove,      viewLargeSymbols, playSingle,    playDouble,      playMultiplayer,
             playAbort,         playTakeBack,     playHint,      settingsPlayers, settingsTable,
             settingsBehaviour, windowNew,        windowCascade, windowTile,      windowArrange,
-            helpTopics,        appAbout,         help,          contextHelp,     quit};
+            helpTopics,        appAbout,         help,          contextHelp,     quit,
+            viewMoveNumbers,   viewCoordinates,  playRedo,      playCopyMoves,   playPasteMoves,
+            playReview,        reviewBack,       reviewForward, reviewFirst,     reviewLast};
 }

@@ -49,6 +49,9 @@ public:
     QAction* viewStatistics = nullptr;
     QAction* viewLastMove = nullptr;
     QAction* viewLargeSymbols = nullptr;
+    // Check items kept in the view choices (shell/RecordActions.cpp).
+    QAction* viewMoveNumbers = nullptr;
+    QAction* viewCoordinates = nullptr;
 
     QAction* playSingle = nullptr;
     QAction* playDouble = nullptr;
@@ -56,6 +59,16 @@ public:
     QAction* playAbort = nullptr;
     QAction* playTakeBack = nullptr;
     QAction* playHint = nullptr;
+    // The game as a record (shell/RecordActions.cpp): redo, the move string on the clipboard,
+    // and the review of the finished game with its steps.
+    QAction* playRedo = nullptr;
+    QAction* playCopyMoves = nullptr;
+    QAction* playPasteMoves = nullptr;
+    QAction* playReview = nullptr;
+    QAction* reviewBack = nullptr;
+    QAction* reviewForward = nullptr;
+    QAction* reviewFirst = nullptr;
+    QAction* reviewLast = nullptr;
 
     QAction* settingsPlayers = nullptr;
     QAction* settingsTable = nullptr;
@@ -77,6 +90,9 @@ public:
 
 private:
     void MakeActions();
+    void MakeRecordActions();
+    void ConnectRecordActions();
+    void UpdateRecordActions();
     void MakeMenus();
     void MakeToolBar();
     void Connect();

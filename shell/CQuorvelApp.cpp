@@ -2,6 +2,7 @@
 
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
+#include "document_windows/ChildFrame.h"
 #include "document_windows/DocTemplate.h"
 #include "document_windows/MessageBox.h"
 #include "resources/Images.h"
@@ -30,7 +31,7 @@ CQuorvelApp::~CQuorvelApp() {
     InstallMessageSink(nullptr);
 }
 
-bool CQuorvelApp::InitInstance(const QStringList& arguments) {
+bool CQuorvelApp::InitInstance(const QStringList& arguments, const std::optional<QString>& moves) {
     InstallMessageSink(&messageSink);
 
     mainFrame = std::make_unique<CMainFrame>();
@@ -44,18 +45,29 @@ bool CQuorvelApp::InitInstance(const QStringList& arguments) {
     factories.document = [history = mainFrame->GetHistory()]() -> framework::Document* {
         return new CQuorvelDoc(history);
     };
-    documents.SetDocTemplate(std::make_unique<framework::DocTemplate>(
-        resources::ProgramResources(), resources::IDR_QUORVTYPE, std::move(factories)));
+    auto docTemplate = std::make_unique<framework::DocTemplate>(
+        resources::ProgramResources(), resources::IDR_QUORVTYPE, std::move(factories));
+    docTemplate->AddFileType({QObject::tr("Gomocup game (*.psq)"), ".psq"});
+    documents.SetDocTemplate(std::move(docTemplate));
 
     // Only a convenience for the desktop: whatever fails here, the game starts.
     DesktopRegistration(QCoreApplication::applicationFilePath()).RegisterForUser();
 
     const QStringList files = arguments.mid(1);
-    if (files.isEmpty() && documents.OnFileNew() == nullptr) {
+    if (files.isEmpty() && !moves && documents.OnFileNew() == nullptr) {
         return false;
     }
     for (const QString& file : files) {
         if (documents.OpenDocumentFile(file) == nullptr) {
+            return false;
+        }
+    }
+    if (moves) {
+        auto* document = qobject_cast<CQuorvelDoc*>(documents.OnFileNew());
+        const QList<framework::ChildFrame*> frames =
+            document != nullptr ? document->GetFrames() : QList<framework::ChildFrame*>{};
+        if (frames.isEmpty() ||
+            !document->PasteMoves(frames.first()->GetActiveView(), moves->toStdString())) {
             return false;
         }
     }

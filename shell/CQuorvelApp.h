@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class CMainFrame;
 
@@ -23,7 +24,9 @@ public:
     // document, or each saved game named after the program's name in `arguments`, in order;
     // the main window shown maximized. False when the program must end instead: the main
     // window could not be made, or a file could not be opened (the user has been told why).
-    bool InitInstance(const QStringList& arguments);
+    // With `moves`, a game of two people is started from that move string in a new document
+    // after the files (a string refused is told, and the program ends).
+    bool InitInstance(const QStringList& arguments, const std::optional<QString>& moves = {});
 
     CMainFrame* MainFrame() const { return mainFrame.get(); }
 

@@ -16,6 +16,8 @@ struct QuorvelCommandLine {
     // --write-default-data DIR: the folder in which to write the files that the game writes on
     // its defaults, where they are missing, before the program ends.
     std::optional<std::string> defaultDataFolder;
+    // --moves STRING: a game of two people to start from the move string.
+    std::optional<std::string> moves;
 
     static QuorvelCommandLine Read(int argc, const char* const* argv);
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QTranslator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments{argv[0]};
     arguments.insert(arguments.end(), commandLine.files.begin(), commandLine.files.end());
     CQuorvelApp quorvel;
-    if (!quorvel.InitInstance(framework::ArgumentsFromNative(arguments))) {
+    std::optional<QString> moves;
+    if (commandLine.moves) {
+        moves = QString::fromStdString(*commandLine.moves);
+    }
+    if (!quorvel.InitInstance(framework::ArgumentsFromNative(arguments), moves)) {
         return 1;
     }
     return QApplication::exec();

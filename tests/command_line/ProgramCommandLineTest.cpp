@@ -121,6 +121,11 @@ TEST(ProgramCommandLine, AnswersWithoutADisplayAndTellsFaultsInOneLine) {
          2,
          "",
          "quorvel: option '--version' takes no value; see 'quorvel --help'\n"},
+        {QUORVEL_PATH,
+         {"--moves"},
+         2,
+         "",
+         "quorvel: option '--moves' needs a value; see 'quorvel --help'\n"},
         {QUORVEL_ENGINE_PATH, {"--help"}, 0, "Usage: quorvel-engine [OPTION]...\n", ""},
         {QUORVEL_ENGINE_PATH, {"--version"}, 0, "quorvel-engine 4.0\n", ""},
         {QUORVEL_ENGINE_PATH, {"--behaviour", "3"}, 0, "", ""},
@@ -153,7 +158,8 @@ TEST(ProgramCommandLine, AnswersWithoutADisplayAndTellsFaultsInOneLine) {
 
 TEST(ProgramCommandLine, TheHelpDescribesEveryOption) {
     const Outcome quorvel = RunProgram(QUORVEL_PATH, {"--help"});
-    for (const char* word : {"--help", "--version", "--", "quorvel.ini", "history.nfo"}) {
+    for (const char* word :
+         {"--help", "--version", "--moves STRING", "--", ".psq", "quorvel.ini", "history.nfo"}) {
         EXPECT_NE(quorvel.out.find(word), std::string::npos) << word;
     }
     EXPECT_NE(RunProgram(QUORVEL_ENGINE_PATH, {"--help"}).out.find("--behaviour N"),

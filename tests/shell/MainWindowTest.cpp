@@ -112,11 +112,14 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
                            "Save &As...", "-", "Recent File (gray)", "-", "E&xit"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(1)),
               (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-",
-                           "&Last Move", "La&rge Symbols"}));
+                           "&Last Move", "La&rge Symbols", "-", "Move &Numbers", "&Coordinates"}));
     EXPECT_EQ(
         Items(Frame()->GetSubMenu(2)),
         (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)", "-",
-                     "&Take Back\tCtrl+Z (gray)", "&Hint\tF6 (gray)"}));
+                     "&Take Back\tCtrl+Z (gray)", "&Hint\tF6 (gray)", "-", "&Redo\tCtrl+Y (gray)",
+                     "-", "&Copy Moves (gray)", "&Paste Moves", "-", "Re&view Last Game (gray)",
+                     "Step &Back\tAlt+Left (gray)", "Step &Forward\tAlt+Right (gray)",
+                     "First M&ove\tAlt+Home (gray)", "Final Pos&ition\tAlt+End (gray)"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(3)),
               (QStringList{"&Players\tCtrl+P", "&Table\tCtrl+T", "CPU &behavior\tCtrl+B"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(5)),
