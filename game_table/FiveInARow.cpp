@@ -84,6 +84,9 @@ FiveSpot GameTable::FirstWinningRowOf(std::int32_t symbol) const {
 }
 
 void GameTable::SetRule(const RuleOfGame& newRule) {
+    if (newRule == rule) {
+        return;
+    }
     rule = newRule;
     ForgetEndTest();
 }
