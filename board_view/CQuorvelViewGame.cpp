@@ -2,14 +2,18 @@
 // to the document's game, and the view turns what the game tells into repaints.
 #include "board_view/BoardGeometry.h"
 #include "board_view/CQuorvelView.h"
+#include "board_view/ViewChoices.h"
 #include "dialogs/CResultsDlg.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
+#include "shell/framework/CoreText.h"
 #include "shell/framework/MessageBox.h"
 
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QRect>
+#include <QStatusBar>
 #include <algorithm>
 
 void CQuorvelView::RunGameCommand(void (Game::*command)()) {
@@ -18,12 +22,23 @@ void CQuorvelView::RunGameCommand(void (Game::*command)()) {
     }
 }
 
+// A game starts with the rule chosen last in Settings > Rules.
 void CQuorvelView::OnSingle() {
-    RunGameCommand(&Game::OnSingle);
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->Act(this, [](Game& game) {
+            game.SetRuleOfNextGames(ViewChoices::Shared().GameRule());
+            game.OnSingle();
+        });
+    }
 }
 
 void CQuorvelView::OnDouble() {
-    RunGameCommand(&Game::OnDouble);
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->Act(this, [](Game& game) {
+            game.SetRuleOfNextGames(ViewChoices::Shared().GameRule());
+            game.OnDouble();
+        });
+    }
 }
 
 void CQuorvelView::OnMultiplayer() {
@@ -37,6 +52,11 @@ void CQuorvelView::ConnectGameReports(CQuorvelDoc& document) {
                     ShowMessage(message);
                 }
             });
+    connect(&document, &CQuorvelDoc::moveRefused, this, [this](framework::View* window, TableCell) {
+        if (window == this) {
+            ShowInStatusBar(framework::CoreText(kForbiddenCellText));
+        }
+    });
     connect(&document, &CQuorvelDoc::resultsToShow, this,
             [this](framework::View* window, const ResultRows& rows) {
                 if (window == this) {
@@ -130,6 +150,12 @@ void CQuorvelView::RepaintDocumentRect(std::int64_t left, std::int64_t top, std:
     };
     Repaint(QRect(QPoint(clamp(left - scroll.x()), clamp(top - scroll.y())),
                   QPoint(clamp(right - scroll.x()) - 1, clamp(bottom - scroll.y()) - 1)));
+}
+
+void CQuorvelView::ShowInStatusBar(const QString& text) {
+    if (auto* frame = qobject_cast<QMainWindow*>(window())) {
+        frame->statusBar()->showMessage(text, kStatusTextMs);
+    }
 }
 
 void CQuorvelView::ShowMessage(SessionMessage message) {

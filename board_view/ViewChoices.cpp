@@ -13,6 +13,16 @@ QSettings Profile() {
 
 const QString kLastMoveKey = QStringLiteral("View Choices/LastMove");
 const QString kLargeSymbolsKey = QStringLiteral("View Choices/LargeSymbols");
+const QString kForbiddenCellsKey = QStringLiteral("View Choices/ForbiddenCells");
+// 0 free-style, 1 standard, 2 renju, 3 caro.
+const QString kRuleKey = QStringLiteral("View Choices/Rule");
+
+Rule RuleOfStored(const QVariant& value) {
+    bool number = false;
+    const int code = value.toInt(&number);
+    return number && code >= 0 && code <= static_cast<int>(Rule::Caro) ? static_cast<Rule>(code)
+                                                                       : Rule::FreeStyle;
+}
 
 } // namespace
 
@@ -33,9 +43,14 @@ void ViewChoices::Load() {
     const QSettings profile = Profile();
     const bool readLastMove = profile.value(kLastMoveKey, true).toBool();
     const bool readLargeSymbols = profile.value(kLargeSymbolsKey, false).toBool();
-    if (readLastMove != lastMove || readLargeSymbols != largeSymbols) {
+    const bool readForbiddenCells = profile.value(kForbiddenCellsKey, true).toBool();
+    const Rule readRule = RuleOfStored(profile.value(kRuleKey, 0));
+    if (readLastMove != lastMove || readLargeSymbols != largeSymbols ||
+        readForbiddenCells != forbiddenCells || readRule != gameRule) {
         lastMove = readLastMove;
         largeSymbols = readLargeSymbols;
+        forbiddenCells = readForbiddenCells;
+        gameRule = readRule;
         emit changed();
     }
 }
@@ -56,8 +71,26 @@ void ViewChoices::SetLargeSymbols(bool on) {
     }
 }
 
+void ViewChoices::SetForbiddenCells(bool on) {
+    if (on != forbiddenCells) {
+        forbiddenCells = on;
+        Save();
+        emit changed();
+    }
+}
+
+void ViewChoices::SetGameRule(Rule rule) {
+    if (rule != gameRule) {
+        gameRule = rule;
+        Save();
+        emit changed();
+    }
+}
+
 void ViewChoices::Save() const {
     QSettings profile = Profile();
     profile.setValue(kLastMoveKey, lastMove);
     profile.setValue(kLargeSymbolsKey, largeSymbols);
+    profile.setValue(kForbiddenCellsKey, forbiddenCells);
+    profile.setValue(kRuleKey, static_cast<int>(gameRule));
 }

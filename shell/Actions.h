@@ -49,6 +49,7 @@ public:
     QAction* viewStatistics = nullptr;
     QAction* viewLastMove = nullptr;
     QAction* viewLargeSymbols = nullptr;
+    QAction* viewForbiddenCells = nullptr;
 
     QAction* playSingle = nullptr;
     QAction* playDouble = nullptr;
@@ -60,6 +61,7 @@ public:
     QAction* settingsPlayers = nullptr;
     QAction* settingsTable = nullptr;
     QAction* settingsBehaviour = nullptr;
+    QAction* settingsRules = nullptr;
 
     QAction* windowNew = nullptr;
     QAction* windowCascade = nullptr;

@@ -112,13 +112,14 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
                            "Save &As...", "-", "Recent File (gray)", "-", "E&xit"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(1)),
               (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-",
-                           "&Last Move", "La&rge Symbols"}));
+                           "&Last Move", "La&rge Symbols", "&Forbidden Cells"}));
     EXPECT_EQ(
         Items(Frame()->GetSubMenu(2)),
         (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)", "-",
                      "&Take Back\tCtrl+Z (gray)", "&Hint\tF6 (gray)"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(3)),
-              (QStringList{"&Players\tCtrl+P", "&Table\tCtrl+T", "CPU &behavior\tCtrl+B"}));
+              (QStringList{"&Players\tCtrl+P", "&Table\tCtrl+T", "CPU &behavior\tCtrl+B", "-",
+                           "&Rules\tCtrl+R"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(5)),
               (QStringList{"&Help Topics", "-", "&About Quorvel..."}));
 
