@@ -3,6 +3,7 @@
 #include "computer_player/MasterComputerMove.h"
 #include "game_table/GameTable.h"
 #include "game_table/RuleFives.h"
+#include "settings/Behaviour.h"
 
 namespace {
 
@@ -75,9 +76,11 @@ TableCell ChooseMoveUnderRule(GameTable& board, ComputerPlayer& player, Sides si
         player.TakeCell(*forced);
         return *forced;
     }
-    // Code 3 occupies a cell for neither side: no analysis proposes it and Master's board
-    // reads it as blocked.
-    const std::vector<TableCell> forbidden = ForbiddenCellsOf(board, sides.symbol2);
+    // Master bars the cells from its answer (MasterBoardUnderRule). For the analyses code 3
+    // occupies a cell for neither side, so that none proposes it.
+    const std::vector<TableCell> forbidden = BehaviourOf(player.GetBehaviour()) == Behaviour::Master
+                                                 ? std::vector<TableCell>{}
+                                                 : ForbiddenCellsOf(board, sides.symbol2);
     for (const TableCell& cell : forbidden) {
         board.Place(cell.line, cell.column, 3);
     }
@@ -91,8 +94,7 @@ TableCell ChooseMoveUnderRule(GameTable& board, ComputerPlayer& player, Sides si
 master::MasterBoard MasterBoardUnderRule(const GameTable& table, std::int32_t symbol) {
     master::MasterBoard board = MasterBoardOf(table);
     for (const TableCell& cell : ForbiddenCellsOf(table, symbol)) {
-        board.cells[static_cast<std::size_t>(cell.line) * static_cast<std::size_t>(board.columns) +
-                    static_cast<std::size_t>(cell.column)] = 3;
+        board.barred.push_back({cell.line, cell.column});
     }
     return board;
 }

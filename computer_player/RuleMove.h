@@ -12,7 +12,7 @@ class GameTable;
 // The computer's move under the table's rule. The analyses and Master's search read rows as
 // free-style does; the rule is kept around them: a cell that wins or stops a win under the
 // rule is taken first, and the cells the rule forbids to the mover are taken out of the
-// choice (seen as cells of neither side). Under free-style nothing here changes a move.
+// choice. Under free-style nothing here changes a move.
 
 // The empty cells forbidden to `symbol` (renju's first player only), line by line.
 std::vector<TableCell> ForbiddenCellsOf(const GameTable& table, std::int32_t symbol);
@@ -25,5 +25,5 @@ std::optional<TableCell> RuleForcedCell(const GameTable& table, std::int32_t sym
 // The player's ChooseMove for symbol2 with the rule kept; the board is left as it was.
 TableCell ChooseMoveUnderRule(GameTable& board, ComputerPlayer& player, Sides sides);
 
-// MasterBoardOf, with the cells forbidden to `symbol` given as cells of neither side.
+// MasterBoardOf, with the cells forbidden to `symbol` barred from Master's answer.
 master::MasterBoard MasterBoardUnderRule(const GameTable& table, std::int32_t symbol);

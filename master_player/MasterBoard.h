@@ -8,12 +8,6 @@ namespace master {
 // A table as the master player reads it, filled by the caller: its dimensions and its cells
 // line by line, `cells[line * columns + column]`. 0 is an empty cell, 1 and 2 the two sides'
 // stones; any other code occupies the cell for neither side.
-struct MasterBoard {
-    std::int32_t columns = 0;
-    std::int32_t lines = 0;
-    std::vector<std::int8_t> cells;
-};
-
 // A cell of the table; line -1 and column -1 when there is none.
 struct MasterMove {
     std::int32_t line = -1;
@@ -21,6 +15,15 @@ struct MasterMove {
 
     bool IsCell() const { return line >= 0 && column >= 0; }
     friend bool operator==(const MasterMove&, const MasterMove&) = default;
+};
+
+struct MasterBoard {
+    std::int32_t columns = 0;
+    std::int32_t lines = 0;
+    std::vector<std::int8_t> cells;
+    // Empty cells the side to move may not take (the rule's forbidden cells): never its
+    // answer, though the search reads them as empty, as the other side may take them.
+    std::vector<MasterMove> barred;
 };
 
 } // namespace master
