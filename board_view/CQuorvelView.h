@@ -153,4 +153,7 @@ private:
     std::int32_t hintSymbol = 0;
     std::optional<MarkedCell> shownLastMove;
     std::optional<MarkedCell> shownHint;
+    // The forbidden cells marked now, worked out when the game changes.
+    std::vector<MarkedCell> forbidden;
+    std::int32_t forbiddenSymbol = 0;
 };

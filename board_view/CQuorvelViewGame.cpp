@@ -52,6 +52,9 @@ void CQuorvelView::ConnectGameReports(CQuorvelDoc& document) {
                     ShowMessage(message);
                 }
             });
+    // The forbidden cells follow the side to move, which passes after a stone is announced:
+    // they are worked out again once the event that placed it is over.
+    connect(&document, &framework::Document::commandStatesChanged, this, [this] { UpdateMarks(); });
     connect(&document, &CQuorvelDoc::moveRefused, this, [this](framework::View* window, TableCell) {
         if (window == this) {
             ShowInStatusBar(framework::CoreText(kForbiddenCellText));

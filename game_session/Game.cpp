@@ -91,6 +91,14 @@ bool Game::IsForbiddenToMover(TableCell cell) const {
            board->IsForbiddenToFirst(cell.line, cell.column);
 }
 
+std::vector<TableCell> Game::ForbiddenToMover() const {
+    if (!HumanToMove()) {
+        return {};
+    }
+    return ForbiddenCellsOf(*board,
+                            Player1ToMove() ? players.sides.symbol1 : players.sides.symbol2);
+}
+
 void Game::TakeRule(std::int32_t firstSymbol) {
     board->SetRule({nextRule, firstSymbol});
 }

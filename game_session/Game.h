@@ -108,6 +108,9 @@ public:
     const RuleOfGame& GameRule() const { return board->GetRule(); }
     // Whether the rule forbids the cell to the side to move now (renju's first player).
     bool IsForbiddenToMover(TableCell cell) const;
+    // Every cell the rule forbids to the human to move now, line by line; none while the
+    // computer thinks or no human is to move.
+    std::vector<TableCell> ForbiddenToMover() const;
 
     // The saved game of the table as it stands, with the time played up to now.
     std::string Save();
