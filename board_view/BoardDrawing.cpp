@@ -199,6 +199,20 @@ void DrawHintMark(board_paint::DrawingContext& dc, TableCell cell, Coordinate si
     dc.FillRect(left, top, left + side, top + side, colour);
 }
 
+// A small diagonal cross, one pixel thick, three tenths of the cell wide in its middle: the
+// cell forbidden to the first player under renju.
+void DrawForbiddenMark(board_paint::DrawingContext& dc, TableCell cell, Coordinate size,
+                       framework::ColorRef colour) {
+    const QRect inside = CellInside(cell.line, cell.column, size);
+    const int side = static_cast<int>(std::max<Coordinate>(3, size * 3 / 10));
+    const int left = inside.left() + (inside.width() - side) / 2;
+    const int top = inside.top() + (inside.height() - side) / 2;
+    for (int k = 0; k < side; ++k) {
+        dc.FillRect(left + k, top + k, left + k + 1, top + k + 1, colour);
+        dc.FillRect(left + side - 1 - k, top + k, left + side - k, top + k + 1, colour);
+    }
+}
+
 // The background over the maximized extent and the grid on it. `xs` is room for the columns'
 // places, kept from band to band.
 void DrawGrid(board_paint::DrawingContext& dc, Coordinate columns, Coordinate lines,
@@ -323,6 +337,9 @@ void DrawUnderSymbols(board_paint::DrawingContext& dc, const GameTable& table,
     if (marks.hint) {
         DrawHintMark(dc, *marks.hint, size, marks.hintColour);
     }
+    for (const TableCell cell : marks.forbidden) {
+        DrawForbiddenMark(dc, cell, size, marks.forbiddenColour);
+    }
 }
 
 namespace {
@@ -373,6 +390,16 @@ Marks ResolveMarks(const BoardMarks& wanted, const GameTable& table, const ViewC
         marks.hint = wanted.hint;
         const std::int32_t symbol = wanted.hintSymbol == 1 ? 1 : 2;
         marks.hintColour =
+            MarkColour({background, SymbolColour(symbol, config, game)}, lastMoveColour);
+    }
+    for (const TableCell cell : wanted.forbidden) {
+        if (drawn(cell) && table.GetCell(cell.line, cell.column) == 0) {
+            marks.forbidden.push_back(cell);
+        }
+    }
+    if (!marks.forbidden.empty()) {
+        const std::int32_t symbol = wanted.forbiddenSymbol == 1 ? 1 : 2;
+        marks.forbiddenColour =
             MarkColour({background, SymbolColour(symbol, config, game)}, lastMoveColour);
     }
     return marks;

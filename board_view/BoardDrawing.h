@@ -10,6 +10,7 @@
 #include <QSize>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class GameTable;
 class ViewConfig;
@@ -31,6 +32,10 @@ struct BoardMarks {
     std::optional<TableCell> hint;
     std::int32_t hintSymbol = 0; // the code of the side the hint is for, 1 or 2
     bool largeSymbols = false;
+    // Under renju, the empty cells forbidden to the first player while it is to move, marked
+    // with a small cross, and the code of its symbol.
+    std::vector<TableCell> forbidden;
+    std::int32_t forbiddenSymbol = 0;
 };
 
 // The largest extent in pixels a board can scroll to; larger tables from a hand-edited

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class GameTable;
 
@@ -52,6 +53,8 @@ struct Marks {
     framework::ColorRef lastMoveColour = 0;
     std::optional<TableCell> hint;
     framework::ColorRef hintColour = 0;
+    std::vector<TableCell> forbidden;
+    framework::ColorRef forbiddenColour = 0;
 };
 
 const QString& SymbolText(std::int32_t cell);

@@ -71,6 +71,7 @@ public:
     void OnSettingsPlayers();
     void OnSettingsTable();
     void OnSettingsBehaviour();
+    void OnSettingsRules();
     // Every repaint request of the view goes through here, in viewport coordinates; the
     // observer, when set, sees each request as it is made.
     void Repaint(const QRect& area);
@@ -123,6 +124,9 @@ private:
     // What the game reports for this window to show (game_session/GameEvents.h); the results
     // are modal, and the game is told once they were closed.
     void ShowMessage(SessionMessage message);
+    // A note in the status bar of the window's frame, for a few seconds.
+    void ShowInStatusBar(const QString& text);
+    static constexpr int kStatusTextMs = 5000;
     bool ConfirmAbort();
     void ShowResults(const ResultRows& rows);
     // What the document tells of its game.
@@ -155,4 +159,7 @@ private:
     std::int32_t hintSymbol = 0;
     std::optional<TableCell> shownLastMove;
     std::optional<TableCell> shownHint;
+    // The forbidden cells marked now, worked out when the game changes.
+    std::vector<TableCell> forbidden;
+    std::int32_t forbiddenSymbol = 0;
 };

@@ -3,6 +3,7 @@
 #include "board_view/BoardGeometry.h"
 #include "board_view/CQuorvelView.h"
 #include "board_view/ShownResults.h"
+#include "board_view/ViewChoices.h"
 #include "dialogs/CResultsDlg.h"
 #include "document/CQuorvelDoc.h"
 #include "document_windows/CoreText.h"
@@ -10,8 +11,10 @@
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
 
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QRect>
+#include <QStatusBar>
 #include <algorithm>
 
 void CQuorvelView::RunGameCommand(void (Game::*command)()) {
@@ -20,12 +23,23 @@ void CQuorvelView::RunGameCommand(void (Game::*command)()) {
     }
 }
 
+// A game starts with the rule chosen last in Settings > Rules.
 void CQuorvelView::OnSingle() {
-    RunGameCommand(&Game::OnSingle);
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->Act(this, [](Game& game) {
+            game.SetRuleOfNextGames(ViewChoices::Shared().GameRule());
+            game.OnSingle();
+        });
+    }
 }
 
 void CQuorvelView::OnDouble() {
-    RunGameCommand(&Game::OnDouble);
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->Act(this, [](Game& game) {
+            game.SetRuleOfNextGames(ViewChoices::Shared().GameRule());
+            game.OnDouble();
+        });
+    }
 }
 
 void CQuorvelView::OnMultiplayer() {
@@ -39,6 +53,14 @@ void CQuorvelView::ConnectGameReports(CQuorvelDoc& document) {
                     ShowMessage(message);
                 }
             });
+    // The forbidden cells follow the side to move, which passes after a stone is announced:
+    // they are worked out again once the event that placed it is over.
+    connect(&document, &framework::Document::commandStatesChanged, this, [this] { UpdateMarks(); });
+    connect(&document, &CQuorvelDoc::moveRefused, this, [this](framework::View* window, TableCell) {
+        if (window == this) {
+            ShowInStatusBar(framework::CoreText(kForbiddenCellText));
+        }
+    });
     connect(&document, &CQuorvelDoc::resultsToShow, this,
             [this](framework::View* window, const ResultRows& rows) {
                 if (window == this) {
@@ -132,6 +154,12 @@ void CQuorvelView::RepaintDocumentRect(std::int64_t left, std::int64_t top, std:
     };
     Repaint(QRect(QPoint(clamp(left - scroll.x()), clamp(top - scroll.y())),
                   QPoint(clamp(right - scroll.x()) - 1, clamp(bottom - scroll.y()) - 1)));
+}
+
+void CQuorvelView::ShowInStatusBar(const QString& text) {
+    if (auto* frame = qobject_cast<QMainWindow*>(window())) {
+        frame->statusBar()->showMessage(text, kStatusTextMs);
+    }
 }
 
 void CQuorvelView::ShowMessage(SessionMessage message) {

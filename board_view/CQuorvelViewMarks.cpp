@@ -55,6 +55,10 @@ BoardMarks CQuorvelView::CurrentMarks() const {
     }
     marks.hint = hint;
     marks.hintSymbol = hintSymbol;
+    if (ViewChoices::Shared().ForbiddenCells()) {
+        marks.forbidden = forbidden;
+        marks.forbiddenSymbol = forbiddenSymbol;
+    }
     return marks;
 }
 
@@ -74,8 +78,28 @@ void CQuorvelView::UpdateMarks() {
     if (document == nullptr) {
         return;
     }
-    const BoardMarks marks = CurrentMarks();
     const std::int64_t size = document->GetConfig().GetSize();
+    const auto repaintCell = [this, size](TableCell cell) {
+        const QRect rect = MarkedCellRect(cell, static_cast<std::int32_t>(size));
+        RepaintDocumentRect(rect.left(), rect.top(), std::int64_t{rect.right()} + 1,
+                            std::int64_t{rect.bottom()} + 1);
+    };
+    // Renju's forbidden cells follow the position; the old crosses go, the new ones come.
+    const Game& game = document->GetGame();
+    std::vector<TableCell> nowForbidden;
+    if (game.IsGameInProgress()) {
+        nowForbidden = game.ForbiddenToMover();
+    }
+    if (nowForbidden != forbidden) {
+        for (const std::vector<TableCell>* cells : {&forbidden, &nowForbidden}) {
+            for (const TableCell cell : *cells) {
+                repaintCell(cell);
+            }
+        }
+        forbidden = std::move(nowForbidden);
+        forbiddenSymbol = game.GameRule().firstSymbol;
+    }
+    const BoardMarks marks = CurrentMarks();
     const auto repaint = [this, size](const std::optional<TableCell>& cell) {
         if (cell) {
             const QRect rect = MarkedCellRect(*cell, static_cast<std::int32_t>(size));

@@ -1,7 +1,9 @@
 // The view's Settings commands.
 #include "board_view/CQuorvelView.h"
+#include "board_view/ViewChoices.h"
 #include "dialogs/CBehaviourDlg.h"
 #include "dialogs/CPlayersDlg.h"
+#include "dialogs/CRulesDlg.h"
 #include "dialogs/CTableDlg.h"
 #include "document/CQuorvelDoc.h"
 #include "document_windows/MessageBox.h"
@@ -89,4 +91,17 @@ void CQuorvelView::OnSettingsBehaviour() {
         return;
     }
     GetDocument()->ApplyBehaviour(dialog.Chosen());
+}
+
+// The rule is the program's, kept in its profile: the next game of every window takes it.
+void CQuorvelView::OnSettingsRules() {
+    if (RefuseDuringGame()) {
+        return;
+    }
+    // The buttons stand in the order of the rules.
+    CRulesDlg dialog(static_cast<std::int32_t>(ViewChoices::Shared().GameRule()), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen() < 0) {
+        return;
+    }
+    ViewChoices::Shared().SetGameRule(static_cast<Rule>(dialog.Chosen()));
 }

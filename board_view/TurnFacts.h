@@ -12,6 +12,7 @@ struct TurnFacts {
     QString side;   // the name of the side to move
     QString symbol; // its symbol, "X" or "O"
     int move = 0;   // the number of the move to be made, from 1
+    QString rule;   // the rule of the game in play when it is not free-style
 
     bool operator==(const TurnFacts&) const = default;
 };

@@ -11,6 +11,29 @@ QString SymbolName(std::int32_t code) {
     return code == 1 ? QStringLiteral("X") : QStringLiteral("O");
 }
 
+QString RuleName(Rule rule) {
+    switch (rule) {
+    case Rule::FreeStyle:
+        return {};
+    case Rule::Standard:
+        return QCoreApplication::translate("TurnOfGame", "standard rule");
+    case Rule::Renju:
+        return QCoreApplication::translate("TurnOfGame", "renju rule");
+    case Rule::Caro:
+        return QCoreApplication::translate("TurnOfGame", "caro rule");
+    }
+    return {};
+}
+
+// The rule, when the game is not free-style, after what the text says of the turn.
+QString WithRule(const QString& text, const TurnFacts& facts) {
+    if (facts.rule.isEmpty()) {
+        return text;
+    }
+    //: %1 says whose move it is, %2 names the rule of the game.
+    return QCoreApplication::translate("TurnOfGame", "%1; %2").arg(text, facts.rule);
+}
+
 } // namespace
 
 TurnFacts TurnOfGame(const Game& game) {
@@ -33,6 +56,7 @@ TurnFacts TurnOfGame(const Game& game) {
     const Players& players = game.GetPlayers();
     const long long played = static_cast<long long>(state.player1Moves) + state.player2Moves;
     facts.move = static_cast<int>(std::min<long long>(played + 1, 1 << 30));
+    facts.rule = RuleName(game.GameRule().rule);
     if (state.computerThinking) {
         facts.phase = TurnFacts::Phase::Thinking;
         facts.side = QCoreApplication::translate("TurnOfGame", "Computer");
@@ -52,14 +76,16 @@ QString TurnText(const TurnFacts& facts) {
         return QCoreApplication::translate("TurnOfGame", "F2: play the computer, F3: two players");
     case TurnFacts::Phase::ToMove:
         //: %1 is the name of the side to move, %2 its symbol (X or O), %3 the number of the move.
-        return QCoreApplication::translate("TurnOfGame", "%1 (%2) to move, move %3")
-            .arg(facts.side, facts.symbol)
-            .arg(facts.move);
+        return WithRule(QCoreApplication::translate("TurnOfGame", "%1 (%2) to move, move %3")
+                            .arg(facts.side, facts.symbol)
+                            .arg(facts.move),
+                        facts);
     case TurnFacts::Phase::Thinking:
         //: %1 is the computer, %2 its symbol (X or O), %3 the number of the move.
-        return QCoreApplication::translate("TurnOfGame", "%1 (%2) is thinking, move %3")
-            .arg(facts.side, facts.symbol)
-            .arg(facts.move);
+        return WithRule(QCoreApplication::translate("TurnOfGame", "%1 (%2) is thinking, move %3")
+                            .arg(facts.side, facts.symbol)
+                            .arg(facts.move),
+                        facts);
     case TurnFacts::Phase::NetworkGame:
         return QCoreApplication::translate("TurnOfGame", "Network game: F5 aborts it");
     case TurnFacts::Phase::Over:

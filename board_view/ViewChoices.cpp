@@ -15,6 +15,16 @@ const QString kLastMoveKey = QStringLiteral("View Choices/LastMove");
 const QString kLargeSymbolsKey = QStringLiteral("View Choices/LargeSymbols");
 const QString kMoveNumbersKey = QStringLiteral("View Choices/MoveNumbers");
 const QString kCoordinatesKey = QStringLiteral("View Choices/Coordinates");
+const QString kForbiddenCellsKey = QStringLiteral("View Choices/ForbiddenCells");
+// 0 free-style, 1 standard, 2 renju, 3 caro.
+const QString kRuleKey = QStringLiteral("View Choices/Rule");
+
+Rule RuleOfStored(const QVariant& value) {
+    bool number = false;
+    const int code = value.toInt(&number);
+    return number && code >= 0 && code <= static_cast<int>(Rule::Caro) ? static_cast<Rule>(code)
+                                                                       : Rule::FreeStyle;
+}
 
 } // namespace
 
@@ -37,12 +47,17 @@ void ViewChoices::Load() {
     const bool readLargeSymbols = profile.value(kLargeSymbolsKey, false).toBool();
     const bool readMoveNumbers = profile.value(kMoveNumbersKey, false).toBool();
     const bool readCoordinates = profile.value(kCoordinatesKey, false).toBool();
+    const bool readForbiddenCells = profile.value(kForbiddenCellsKey, true).toBool();
+    const Rule readRule = RuleOfStored(profile.value(kRuleKey, 0));
     if (readLastMove != lastMove || readLargeSymbols != largeSymbols ||
-        readMoveNumbers != moveNumbers || readCoordinates != coordinates) {
+        readMoveNumbers != moveNumbers || readCoordinates != coordinates ||
+        readForbiddenCells != forbiddenCells || readRule != gameRule) {
         lastMove = readLastMove;
         largeSymbols = readLargeSymbols;
         moveNumbers = readMoveNumbers;
         coordinates = readCoordinates;
+        forbiddenCells = readForbiddenCells;
+        gameRule = readRule;
         emit changed();
     }
 }
@@ -71,9 +86,25 @@ void ViewChoices::SetMoveNumbers(bool on) {
     }
 }
 
+void ViewChoices::SetForbiddenCells(bool on) {
+    if (on != forbiddenCells) {
+        forbiddenCells = on;
+        Save();
+        emit changed();
+    }
+}
+
 void ViewChoices::SetCoordinates(bool on) {
     if (on != coordinates) {
         coordinates = on;
+        Save();
+        emit changed();
+    }
+}
+
+void ViewChoices::SetGameRule(Rule rule) {
+    if (rule != gameRule) {
+        gameRule = rule;
         Save();
         emit changed();
     }
@@ -85,4 +116,6 @@ void ViewChoices::Save() const {
     profile.setValue(kLargeSymbolsKey, largeSymbols);
     profile.setValue(kMoveNumbersKey, moveNumbers);
     profile.setValue(kCoordinatesKey, coordinates);
+    profile.setValue(kForbiddenCellsKey, forbiddenCells);
+    profile.setValue(kRuleKey, static_cast<int>(gameRule));
 }

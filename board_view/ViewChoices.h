@@ -1,9 +1,12 @@
 #pragma once
 
+#include "game_table/Rule.h"
+
 #include <QObject>
 
-// The two choices of the View menu for the board, Last Move and Large Symbols, shared by
-// every window of the program and kept in its own profile (QSettings of "Local
+// The choices of the View menu for the board, Last Move, Large Symbols and Forbidden Cells,
+// and the rule of Settings > Rules for the games to come, shared by every window of the
+// program and kept in its own profile (QSettings of "Local
 // AppWizard-Generated Applications"/"Quorvel", group "View Choices") beside the recent-file
 // list, so that the configuration file keeps its format. Each change is written at once.
 class ViewChoices : public QObject {
@@ -14,8 +17,8 @@ public:
     // as long as the application object.
     static ViewChoices& Shared();
 
-    // Reads the choices from the profile again: last move on and large symbols off where
-    // the profile holds nothing.
+    // Reads the choices from the profile again: last move on, large symbols off, forbidden
+    // cells on and free-style where the profile holds nothing (or a rule it does not know).
     void Load();
 
     bool LastMove() const { return lastMove; }
@@ -28,6 +31,10 @@ public:
     bool Coordinates() const { return coordinates; }
     void SetMoveNumbers(bool on);
     void SetCoordinates(bool on);
+    bool ForbiddenCells() const { return forbiddenCells; }
+    void SetForbiddenCells(bool on);
+    Rule GameRule() const { return gameRule; }
+    void SetGameRule(Rule rule);
 
 signals:
     void changed();
@@ -40,4 +47,6 @@ private:
     bool largeSymbols = false;
     bool moveNumbers = false;
     bool coordinates = false;
+    bool forbiddenCells = true;
+    Rule gameRule = Rule::FreeStyle;
 };

@@ -1,6 +1,7 @@
 #include "computer_player/ComputerPlayer.h"
 #include "computer_player/MasterComputerMove.h"
 #include "computer_player/RowMasks.h"
+#include "computer_player/RuleMove.h"
 #include "game_table/GameTable.h"
 #include "settings/Behaviour.h"
 
@@ -48,7 +49,7 @@ TableCell ComputerPlayer::ChooseMove(const GameTable& board, Sides moveSides) {
 std::optional<TableCell> ComputerMove(GameTable& board, ComputerPlayer& player, Sides sides) {
     // FindAnyFive, but only where the stones placed since the last test can have made one.
     board.RecallAnyFive(sides);
-    const TableCell cell = player.ChooseMove(board, sides);
+    const TableCell cell = ChooseMoveUnderRule(board, player, sides);
     if (!board.Place(cell.line, cell.column, sides.symbol2)) {
         return std::nullopt;
     }

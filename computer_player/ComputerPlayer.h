@@ -36,6 +36,11 @@ public:
                       std::int32_t stones, std::int32_t closed);
     int ChooseCandidate(Sides sides) const;
     void CommitChosenMove();
+    // A cell the rule makes the move (a win, or the block of one), taken without the analyses.
+    void TakeCell(TableCell cell) {
+        chosen = cell;
+        CommitChosenMove();
+    }
     // Each scan analyses symbol2 before symbol1 (the computer's before the human's).
     void ScanFours(const GameTable& board, Sides sides);
     void ScanThrees(const GameTable& board, Sides sides);

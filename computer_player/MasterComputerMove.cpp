@@ -1,6 +1,7 @@
 #include "computer_player/MasterComputerMove.h"
 
 #include "computer_player/ComputerPlayer.h"
+#include "computer_player/RuleMove.h"
 #include "game_table/GameTable.h"
 #include "master_player/MasterSearch.h"
 
@@ -29,8 +30,10 @@ void ComputerPlayer::ChooseAsMaster(const GameTable& board) {
         return;
     }
     master::MasterSearch search;
-    const std::optional<TableCell> move =
-        search.Think(MasterBoardOf(board), sides.symbol2, master::SearchBudget{}).move;
+    const std::optional<TableCell> move = search
+                                              .Think(MasterBoardUnderRule(board, sides.symbol2),
+                                                     sides.symbol2, master::SearchBudget{})
+                                              .move;
     if (move) {
         chosen = *move;
     }

@@ -159,6 +159,12 @@ void CQuorvelDoc::OnMessage(SessionMessage message) {
     }
 }
 
+void CQuorvelDoc::OnMoveRefused(TableCell cell) {
+    if (framework::View* window = ReportingWindow()) {
+        emit moveRefused(window, cell);
+    }
+}
+
 void CQuorvelDoc::OnGameEnded(const ResultRows& rows) {
     framework::View* window = ReportingWindow();
     if (window == nullptr) {

@@ -95,6 +95,8 @@ signals:
     // window tells the game they were closed (Game::ResultsClosed).
     void messageToShow(framework::View* window, SessionMessage message);
     void resultsToShow(framework::View* window, const ResultRows& rows);
+    // For `window` alone: a move on a cell the rule forbids was refused.
+    void moveRefused(framework::View* window, TableCell cell);
 
 private:
     void OnStonePlaced(const Move& move) override;
@@ -104,6 +106,7 @@ private:
     void OnLayoutChanged() override;
     void OnMessage(SessionMessage message) override;
     void OnGameEnded(const ResultRows& rows) override;
+    void OnMoveRefused(TableCell cell) override;
     // The game's thoughts, on the shared thinker; an answer is handed to the game once no
     // modal window is open.
     void Start(master::MasterBoard board, std::int32_t symbol, Answer answer) override;

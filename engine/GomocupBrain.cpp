@@ -1,6 +1,7 @@
 #include "engine/GomocupBrain.h"
 
 #include "computer_player/MasterComputerMove.h"
+#include "computer_player/RuleMove.h"
 #include "engine/LineSplitter.h"
 #include "engine/ProtocolFields.h"
 #include "settings/Behaviour.h"
@@ -209,6 +210,9 @@ std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
     if (key.empty()) {
         return "ERROR INFO needs a key";
     }
+    if (EqualsIgnoringCase(key, "RULE")) {
+        return RuleInfo(value);
+    }
     if (!EqualsIgnoringCase(key, "BEHAVIOUR")) {
         return LimitInfo(key, value);
     }
@@ -219,6 +223,27 @@ std::optional<std::string> GomocupBrain::Info(std::string_view arguments) {
     player.SetBehaviour(*code);
     PrepareTable();
     return std::nullopt;
+}
+
+std::optional<std::string> GomocupBrain::RuleInfo(std::string_view value) {
+    const std::optional<std::int32_t> code = ParseInteger(value);
+    const std::optional<Rule> known = code ? RuleOfInfoValue(*code) : std::nullopt;
+    rule = known.value_or(Rule::FreeStyle);
+    if (!known) {
+        return "ERROR INFO rule " + std::string(TrimBlanks(value)) +
+               " is not supported: 0, 1, 4 or 8; playing free-style";
+    }
+    return std::nullopt;
+}
+
+void GomocupBrain::ApplyRule() {
+    std::int32_t own = 0;
+    std::int32_t others = 0;
+    for (const Stone& stone : Stones()) {
+        own += stone.code == sides.symbol2 ? 1 : 0;
+        others += stone.code == sides.symbol1 ? 1 : 0;
+    }
+    table.SetRule({rule, own == others ? sides.symbol2 : sides.symbol1});
 }
 
 // The keys of the manager's clock, memory and search limits; every other key is not used.
@@ -308,6 +333,7 @@ std::optional<std::string> GomocupBrain::BoardDone() {
 
 std::optional<std::string> GomocupBrain::ComputerAnswer() {
     abandoned = false;
+    ApplyRule();
     const std::optional<TableCell> cell = BehaviourOf(player.GetBehaviour()) == Behaviour::Master
                                               ? MasterMove()
                                               : ComputerMove(table, player, sides);
@@ -328,12 +354,18 @@ std::optional<TableCell> GomocupBrain::MasterMove() {
     if (table.GetFiveFound()) {
         return std::nullopt;
     }
+    if (const std::optional<TableCell> forced =
+            RuleForcedCell(table, sides.symbol2, sides.symbol1)) {
+        table.Place(forced->line, forced->column, sides.symbol2);
+        return forced;
+    }
     master::SearchBudget budget;
     budget.time = turnTime.Budget();
     budget.nodes = nodeLimit;
     budget.maxDepth = depthLimit;
     const std::optional<TableCell> move =
-        search.Think(MasterBoardOf(table), sides.symbol2, budget, interrupt).move;
+        search.Think(MasterBoardUnderRule(table, sides.symbol2), sides.symbol2, budget, interrupt)
+            .move;
     if (!move || !table.Place(move->line, move->column, sides.symbol2)) {
         return std::nullopt;
     }

@@ -69,6 +69,10 @@ private:
     // Master's move by the search, within the manager's limits; none when there is no cell.
     std::optional<TableCell> MasterMove();
     bool Interrupted() const { return interrupt != nullptr && interrupt->load(); }
+    std::optional<std::string> RuleInfo(std::string_view value);
+    // The table's rule for the move the brain is about to make: the side that moved first
+    // is the one with as many stones as the other when the brain is to move.
+    void ApplyRule();
     std::optional<std::string> LimitInfo(std::string_view key, std::string_view value);
     void PrepareTable();
     std::string CannotMoveError() const;
@@ -82,6 +86,8 @@ private:
     // The engine plays symbol2 (O), its opponent symbol1 (X).
     Sides sides;
     master::MasterSearch search;
+    // INFO rule; free-style until told otherwise.
+    Rule rule = Rule::FreeStyle;
     // The size of Master's table, from INFO max_memory.
     std::size_t tableBytes = master::MasterSearch::kDefaultTableBytes;
     TurnTime turnTime;

@@ -107,3 +107,18 @@ std::string FieldsAsSent(std::string_view text, std::size_t count) {
     }
     return quoted;
 }
+
+std::optional<Rule> RuleOfInfoValue(std::int32_t value) {
+    switch (value) {
+    case 0:
+        return Rule::FreeStyle;
+    case 1:
+        return Rule::Standard;
+    case 4:
+        return Rule::Renju;
+    case 8:
+        return Rule::Caro;
+    default:
+        return std::nullopt;
+    }
+}

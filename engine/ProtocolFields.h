@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game_table/Rule.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,3 +32,7 @@ std::optional<std::vector<std::int32_t>> ParseIntegerList(std::string_view text,
 // blanks around it, joined by commas: what an answer quotes, so that it names the cell that
 // was sent and not the number a field was held at.
 std::string FieldsAsSent(std::string_view text, std::size_t count);
+
+// The rule of an INFO rule value: 0 free-style, 1 exactly five, 4 renju, 8 caro; none for
+// any other value.
+std::optional<Rule> RuleOfInfoValue(std::int32_t value);

@@ -1,6 +1,7 @@
 #include "game_session/Game.h"
 
 #include "computer_player/MasterComputerMove.h"
+#include "computer_player/RuleMove.h"
 #include "files/CoreText.h"
 #include "game_session/ComputerThinker.h"
 #include "game_session/SavedGameFormat.h"
@@ -90,12 +91,45 @@ void Game::ClearMoves() {
     lastMoveTicks = clock();
 }
 
+bool Game::RefuseForbidden(TableCell cell, std::int32_t symbol) {
+    const RuleOfGame& rule = board->GetRule();
+    if (symbol != rule.firstSymbol || !board->IsForbiddenToFirst(cell.line, cell.column)) {
+        return false;
+    }
+    Tell([cell](GameListener& listener) { listener.OnMoveRefused(cell); });
+    return true;
+}
+
+bool Game::IsForbiddenToMover(TableCell cell) const {
+    if (!HumanToMove()) {
+        return false;
+    }
+    const std::int32_t symbol = Player1ToMove() ? players.sides.symbol1 : players.sides.symbol2;
+    return symbol == board->GetRule().firstSymbol &&
+           board->IsForbiddenToFirst(cell.line, cell.column);
+}
+
+std::vector<TableCell> Game::ForbiddenToMover() const {
+    if (!HumanToMove()) {
+        return {};
+    }
+    return ForbiddenCellsOf(*board,
+                            Player1ToMove() ? players.sides.symbol1 : players.sides.symbol2);
+}
+
+void Game::TakeRule(std::int32_t firstSymbol) {
+    board->SetRule({nextRule, firstSymbol});
+}
+
 void Game::PlaySingle(TableCell cell) {
     // A game opened from a file may already hold a five or a full table: it ends at once.
     if (!state.gameOver) {
         TestTable();
     }
     if (!state.gameOver && board->GetCell(cell.line, cell.column) == 0) {
+        if (RefuseForbidden(cell, players.sides.symbol1)) {
+            return;
+        }
         board->Place(cell.line, cell.column, players.sides.symbol1);
         PlaceStone(cell, players.sides.symbol1, false);
         Increment(state.player1Moves);
@@ -129,6 +163,9 @@ void Game::PlayDouble(TableCell cell) {
         }
         const std::int32_t symbol =
             state.player1Next ? players.sides.symbol1 : players.sides.symbol2;
+        if (RefuseForbidden(cell, symbol)) {
+            return;
+        }
         board->Place(cell.line, cell.column, symbol);
         Increment(state.player1Next ? state.player1Moves : state.player2Moves);
         state.computerTurn = true;
@@ -153,12 +190,14 @@ bool Game::ThinksApart(std::int32_t behaviour) const {
 }
 
 bool Game::StartThinking() {
-    if (!ThinksApart(computer.GetBehaviour())) {
+    // A win or a block the rule makes is played at once.
+    if (!ThinksApart(computer.GetBehaviour()) ||
+        RuleForcedCell(*board, players.sides.symbol2, players.sides.symbol1)) {
         return false;
     }
     state.computerThinking = true;
     thinkingAt = position;
-    thinker->Start(MasterBoardOf(*board), players.sides.symbol2,
+    thinker->Start(MasterBoardUnderRule(*board, players.sides.symbol2), players.sides.symbol2,
                    [this, askedAt = position](std::optional<TableCell> cell) {
                        OnComputerAnswer(askedAt, cell);
                    });
@@ -245,6 +284,7 @@ void Game::OnSingle() {
     CopySymbols();
     computer.SetBehaviour(config.GetBehaviour());
     FitTableToConfig();
+    TakeRule(config.GetMove() != 0 ? players.sides.symbol2 : players.sides.symbol1);
     StartGame(GameMode::Single);
     if (config.GetMove() != 0) {
         state.computerTurn = true;
@@ -265,6 +305,7 @@ void Game::OnDouble() {
     FitTableToConfig();
     state.player1Next = config.GetMove() == 0;
     state.computerTurn = !state.player1Next;
+    TakeRule(state.player1Next ? players.sides.symbol1 : players.sides.symbol2);
     StartGame(GameMode::Double);
 }
 

@@ -106,6 +106,16 @@ public:
     void SetPlayerNames(const std::string& player1, const std::string& player2);
     void SetBehaviour(std::int32_t code);
     void ConfigChanged();
+    // The rule of the games started from now on; the game in progress keeps its own. A
+    // game takes it when it starts, with the side that moves first (the side renju binds).
+    void SetRuleOfNextGames(Rule rule) { nextRule = rule; }
+    Rule RuleOfNextGames() const { return nextRule; }
+    const RuleOfGame& GameRule() const { return board->GetRule(); }
+    // Whether the rule forbids the cell to the side to move now (renju's first player).
+    bool IsForbiddenToMover(TableCell cell) const;
+    // Every cell the rule forbids to the human to move now, line by line; none while the
+    // computer thinks or no human is to move.
+    std::vector<TableCell> ForbiddenToMover() const;
 
     // The saved game of the table as it stands, with the time played up to now.
     std::string Save();
@@ -153,6 +163,10 @@ private:
     void PlaceTimedStone(const Move& move, std::int32_t time);
     // No moves, none to redo; the next move's time counts from now.
     void ClearMoves();
+    // A move on a cell forbidden to its side is told and refused: true when refused.
+    bool RefuseForbidden(TableCell cell, std::int32_t symbol);
+    // The next games' rule on the table, the side that moves first being `firstSymbol`'s.
+    void TakeRule(std::int32_t firstSymbol);
     void RemoveLastStone();
     void PlayComputerMove();
     // Starts the computer's move apart when a thinker takes it; false when it is to be played
@@ -225,4 +239,5 @@ private:
     // The position the computer's move was asked for, while it thinks.
     std::uint64_t thinkingAt = 0;
     bool resultsPending = false;
+    Rule nextRule = Rule::FreeStyle;
 };

@@ -89,4 +89,10 @@ public:
     // stays as it is until the window that shows the results says they were closed
     // (Game::ResultsClosed); only then is the game counted and the table emptied.
     virtual void OnGameEnded(const ResultRows& rows) = 0;
+    // A move on a cell the rule forbids to the side to move was refused (renju's first
+    // player); nothing else changed. The window the user acted in says so in its status bar.
+    virtual void OnMoveRefused(TableCell) {}
 };
+
+inline constexpr std::string_view kForbiddenCellText =
+    CORE_TEXT("Core", "This cell is forbidden to the first player by the renju rule.");

@@ -106,11 +106,39 @@ private:
     std::size_t readPosition = 0;
 };
 
+// The rules' names in the header, in the order of the rules.
+constexpr std::string_view kRuleNames[] = {"", "standard", "renju", "caro"};
+
+std::string HeaderOf(const RuleOfGame& rule) {
+    if (rule.rule == Rule::FreeStyle) {
+        return std::string(kHeader);
+    }
+    return "[quorvel:" + std::string(kRuleNames[static_cast<std::size_t>(rule.rule)]) + ":" +
+           std::to_string(rule.firstSymbol) + "]";
+}
+
+// Free-style for a line that begins with "[quorvel]", as every file before the rules; a rule
+// header names a known rule and a first player of 1 or 2, and is the whole line.
+std::optional<RuleOfGame> RuleOfHeader(std::string_view line) {
+    if (line.starts_with(kHeader)) {
+        return RuleOfGame{};
+    }
+    for (std::size_t r = 1; r < std::size(kRuleNames); ++r) {
+        for (const std::int32_t first : {1, 2}) {
+            const RuleOfGame rule{static_cast<Rule>(r), first};
+            if (line == HeaderOf(rule)) {
+                return rule;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string WriteSavedGame(const GameTable& table, const Players& players, const GameState& state,
                            std::int32_t behaviour) {
-    std::string text(kHeader);
+    std::string text = HeaderOf(table.GetRule());
     text += '\n';
     if (state.mode == GameMode::Single) {
         text += '0';
@@ -146,10 +174,16 @@ bool ReadSavedGame(std::string_view bytes, SavedGame& game, std::int32_t clockNo
     GameTable& table = *game.board;
     GameState& state = game.state;
     std::string line;
-    if (!in.ReadString(line) || !line.starts_with(kHeader)) {
+    if (!in.ReadString(line)) {
         ShowMessage(CORE_TEXT("Core", "Unrecognize header for save file"));
         return false;
     }
+    const std::optional<RuleOfGame> rule = RuleOfHeader(line);
+    if (!rule) {
+        ShowMessage(CORE_TEXT("Core", "Unrecognize header for save file"));
+        return false;
+    }
+    table.SetRule(*rule);
 
     // Each step reads one line; a file that ends early leaves the rest as it was. A field
     // without a number, or with one beyond the 32-bit range, is left as it was too.

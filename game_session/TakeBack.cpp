@@ -1,5 +1,6 @@
 // Taking moves back and the hint: both read the game's own list of moves.
 #include "computer_player/MasterComputerMove.h"
+#include "computer_player/RuleMove.h"
 #include "game_session/ComputerThinker.h"
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
@@ -125,7 +126,7 @@ std::optional<TableCell> Game::Hint() {
     ComputerPlayer adviser = computer;
     adviser.SetBehaviour(config.GetBehaviour());
     board->RecallAnyFive(hinted);
-    const TableCell cell = adviser.ChooseMove(*board, hinted);
+    const TableCell cell = ChooseMoveUnderRule(*board, adviser, hinted);
     if (board->GetCell(cell.line, cell.column) != 0) {
         return std::nullopt;
     }
@@ -143,8 +144,12 @@ void Game::AskHint(HintAnswer show) {
         return;
     }
     const std::int32_t symbol = Player1ToMove() ? players.sides.symbol1 : players.sides.symbol2;
+    if (const std::optional<TableCell> forced = RuleForcedCell(*board, symbol, 3 - symbol)) {
+        show(*forced);
+        return;
+    }
     thinker->Start(
-        MasterBoardOf(*board), symbol,
+        MasterBoardUnderRule(*board, symbol), symbol,
         [this, askedAt = position, show = std::move(show)](std::optional<TableCell> cell) {
             if (cell && askedAt == position && HumanToMove() &&
                 board->GetCell(cell->line, cell->column) == 0) {

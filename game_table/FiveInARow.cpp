@@ -1,4 +1,6 @@
 #include "game_table/GameTable.h"
+#include "game_table/RenjuForbidden.h"
+#include "game_table/RuleFives.h"
 
 #include <bit>
 
@@ -16,6 +18,9 @@ constexpr const auto& kPasses = kCellDirections;
 // five cells from (i, j) all hold the symbol, and its lowest set bit is the first such start.
 // Bits of columns out of play never reach a start column whose five lies in play.
 FiveSpot GameTable::FirstFiveOf(std::int32_t symbol) const {
+    if (rule.rule != Rule::FreeStyle) {
+        return FirstWinningRowOf(symbol);
+    }
     LineMasks scratch;
     const LineMasks& rows = masks.StonesOf(symbol, cells, lines, scratch);
 
@@ -47,6 +52,48 @@ FiveSpot GameTable::FirstFiveOf(std::int32_t symbol) const {
         }
     }
     return {};
+}
+
+// The same order of passes, start lines and start columns; a row is met at its first five
+// cells, and only a row the rule lets win is kept.
+FiveSpot GameTable::FirstWinningRowOf(std::int32_t symbol) const {
+    const CellsInPlay table{cells, lines, columns};
+    for (std::size_t p = 0; p < std::size(kPasses); ++p) {
+        const FivePass& pass = kPasses[p];
+        for (std::int32_t i = 0; i < lines; ++i) {
+            for (std::int32_t j = 0; j < columns; ++j) {
+                if (table.At(i, j) != symbol ||
+                    table.At(i - pass.lineStep, j - pass.columnStep) == symbol) {
+                    continue;
+                }
+                std::int32_t length = 1;
+                while (table.At(i + length * pass.lineStep, j + length * pass.columnStep) ==
+                       symbol) {
+                    ++length;
+                }
+                const std::int32_t before = table.At(i - pass.lineStep, j - pass.columnStep);
+                const std::int32_t after =
+                    table.At(i + length * pass.lineStep, j + length * pass.columnStep);
+                if (length >= 5 && RunWins(rule, symbol, length, before, after)) {
+                    return {true, static_cast<std::int32_t>(p), i, j};
+                }
+            }
+        }
+    }
+    return {};
+}
+
+void GameTable::SetRule(const RuleOfGame& newRule) {
+    if (newRule == rule) {
+        return;
+    }
+    rule = newRule;
+    ForgetEndTest();
+}
+
+bool GameTable::IsForbiddenToFirst(std::int32_t line, std::int32_t column) const {
+    return rule.rule == Rule::Renju && GetCell(line, column) == 0 &&
+           IsRenjuForbidden(CellsInPlay{cells, lines, columns}, rule.firstSymbol, line, column);
 }
 
 bool GameTable::FindFive(std::int32_t symbol) {
@@ -122,7 +169,9 @@ void GameTable::RecordFive(const FiveSpot& five, std::int32_t symbol) {
 // each pass, the five start cells from which a five would cover it are looked at, and the
 // first five met is kept where the search would meet it first.
 void GameTable::UpdateFirstFives() {
-    if (!endTestKnown) {
+    // Under another rule a stone can also spoil a five (an overline, a blocked end): the
+    // whole table is searched again.
+    if (!endTestKnown || rule.rule != Rule::FreeStyle) {
         LearnWholeTable();
     }
     for (std::size_t p = 0; p < placedCount; ++p) {

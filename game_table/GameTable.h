@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_table/CellMasks.h"
+#include "game_table/Rule.h"
 #include "game_table/Sides.h"
 #include "game_table/WinSegment.h"
 
@@ -60,7 +61,14 @@ public:
     const WinSegment* GetWinSegment() const { return winSegment.get(); }
     void SetWinSegment(std::unique_ptr<WinSegment> segment) { winSegment = std::move(segment); }
 
-    // Five in a row and the end of a game.
+    // The rule the fives, the end of the game and the forbidden cells follow; free-style
+    // until told otherwise. Changing it makes the next end test search the whole table.
+    void SetRule(const RuleOfGame& newRule);
+    const RuleOfGame& GetRule() const { return rule; }
+    // Whether the rule forbids the empty cell to the side that moved first (renju only).
+    bool IsForbiddenToFirst(std::int32_t line, std::int32_t column) const;
+
+    // Five in a row and the end of a game: a five is a row that wins under the rule.
     bool FindFive(std::int32_t symbol);
     bool HasFive(std::int32_t symbol);
     void FindAnyFive(Sides sides);
@@ -80,6 +88,7 @@ private:
     void NotePlaced(std::int32_t line, std::int32_t column);
     // The first five of the symbol in the search's order; none found when there is none.
     FiveSpot FirstFiveOf(std::int32_t symbol) const;
+    FiveSpot FirstWinningRowOf(std::int32_t symbol) const;
     void LearnWholeTable();
     void RecordFive(const FiveSpot& five, std::int32_t symbol);
     void UpdateFirstFives();
@@ -89,6 +98,7 @@ private:
     std::int32_t columns = 39;
     CellGrid cells{};
     CellMasks masks; // the cells as bits, kept by Place, Remove and ClearCells
+    RuleOfGame rule;
     bool fiveFound = false;
     std::unique_ptr<WinSegment> winSegment;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game_table/TableCell.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +14,9 @@ struct MasterBoard {
     std::int32_t columns = 0;
     std::int32_t lines = 0;
     std::vector<std::int8_t> cells;
+    // Empty cells the side to move may not take (the rule's forbidden cells): never its
+    // answer, though the search reads them as empty, as the other side may take them.
+    std::vector<TableCell> barred;
 };
 
 } // namespace master

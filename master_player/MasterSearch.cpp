@@ -332,7 +332,7 @@ ThreatBoard::CellIndex MasterSearch::FallbackCell() const {
             const std::int64_t dl = 2 * line - (board.Lines() - 1);
             const std::int64_t dc = 2 * column - (board.Columns() - 1);
             const std::int64_t distance = dl * dl + dc * dc;
-            if (board.IsEmpty(cell) && distance < bestDistance) {
+            if (board.IsEmpty(cell) && !Barred(cell) && distance < bestDistance) {
                 best = cell;
                 bestDistance = distance;
             }
@@ -344,6 +344,7 @@ ThreatBoard::CellIndex MasterSearch::FallbackCell() const {
 std::vector<MasterSearch::ScoredMove> MasterSearch::RootMoves(int side) {
     std::vector<ScoredMove> moves;
     Generate(side, moves, -1, 0);
+    std::erase_if(moves, [this](const ScoredMove& move) { return Barred(move.cell); });
     // When the other side has a win by fours, or else by fours and threes, keep the moves
     // that take it away.
     CellIndex threat = -1;
@@ -404,6 +405,13 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
 SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
                                           const SearchBudget& budget) {
     board.Load(input);
+    barred.clear();
+    for (const TableCell cell : input.barred) {
+        if (cell.line >= 0 && cell.line < board.Lines() && cell.column >= 0 &&
+            cell.column < board.Columns()) {
+            barred.push_back(board.IndexOf(cell));
+        }
+    }
     table->NewSearch();
     nodes = 0;
     nodeLimit = budget.nodes;
@@ -432,10 +440,10 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
     }
     const int other = 3 - side;
     CellIndex cell = -1;
-    if (FiveCells(side, &cell) > 0) {
+    if (FiveCells(side, &cell) > 0 && !Barred(cell)) {
         return answer(cell, WinIn(1));
     }
-    if (FiveCells(other, &cell) > 0) {
+    if (FiveCells(other, &cell) > 0 && !Barred(cell)) {
         return answer(cell, 0);
     }
     if (!board.HasStones()) {
@@ -443,10 +451,11 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
     }
     // A win by fours first: the other side's threats count in it only as fives to block.
     const std::uint64_t threatNodes = budget.nodes != 0 ? budget.nodes / 5 : kFourSearchNodes;
-    if (HasFourWin(side, threatNodes, &cell)) {
+    if (HasFourWin(side, threatNodes, &cell) && !Barred(cell)) {
         return answer(cell, kWinThreshold, FoundBy::kFours);
     }
-    if (HasThreatWin(side, budget.nodes != 0 ? budget.nodes / 10 : kThreatSearchNodes, &cell)) {
+    if (HasThreatWin(side, budget.nodes != 0 ? budget.nodes / 10 : kThreatSearchNodes, &cell) &&
+        !Barred(cell)) {
         return answer(cell, kWinThreshold, FoundBy::kThreats);
     }
     std::vector<ScoredMove> moves = RootMoves(side);

@@ -6,6 +6,7 @@
 #include "master_player/ThreatBoard.h"
 #include "master_player/TranspositionTable.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -101,9 +102,14 @@ private:
     // when none is).
     void KeepRefutations(int side, std::vector<ScoredMove>& moves, bool threes);
     CellIndex FallbackCell() const;
+    // Whether the answer may not be the cell (MasterBoard::barred).
+    bool Barred(CellIndex cell) const {
+        return std::find(barred.begin(), barred.end(), cell) != barred.end();
+    }
     SearchReport ThinkWithTable(const MasterBoard& board, int side, const SearchBudget& budget);
 
     ThreatBoard board;
+    std::vector<CellIndex> barred;
     std::shared_ptr<SharedTable> shared;
     // The shared table's entries, while this search holds it.
     TranspositionTable* table = nullptr;

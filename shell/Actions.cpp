@@ -117,7 +117,14 @@ void Actions::MakeActions() {
              HelpText(tr("Large Symbols"),
                       tr("Draws the symbols large, in the middle of their cells, to fit the "
                          "size of the cells. Your choice is kept for the next time.")));
-    for (QAction* check : {viewToolBar, viewStatusBar, viewLastMove, viewLargeSymbols}) {
+    viewForbiddenCells = make(
+        tr("&Forbidden Cells"), none, tr("Show or hide the crosses on the cells renju forbids"),
+        tr("Forbidden Cells"),
+        HelpText(tr("Forbidden Cells"),
+                 tr("Under the renju rule, marks with a small cross the cells the first player "
+                    "may not take while it is to move. Your choice is kept for the next time.")));
+    for (QAction* check :
+         {viewToolBar, viewStatusBar, viewLastMove, viewLargeSymbols, viewForbiddenCells}) {
         check->setCheckable(true);
     }
 
@@ -161,6 +168,11 @@ void Actions::MakeActions() {
     settingsBehaviour =
         make(tr("CPU &behavior\tCtrl+B"), QKeySequence(Qt::CTRL | Qt::Key_B), {}, {},
              HelpText(tr("CPU behavior"), tr("How the computer chooses its moves.")));
+    settingsRules =
+        make(tr("&Rules\tCtrl+R"), QKeySequence(Qt::CTRL | Qt::Key_R),
+             tr("Choose the rule of the next games"), {},
+             HelpText(tr("Rules"), tr("Free-style, standard, renju or caro, for the games "
+                                      "started from now on. Not available during a game.")));
 
     windowNew =
         make(tr("&New Window"), none, tr("Open another window for the active document"),
@@ -211,12 +223,13 @@ void Actions::MakeMenus() {
                appExit}),
         Popup(frame, tr("&View"),
               {viewToolBar, viewStatusBar, nullptr, viewStatistics, nullptr, viewLastMove,
-               viewLargeSymbols, nullptr, viewMoveNumbers, viewCoordinates}),
+               viewLargeSymbols, nullptr, viewForbiddenCells, viewMoveNumbers, viewCoordinates}),
         Popup(frame, tr("Play"),
               {playSingle, playDouble, playMultiplayer, nullptr, playAbort, nullptr, playTakeBack,
                playHint, nullptr, playRedo, nullptr, playCopyMoves, playPasteMoves, nullptr,
                playReview, reviewBack, reviewForward, reviewFirst, reviewLast}),
-        Popup(frame, tr("&Settings"), {settingsPlayers, settingsTable, settingsBehaviour}),
+        Popup(frame, tr("&Settings"),
+              {settingsPlayers, settingsTable, settingsBehaviour, nullptr, settingsRules}),
         window,
         help,
     };
@@ -294,6 +307,8 @@ void Actions::Connect() {
             [&choices] { choices.SetLastMove(!choices.LastMove()); });
     connect(viewLargeSymbols, &QAction::triggered, &choices,
             [&choices] { choices.SetLargeSymbols(!choices.LargeSymbols()); });
+    connect(viewForbiddenCells, &QAction::triggered, &choices,
+            [&choices] { choices.SetForbiddenCells(!choices.ForbiddenCells()); });
     // The items follow the choices, whichever way they changed.
     connect(&choices, &ViewChoices::changed, this, &Actions::Update);
 
@@ -306,6 +321,7 @@ void Actions::Connect() {
     ConnectToView(settingsPlayers, &CQuorvelView::OnSettingsPlayers);
     ConnectToView(settingsTable, &CQuorvelView::OnSettingsTable);
     ConnectToView(settingsBehaviour, &CQuorvelView::OnSettingsBehaviour);
+    ConnectToView(settingsRules, &CQuorvelView::OnSettingsRules);
 
     connect(windowNew, &QAction::triggered, &frame, &CMainFrame::OnWindowNew);
     connect(windowCascade, &QAction::triggered, frame.MdiArea(), &QMdiArea::cascadeSubWindows);
@@ -340,7 +356,7 @@ void Actions::Update() {
     const bool playing = open && document->IsGameInProgress();
     // The document window's own commands, whose items only its menu bar shows.
     for (QAction* action : {fileClose, fileSave, fileSaveAs, windowNew, windowCascade, windowTile,
-                            windowArrange, settingsBehaviour}) {
+                            windowArrange, settingsBehaviour, settingsRules}) {
         action->setEnabled(open);
     }
     // One game at a time, and the settings wait for its end.
@@ -358,15 +374,50 @@ void Actions::Update() {
     viewLastMove->setChecked(ViewChoices::Shared().LastMove());
     viewLargeSymbols->setChecked(ViewChoices::Shared().LargeSymbols());
     UpdateRecordActions();
+    viewForbiddenCells->setChecked(ViewChoices::Shared().ForbiddenCells());
 }
 
 QList<QAction*> Actions::All() const {
-    return {fileNew,           fileOpen,         fileClose,     fileSave,        fileSaveAs,
-            recentFile,        appExit,          viewToolBar,   viewStatusBar,   viewStatistics,
-            viewLastMove,      viewLargeSymbols, playSingle,    playDouble,      playMultiplayer,
-            playAbort,         playTakeBack,     playHint,      settingsPlayers, settingsTable,
-            settingsBehaviour, windowNew,        windowCascade, windowTile,      windowArrange,
-            helpTopics,        appAbout,         help,          contextHelp,     quit,
-            viewMoveNumbers,   viewCoordinates,  playRedo,      playCopyMoves,   playPasteMoves,
-            playReview,        reviewBack,       reviewForward, reviewFirst,     reviewLast};
+    return {fileNew,
+            fileOpen,
+            fileClose,
+            fileSave,
+            fileSaveAs,
+            recentFile,
+            appExit,
+            viewToolBar,
+            viewStatusBar,
+            viewStatistics,
+            viewLastMove,
+            viewLargeSymbols,
+            playSingle,
+            playDouble,
+            playMultiplayer,
+            playAbort,
+            playTakeBack,
+            playHint,
+            settingsPlayers,
+            settingsTable,
+            settingsBehaviour,
+            windowNew,
+            windowCascade,
+            windowTile,
+            windowArrange,
+            helpTopics,
+            appAbout,
+            help,
+            contextHelp,
+            quit,
+            viewMoveNumbers,
+            viewCoordinates,
+            playRedo,
+            playCopyMoves,
+            playPasteMoves,
+            playReview,
+            reviewBack,
+            reviewForward,
+            reviewFirst,
+            reviewLast,
+            viewForbiddenCells,
+            settingsRules};
 }

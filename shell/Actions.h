@@ -52,6 +52,8 @@ public:
     // Check items kept in the view choices (shell/RecordActions.cpp).
     QAction* viewMoveNumbers = nullptr;
     QAction* viewCoordinates = nullptr;
+    // Check item kept in the view choices: renju's forbidden cells marked.
+    QAction* viewForbiddenCells = nullptr;
 
     QAction* playSingle = nullptr;
     QAction* playDouble = nullptr;
@@ -73,6 +75,7 @@ public:
     QAction* settingsPlayers = nullptr;
     QAction* settingsTable = nullptr;
     QAction* settingsBehaviour = nullptr;
+    QAction* settingsRules = nullptr;
 
     QAction* windowNew = nullptr;
     QAction* windowCascade = nullptr;

@@ -52,12 +52,12 @@ void TurnPane::FitWidth() {
     using Phase = TurnFacts::Phase;
     // The computer named as board_view/TurnOfGame names it.
     const TurnFacts longest[] = {
-        {Phase::NoGame, {}, {}, 0},
-        {Phase::ToMove, "Player 1", "X", 9999},
-        {Phase::ToMove, "Player 2", "O", 9999},
-        {Phase::Thinking, QCoreApplication::translate("TurnOfGame", "Computer"), "O", 9999},
-        {Phase::NetworkGame, {}, {}, 0},
-        {Phase::Over, {}, {}, 0},
+        {Phase::NoGame, {}, {}, 0, {}},
+        {Phase::ToMove, "Player 1", "X", 9999, {}},
+        {Phase::ToMove, "Player 2", "O", 9999, {}},
+        {Phase::Thinking, QCoreApplication::translate("TurnOfGame", "Computer"), "O", 9999, {}},
+        {Phase::NetworkGame, {}, {}, 0, {}},
+        {Phase::Over, {}, {}, 0, {}},
     };
     int width = 0;
     for (const TurnFacts& facts : longest) {

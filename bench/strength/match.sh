@@ -5,9 +5,12 @@
 #
 #   bench/strength/match.sh                   # every pairing on 15 x 15 and 20 x 20
 #   GAMES=40 SIZES=15 OPPONENTS="rapfi1 classic" bench/strength/match.sh
+#   RULE=4 GAMES=20 SIZES=15 OPPONENTS=rapfi1 bench/strength/match.sh   # renju
 #
 # Each opening of the list is played twice, colours swapped. Opponents: rapfi1 .. rapfi9
-# (Rapfi at that depth), agressive, passive, careless, crazy, classic.
+# (Rapfi at that depth), agressive, passive, careless, crazy, classic. RULE is the runner's
+# -rule: 0 free-style (the default), 1 exactly five, 4 renju; the runner ends a game that
+# breaks the rule (a forbidden move) as a loss.
 set -eu
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,6 +22,7 @@ GAMES=${GAMES:-20}
 SIZES=${SIZES:-"15 20"}
 OPPONENTS=${OPPONENTS:-"rapfi1 rapfi2 rapfi3 rapfi4 classic"}
 CONCURRENCY=${CONCURRENCY:-2}
+RULE=${RULE:-0}
 # Master's time: a match long enough never to count, and 0.5 s a move.
 MASTER_TC=${MASTER_TC:-100000/0.5}
 
@@ -64,7 +68,7 @@ for size in $SIZES; do
         "$C_GOMOKU_CLI" \
             -engine name=Master cmd="$ENGINE" tc="$MASTER_TC" \
             -engine $peer \
-            -rule 0 -boardsize "$size" -games "$GAMES" -repeat -concurrency "$CONCURRENCY" \
+            -rule "$RULE" -boardsize "$size" -games "$GAMES" -repeat -concurrency "$CONCURRENCY" \
             -openings file="$OPENINGS" type=offset order=sequential >"$log" 2>&1 || true
         # Games that ended on a clock rather than on the board.
         timeouts=$(grep '^\[[0-9]*\] Finished game' "$log" | grep -ci 'time' || true)

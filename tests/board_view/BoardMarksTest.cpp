@@ -150,6 +150,29 @@ TEST(BoardMarks, HintIsASquareInTheMiddleOfAFreeCellInAColourApartFromTheLastMov
     EXPECT_EQ(board.Draw(), plain);
 }
 
+// Under renju the first player's forbidden cells get a small diagonal cross, one pixel thick,
+// six pixels wide in the middle of the cell, in a colour apart from the last move's frame.
+TEST(BoardMarks, ForbiddenCellsAreSmallCrossesOnFreeCellsOnly) {
+    Board board;
+    board.marks.lastMove = TableCell{4, 6};
+    const QImage plain = board.Draw();
+    board.marks.forbidden = {TableCell{10, 12}, TableCell{3, 5}, TableCell{24, 0}};
+    board.marks.forbiddenSymbol = 1;
+    const QImage marked = board.Draw();
+    const int x = CellX(12);
+    const int y = CellY(10);
+    EXPECT_EQ(Differences(marked, plain), QRect(x + 7, y + 7, 6, 6));
+    for (int dy = 0; dy < 6; ++dy) {
+        for (int dx = 0; dx < 6; ++dx) {
+            const bool onCross = dx == dy || dx == 5 - dy;
+            EXPECT_EQ(PixelRgb(marked, x + 7 + dx, y + 7 + dy), onCross ? kOrange : kWhite)
+                << dx << "," << dy;
+        }
+    }
+    // Repainting the cell alone gives the full paint.
+    EXPECT_EQ(board.Draw(QRect(x, y, 21, 21), plain), marked);
+}
+
 TEST(BoardMarks, OnColoursCloseToTheMarkTheMarksTakeOthersThatStandApartFromBoth) {
     Board board;
     // The background and the computer's symbols in and near the last move's own colour.

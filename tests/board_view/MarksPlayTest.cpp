@@ -2,6 +2,7 @@
 // the marks on exact pixels, the cells repainted for them, and the commands' states in each
 // state of a game.
 #include "board_view/CQuorvelView.h"
+#include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
@@ -274,4 +275,47 @@ TEST_F(MarksPlay, InADoubleGameTheHintIsForThePlayerToMove) {
     EXPECT_NE(middle, kWhite);
     EXPECT_EQ(middle, kFrameOnGreen);
     EXPECT_EQ(Stones(), 3);
+}
+
+// Under renju the first player's forbidden cells are crossed while it is to move, and only
+// then; View > Forbidden Cells takes the crosses away and brings them back.
+TEST_F(MarksPlay, RenjusForbiddenCellsAreCrossedWhileTheFirstPlayerIsToMove) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    ViewChoices::Shared().SetGameRule(Rule::Renju);
+    Press(Qt::Key_F3);
+    const int stones[][2] = {{7, 5}, {20, 0}, {7, 6}, {20, 10}, {5, 7}, {20, 20}, {6, 7}, {20, 30}};
+    for (const auto& stone : stones) {
+        ClickCell(stone[0], stone[1]);
+    }
+    const auto crossPixel = [](const QImage& board, int line, int column) {
+        return PixelRgb(board, 8 + column * 20 + 7, 10 + line * 20 + 7);
+    };
+    EXPECT_NE(crossPixel(Board(), 7, 7), kWhite);
+    EXPECT_EQ(crossPixel(Board(), 8, 8), kWhite);
+
+    Frame()->GetActions().viewForbiddenCells->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ViewChoices::Shared().ForbiddenCells());
+    EXPECT_EQ(crossPixel(Board(), 7, 7), kWhite);
+    Frame()->GetActions().viewForbiddenCells->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NE(crossPixel(Board(), 7, 7), kWhite);
+
+    ClickCell(7, 7); // refused
+    EXPECT_EQ(Table().GetCell(7, 7), 0);
+    ClickCell(12, 12);
+    EXPECT_EQ(crossPixel(Board(), 7, 7), kWhite); // the second player is to move
+}
+
+// Under free-style the same position is drawn without a cross.
+TEST_F(MarksPlay, FreeStyleDrawsNoCross) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    Press(Qt::Key_F3);
+    const int stones[][2] = {{7, 5}, {20, 0}, {7, 6}, {20, 10}, {5, 7}, {20, 20}, {6, 7}, {20, 30}};
+    for (const auto& stone : stones) {
+        ClickCell(stone[0], stone[1]);
+    }
+    EXPECT_EQ(PixelRgb(Board(), 8 + 7 * 20 + 7, 10 + 7 * 20 + 7), kWhite);
 }

@@ -1,6 +1,7 @@
 // The Settings commands of the view, opened with their keys on the real main window and
 // driven with real clicks and typing.
 #include "board_view/CQuorvelView.h"
+#include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "resources/ResourceIds.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
+#include <QStatusBar>
 #include <functional>
 #include <map>
 #include <memory>
@@ -473,6 +476,11 @@ const Edit kEdits[] = {
          EXPECT_EQ(config.GetBehaviour(), changed ? 3 : 0);
          EXPECT_EQ(game.Computer().GetBehaviour(), changed ? 3 : 0);
      }},
+    {"Rules", "Ctrl+R", [](QDialog* dialog) { ClickItem(dialog, "caro"); },
+     [](ViewConfig&, const Game& game, bool changed) {
+         EXPECT_EQ(ViewChoices::Shared().GameRule(), changed ? Rule::Caro : Rule::FreeStyle);
+         EXPECT_EQ(game.RuleOfNextGames(), Rule::FreeStyle); // until a game starts
+     }},
 };
 
 class SettingsClosing : public SettingsDialogs,
@@ -527,6 +535,40 @@ TEST_F(SettingsDialogs, BehaviourOutsideTheCodesOpensUncheckedAndOkStoresMinusOn
     EXPECT_EQ(TheGame().Computer().GetBehaviour(), -1);
 }
 
+// Rules opens on free-style; the choice is kept in the profile, not in the configuration, and
+// the next game is played by it: a renju click on the first player's double three is refused
+// with a note in the status bar.
+TEST_F(SettingsDialogs, RulesAreKeptInTheProfileAndTheNextGameIsPlayedByThem) {
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        auto* dialog = AsDialog(modal);
+        EXPECT_EQ(dialog->windowTitle(), "Rules");
+        EXPECT_TRUE(Checked(dialog, "freestyle"));
+        ClickItem(dialog, "renju");
+        ClickItem(dialog, "ok");
+    });
+    Press(answerer, QKeySequence("Ctrl+R"));
+    EXPECT_EQ(
+        QSettings("Local AppWizard-Generated Applications", "Quorvel").value("View Choices/Rule"),
+        2);
+    EXPECT_EQ(ReadData("quorvel.ini"), DefaultConfiguration());
+
+    ASSERT_TRUE(testsupport::ActivateAndWait(Frame()));
+    testsupport::PressInDocument(Frame(), Qt::Key_F3);
+    Game& game = document->GetGame();
+    ASSERT_TRUE(game.IsGameInProgress());
+    EXPECT_EQ(game.GameRule().rule, Rule::Renju);
+    const TableCell cells[] = {{7, 5}, {20, 0},  {7, 6}, {20, 10},
+                               {5, 7}, {20, 20}, {6, 7}, {20, 30}};
+    for (const TableCell cell : cells) {
+        game.PlayCell(cell);
+    }
+    game.PlayCell({7, 7});
+    EXPECT_EQ(game.Board().GetCell(7, 7), 0);
+    EXPECT_EQ(Frame()->statusBar()->currentMessage(),
+              "This cell is forbidden to the first player by the renju rule.");
+}
+
 // A settings key, and the kind of game in progress: single, double or network.
 class SettingsDuringAGame : public SettingsDialogs,
                             public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
@@ -538,9 +580,10 @@ TEST_P(SettingsDuringAGame, AreRefusedWithoutOpeningTheDialog) {
     ASSERT_TRUE(document->GetGame().Load(position.Text()));
     ASSERT_EQ(document->GetGame().State().mode, position.mode);
     ModalAnswerer answerer;
-    // Players and Table are gray during a game, so their keys do nothing; CPU behavior stays
-    // available and refuses.
-    if (std::string_view(std::get<0>(GetParam())) != "Ctrl+B") {
+    // Players and Table are gray during a game, so their keys do nothing; CPU behavior and
+    // Rules stay available and refuse.
+    const std::string_view key = std::get<0>(GetParam());
+    if (key != "Ctrl+B" && key != "Ctrl+R") {
         Press(answerer, QKeySequence(std::get<0>(GetParam())));
         EXPECT_TRUE(answerer.seen().empty());
         return;
@@ -555,7 +598,8 @@ TEST_P(SettingsDuringAGame, AreRefusedWithoutOpeningTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SettingsDuringAGame,
-                         ::testing::Combine(::testing::Values("Ctrl+P", "Ctrl+T", "Ctrl+B"),
+                         ::testing::Combine(::testing::Values("Ctrl+P", "Ctrl+T", "Ctrl+B",
+                                                              "Ctrl+R"),
                                             ::testing::Values(0, 1, 2)));
 
 } // namespace

@@ -19,8 +19,9 @@ namespace sessiontest {
 // A window on the game that writes down, in order, what the game tells it and what the window
 // asks, as short texts: "stone line,column symbol" (with " by computer" for the computer's),
 // "all views", "menus", "layout", "message in progress", "message not available",
-// "confirm abort", "results p1|p2|winner|moves|time". Like the program's window it closes the
-// results of the game it shows (`closes`) once they were shown, unless told to keep them open.
+// "confirm abort", "refused line,column", "results p1|p2|winner|moves|time". Like the program's
+// window it closes the results of the game it shows (`closes`) once they were shown, unless told to
+// keep them open.
 class SessionRecorder : public GameListener {
 public:
     void OnStonePlaced(const Move& move) override { effects.push_back(StoneText(move)); }
@@ -33,6 +34,10 @@ public:
     void OnMessage(SessionMessage message) override {
         effects.emplace_back(message == SessionMessage::GameInProgress ? "message in progress"
                                                                        : "message not available");
+    }
+    void OnMoveRefused(TableCell cell) override {
+        effects.push_back("refused " + std::to_string(cell.line) + "," +
+                          std::to_string(cell.column));
     }
     void OnGameEnded(const ResultRows& rows) override {
         const ResultTexts texts = EnglishRows(rows);

@@ -274,7 +274,7 @@ TEST(TranslationTemplate, ReachesTheScreenThroughTheWindows) {
 
     // The status bar's turn, and the cells as a screen reader reads them.
     EXPECT_EQ(TurnText({}), Translated("F2: play the computer, F3: two players"));
-    EXPECT_EQ(TurnText({TurnFacts::Phase::ToMove, "Ann", "X", 3}),
+    EXPECT_EQ(TurnText({TurnFacts::Phase::ToMove, "Ann", "X", 3, {}}),
               QString::fromUtf8("«Ann (X) to move, move 3»"));
     EXPECT_EQ(CellName(7, 11, 0), QString::fromUtf8("«column 12, line 8, «empty»»"));
     EXPECT_EQ(CellName(0, 0, 2), QString::fromUtf8("«column 1, line 1, O»"));

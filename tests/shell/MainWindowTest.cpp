@@ -110,9 +110,10 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
     EXPECT_EQ(Items(Frame()->GetSubMenu(0)),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                            "Save &As...", "-", "Recent File (gray)", "-", "E&xit"}));
-    EXPECT_EQ(Items(Frame()->GetSubMenu(1)),
-              (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-",
-                           "&Last Move", "La&rge Symbols", "-", "Move &Numbers", "&Coordinates"}));
+    EXPECT_EQ(
+        Items(Frame()->GetSubMenu(1)),
+        (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-", "&Last Move",
+                     "La&rge Symbols", "-", "&Forbidden Cells", "Move &Numbers", "&Coordinates"}));
     EXPECT_EQ(
         Items(Frame()->GetSubMenu(2)),
         (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)", "-",
@@ -121,7 +122,8 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
                      "Step &Back\tAlt+Left (gray)", "Step &Forward\tAlt+Right (gray)",
                      "First M&ove\tAlt+Home (gray)", "Final Pos&ition\tAlt+End (gray)"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(3)),
-              (QStringList{"&Players\tCtrl+P", "&Table\tCtrl+T", "CPU &behavior\tCtrl+B"}));
+              (QStringList{"&Players\tCtrl+P", "&Table\tCtrl+T", "CPU &behavior\tCtrl+B", "-",
+                           "&Rules\tCtrl+R"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(5)),
               (QStringList{"&Help Topics", "-", "&About Quorvel..."}));
 

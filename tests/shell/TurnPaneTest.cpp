@@ -4,6 +4,7 @@
 #include "shell/TurnPane.h"
 
 #include "board_view/CQuorvelView.h"
+#include "board_view/ViewChoices.h"
 #include "shell/Actions.h"
 #include "shell/LockKeyIndicators.h"
 #include "tests/shell/AppFixture.h"
@@ -42,12 +43,12 @@ TEST_F(TurnPaneOnWindow, HoldsEachOfItsTextsWithoutCuttingThemAndKeepsItsWidth) 
     TurnPane* pane = Frame()->Turn();
     const int width = pane->width();
     const TurnFacts texts[] = {
-        {Phase::NoGame, {}, {}, 0},
-        {Phase::ToMove, "Player 1", "X", 12},
-        {Phase::ToMove, "Player 2", "O", 9801},
-        {Phase::Thinking, "Computer", "O", 9800},
-        {Phase::NetworkGame, {}, {}, 0},
-        {Phase::Over, {}, {}, 0},
+        {Phase::NoGame, {}, {}, 0, {}},
+        {Phase::ToMove, "Player 1", "X", 12, {}},
+        {Phase::ToMove, "Player 2", "O", 9801, {}},
+        {Phase::Thinking, "Computer", "O", 9800, {}},
+        {Phase::NetworkGame, {}, {}, 0, {}},
+        {Phase::Over, {}, {}, 0, {}},
     };
     for (const TurnFacts& facts : texts) {
         pane->Show(facts);
@@ -58,9 +59,9 @@ TEST_F(TurnPaneOnWindow, HoldsEachOfItsTextsWithoutCuttingThemAndKeepsItsWidth) 
             << shown.toStdString();
         EXPECT_EQ(pane->width(), width) << shown.toStdString();
     }
-    EXPECT_EQ(TurnPane::Text({Phase::ToMove, "Player 1", "X", 12}),
+    EXPECT_EQ(TurnPane::Text({Phase::ToMove, "Player 1", "X", 12, {}}),
               "Player 1 (X) to move, move 12");
-    EXPECT_EQ(TurnPane::Text({Phase::Thinking, "Computer", "O", 3}),
+    EXPECT_EQ(TurnPane::Text({Phase::Thinking, "Computer", "O", 3, {}}),
               "Computer (O) is thinking, move 3");
 }
 
@@ -80,6 +81,23 @@ void Press(CMainFrame* frame, QKeyCombination key) {
 }
 
 } // namespace
+
+// A game of another rule names it; the pane widens to hold the longer text.
+TEST_F(TurnPaneOnWindow, NamesTheRuleOfAGameThatIsNotFreeStyle) {
+    WriteDataFiles();
+    ASSERT_TRUE(Start());
+    TurnPane* pane = Frame()->Turn();
+    ViewChoices::Shared().SetGameRule(Rule::Renju);
+    Press(Frame(), Qt::Key_F3);
+    EXPECT_EQ(pane->text(), "Player 1 (X) to move, move 1; renju rule");
+    QCoreApplication::processEvents();
+    EXPECT_GE(pane->contentsRect().width(), pane->fontMetrics().horizontalAdvance(pane->text()));
+    ClickCell(Frame(), 3, 4);
+    EXPECT_EQ(pane->text(), "Player 2 (O) to move, move 2; renju rule");
+    EXPECT_EQ(TurnPane::Text({Phase::Thinking, "Computer", "O", 3, "caro rule"}),
+              "Computer (O) is thinking, move 3; caro rule");
+    EXPECT_EQ(TurnPane::Text({Phase::Over, {}, {}, 0, "caro rule"}), "Game over");
+}
 
 TEST_F(TurnPaneOnWindow, FollowsTheGameOfTheActiveWindowMoveByMove) {
     WriteDataFiles();
