@@ -74,10 +74,12 @@ void Actions::MakeActions() {
         tr("&New\tCtrl+N"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("Create a new document"),
         tr("New"),
         HelpText(tr("New"), tr("Opens a new document with an empty table in its own window.")));
-    fileOpen = make(tr("&Open...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                    tr("Open an existing document"), tr("Open"),
-                    HelpText(tr("Open"), tr("Opens a saved game (a .qvg file) in a new document; "
-                                            "the game goes on where it was saved.")));
+    fileOpen =
+        make(tr("&Open...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             tr("Open an existing document"), tr("Open"),
+             HelpText(tr("Open"),
+                      tr("Opens a saved game (a .qvg file, or a Gomocup record, .psq) in a new "
+                         "document; the game goes on where it was saved.")));
     fileClose = make(tr("&Close"), none, tr("Close the active document"), tr("Close"),
                      HelpText(tr("Close"), tr("Closes the active document and all its windows.")));
     fileSave = make(tr("&Save\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S),
