@@ -45,6 +45,7 @@ void CQuorvelView::ShowHint(TableCell cell) {
 BoardMarks CQuorvelView::CurrentMarks() const {
     BoardMarks marks;
     marks.largeSymbols = ViewChoices::Shared().LargeSymbols();
+    marks.scaledSymbols = Placement().scaled;
     const CQuorvelDoc* document = GetDocument();
     if (document == nullptr || !document->IsGameInProgress()) {
         return marks;
@@ -75,7 +76,7 @@ void CQuorvelView::UpdateMarks() {
         return;
     }
     const BoardMarks marks = CurrentMarks();
-    const std::int64_t size = document->GetConfig().GetSize();
+    const std::int64_t size = CellSize();
     const auto repaint = [this, size](const std::optional<TableCell>& cell) {
         if (cell) {
             const QRect rect = MarkedCellRect(*cell, static_cast<std::int32_t>(size));

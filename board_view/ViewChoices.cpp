@@ -1,8 +1,11 @@
 #include "board_view/ViewChoices.h"
 
+#include "board_view/BoardGeometry.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +16,7 @@ QSettings Profile() {
 
 const QString kLastMoveKey = QStringLiteral("View Choices/LastMove");
 const QString kLargeSymbolsKey = QStringLiteral("View Choices/LargeSymbols");
+const QString kFitToWindowKey = QStringLiteral("View Choices/FitToWindow");
 
 } // namespace
 
@@ -33,9 +37,12 @@ void ViewChoices::Load() {
     const QSettings profile = Profile();
     const bool readLastMove = profile.value(kLastMoveKey, true).toBool();
     const bool readLargeSymbols = profile.value(kLargeSymbolsKey, false).toBool();
-    if (readLastMove != lastMove || readLargeSymbols != largeSymbols) {
+    const bool readFitToWindow = profile.value(kFitToWindowKey, false).toBool();
+    if (readLastMove != lastMove || readLargeSymbols != largeSymbols ||
+        readFitToWindow != fitToWindow) {
         lastMove = readLastMove;
         largeSymbols = readLargeSymbols;
+        fitToWindow = readFitToWindow;
         emit changed();
     }
 }
@@ -56,8 +63,25 @@ void ViewChoices::SetLargeSymbols(bool on) {
     }
 }
 
+void ViewChoices::SetFitToWindow(bool on) {
+    if (on != fitToWindow) {
+        fitToWindow = on;
+        Save();
+        emit changed();
+    }
+}
+
+void ViewChoices::SetZoom(std::int32_t level) {
+    const std::int32_t kept = std::clamp(level, kZoomOutmost, kZoomInmost);
+    if (kept != zoom) {
+        zoom = kept;
+        emit changed();
+    }
+}
+
 void ViewChoices::Save() const {
     QSettings profile = Profile();
     profile.setValue(kLastMoveKey, lastMove);
     profile.setValue(kLargeSymbolsKey, largeSymbols);
+    profile.setValue(kFitToWindowKey, fitToWindow);
 }

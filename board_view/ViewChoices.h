@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 
-// The two choices of the View menu for the board, Last Move and Large Symbols, shared by
-// every window of the program and kept in its own profile (QSettings of "Local
-// AppWizard-Generated Applications"/"Quorvel", group "View Choices") beside the recent-file
-// list, so that the configuration file keeps its format. Each change is written at once.
+// The choices of the View menu for the board, Last Move, Large Symbols, Fit to Window and the
+// zoom, shared by every window of the program. All but the zoom are kept in its own profile
+// (QSettings of "Local AppWizard-Generated Applications"/"Quorvel", group "View Choices") beside
+// the recent-file list, so that the configuration file keeps its format. Each change is written at
+// once.
 class ViewChoices : public QObject {
     Q_OBJECT
 
@@ -14,14 +16,19 @@ public:
     // as long as the application object.
     static ViewChoices& Shared();
 
-    // Reads the choices from the profile again: last move on and large symbols off where
-    // the profile holds nothing.
+    // Reads the choices from the profile again: last move on, large symbols and fit to window
+    // off where the profile holds nothing.
     void Load();
 
     bool LastMove() const { return lastMove; }
     bool LargeSymbols() const { return largeSymbols; }
     void SetLastMove(bool on);
     void SetLargeSymbols(bool on);
+    bool FitToWindow() const { return fitToWindow; }
+    void SetFitToWindow(bool on);
+    // The zoom level (board_view/BoardGeometry.h), 0 at each start; kept within its levels.
+    std::int32_t Zoom() const { return zoom; }
+    void SetZoom(std::int32_t level);
 
 signals:
     void changed();
@@ -32,4 +39,6 @@ private:
 
     bool lastMove = true;
     bool largeSymbols = false;
+    bool fitToWindow = false;
+    std::int32_t zoom = 0;
 };
