@@ -39,10 +39,11 @@ void ViewChoices::Load() {
     const bool readLargeSymbols = profile.value(kLargeSymbolsKey, false).toBool();
     const bool readFitToWindow = profile.value(kFitToWindowKey, false).toBool();
     if (readLastMove != lastMove || readLargeSymbols != largeSymbols ||
-        readFitToWindow != fitToWindow) {
+        readFitToWindow != fitToWindow || zoom != 0) {
         lastMove = readLastMove;
         largeSymbols = readLargeSymbols;
         fitToWindow = readFitToWindow;
+        zoom = 0;
         emit changed();
     }
 }

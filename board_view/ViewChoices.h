@@ -16,8 +16,8 @@ public:
     // as long as the application object.
     static ViewChoices& Shared();
 
-    // Reads the choices from the profile again: last move on, large symbols and fit to window
-    // off where the profile holds nothing.
+    // Reads the choices from the profile again (last move on, large symbols and fit to window
+    // off where the profile holds nothing), the zoom back to none: as a start of the program.
     void Load();
 
     bool LastMove() const { return lastMove; }

@@ -49,6 +49,10 @@ public:
     QAction* viewStatistics = nullptr;
     QAction* viewLastMove = nullptr;
     QAction* viewLargeSymbols = nullptr;
+    QAction* viewFitToWindow = nullptr;
+    QAction* viewZoomIn = nullptr;
+    QAction* viewZoomOut = nullptr;
+    QAction* viewZoomReset = nullptr;
 
     QAction* playSingle = nullptr;
     QAction* playDouble = nullptr;
