@@ -325,6 +325,32 @@ TEST(BoardMarks, LargeSymbolsOfAFiveStayReadableOnItsHighlight) {
     }
 }
 
+TEST(BoardMarks, ScaledSymbolsOfAFiveTakeAReadableColourWithoutAHalo) {
+    // Cells of 30 pixels, as Fit to Window or a zoom gives them; the X in red.
+    Board board;
+    board.config.SetSize(30);
+    board.config.SetComputerColor(0x000000FF);
+    board.config.SetPlayer1Color(0x000000FF);
+    for (int column = 0; column < 5; ++column) {
+        board.table.Place(8, column, 1);
+    }
+    board.table.SetWinSegment(std::make_unique<WinSegment>(WinSegment{8, 0, 8, 4, 1}));
+    board.marks.scaledSymbols = true;
+    const QImage scaled = board.Draw();
+    for (int column = 0; column < 5; ++column) {
+        // Red on blue is 2.1 : 1: the symbols are white on the highlight, the X off it red.
+        const QRect ink = InkIn(scaled, 8, column, 30, kWhite);
+        EXPECT_GE(ink.height(), 12) << column;
+        for (int y = CellY(8, 30) + 2; y < CellY(9, 30) - 1; ++y) {
+            for (int x = CellX(column, 30) + 2; x < CellX(column + 1, 30) - 1; ++x) {
+                const unsigned pixel = PixelRgb(scaled, x, y);
+                EXPECT_TRUE(pixel == kWhite || pixel == kBlue) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_FALSE(InkIn(scaled, 3, 5, 30, 0xFF0000u).isEmpty());
+}
+
 TEST(MarkColours, ASymbolOnAHighlightReachesFourAndAHalfToOne) {
     struct Case {
         framework::ColorRef symbol;

@@ -9,12 +9,14 @@
 #include "game_table/GameTable.h"
 #include "shell/Actions.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/support/RepaintRecorder.h"
 #include "tests/support/WidgetImage.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <algorithm>
 #include <cmath>
 
 using testsupport::AppFixture;
@@ -232,6 +234,39 @@ TEST_F(BoardPlacementOnWindow, ZoomKeysScaleTheCellsTheClicksAndTheSymbols) {
     ClickCell(8, 10, 15, 6, 9);
     EXPECT_EQ(View()->GetDocument()->GetGame().Board().GetCell(6, 9), 2);
     EXPECT_EQ(View()->GetDocument()->GetGame().Moves().size(), 2u);
+}
+
+TEST_F(BoardPlacementOnWindow, RepaintsTheScrollRangeAndTheKeyboardsFrameFollowTheZoom) {
+    SizeViewport(QSize(800, 600));
+    EXPECT_EQ(View()->GetTotalSize(), QSize(15 * 20 + 16, 10 * 20 + 20));
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_Equal));
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_Equal));
+    ASSERT_EQ(View()->CellSize(), 30);
+    EXPECT_EQ(View()->GetTotalSize(), QSize(15 * 30 + 16, 10 * 30 + 20));
+
+    // A move repaints its cell in the zoomed size (Last Move off: its frame repaints the cell
+    // besides).
+    Commands().viewLastMove->trigger();
+    Press(Qt::Key_F2);
+    testsupport::RepaintRecorder recorder(*View());
+    ClickCell(8, 10, 30, 6, 9);
+    ASSERT_EQ(View()->GetDocument()->GetGame().Board().GetCell(6, 9), 1);
+    const QRect square(8 + 9 * 30, 10 + 6 * 30, 30, 30);
+    EXPECT_TRUE(std::any_of(recorder.areas.begin(), recorder.areas.end(),
+                            [&](const QRect& area) { return area.contains(square); }));
+
+    // The cursor, taken to the top-left cell and then one to the right: its black and white
+    // rings just inside the zoomed cell at line 0, column 1, far from both moves.
+    View()->setFocus();
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_Home));
+    Press(Qt::Key_Right);
+    const QImage board = Board();
+    const int left = 8 + 30;
+    const int middle = 10 + 15;
+    EXPECT_EQ(Pixel(board, left, middle), kBlack);
+    EXPECT_EQ(Pixel(board, left + 1, middle), kBlack);
+    EXPECT_EQ(Pixel(board, left + 2, middle), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(board, left + 3, middle), kBackground);
 }
 
 TEST_F(BoardPlacementOnWindow, FitToWindowIsKeptInTheProfileAcrossStartsAndTheZoomIsNot) {
