@@ -41,8 +41,8 @@ BoardPlacement PlaceBoard(const BoardPlacing& placing) {
             return static_cast<int>(std::max<std::int64_t>(0, (area - extent) / 2));
         };
         placement.shift =
-            QPoint(centre(placing.area.width(), std::int64_t{placing.columns} * size + kMarginX),
-                   centre(placing.area.height(), std::int64_t{placing.lines} * size + kMarginY));
+            QPoint(centre(placing.visible.width(), std::int64_t{placing.columns} * size + kMarginX),
+                   centre(placing.visible.height(), std::int64_t{placing.lines} * size + kMarginY));
     }
     return placement;
 }

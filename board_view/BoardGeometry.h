@@ -26,15 +26,17 @@ struct BoardPlacement {
 };
 
 // What the placement depends on: the configured cell size, the table's dimensions, the area
-// the window has for the board (without scroll bars) and the View choices. Without Fit to
-// Window and zoom the board stays in the configured size at the window's corner; with Fit to
-// Window the cells grow from the configured size to fill the area and the board is centred
-// in it; the zoom scales the cell size either way.
+// the window has for the board (without scroll bars: the cells are fitted to it), the part of
+// it in sight (less the scroll bars shown: the board is centred in it) and the View choices.
+// Without Fit to Window and zoom the board stays in the configured size at the window's corner;
+// with Fit to Window the cells grow from the configured size to fill the area and the board is
+// centred in it; the zoom scales the cell size either way.
 struct BoardPlacing {
     std::int32_t configuredSize = 0;
     std::int32_t columns = 0;
     std::int32_t lines = 0;
     QSize area;
+    QSize visible;
     bool fitToWindow = false;
     std::int32_t zoom = 0;
 };

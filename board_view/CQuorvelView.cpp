@@ -107,9 +107,11 @@ BoardPlacement CQuorvelView::Placement() const {
     }
     const ViewChoices& choices = ViewChoices::Shared();
     const GameTable& table = document->GetGame().Board();
-    // The area without scroll bars: a board that fits it needs none.
+    // Fitted to the area without scroll bars, for a board that fits it needs none; centred in
+    // the part in sight, so that a board scrolled along one side is centred along the other.
     return PlaceBoard({document->GetConfig().GetSize(), table.GetColumns(), table.GetLines(),
-                       maximumViewportSize(), choices.FitToWindow(), choices.Zoom()});
+                       maximumViewportSize(), viewport()->size(), choices.FitToWindow(),
+                       choices.Zoom()});
 }
 
 void CQuorvelView::UpdateScrollBars() {

@@ -30,20 +30,23 @@ TEST(PlaceBoard, FitsFromTheConfiguredSizeUpCentresAndZooms) {
     };
     const Case cases[] = {
         // Neither: the configured size in the corner, whatever the window.
-        {{20, 15, 10, QSize(1000, 700), false, 0}, 20, QPoint(0, 0)},
+        {{20, 15, 10, QSize(1000, 700), QSize(1000, 700), false, 0}, 20, QPoint(0, 0)},
         // Fit: the smaller of (1000 - 16) / 15 and (700 - 20) / 10, and the rest halved.
-        {{20, 15, 10, QSize(1000, 700), true, 0}, 65, QPoint(4, 15)},
-        {{20, 15, 10, QSize(600, 400), true, 0}, 38, QPoint(7, 0)},
+        {{20, 15, 10, QSize(1000, 700), QSize(1000, 700), true, 0}, 65, QPoint(4, 15)},
+        {{20, 15, 10, QSize(600, 400), QSize(600, 400), true, 0}, 38, QPoint(7, 0)},
         // Never below the configured size: a window too small scrolls.
-        {{20, 15, 10, QSize(200, 100), true, 0}, 20, QPoint(0, 0)},
+        {{20, 15, 10, QSize(200, 100), QSize(200, 100), true, 0}, 20, QPoint(0, 0)},
         // Zoom: quarters of the size, from half to four times.
-        {{20, 15, 10, QSize(1000, 700), false, 1}, 25, QPoint(0, 0)},
-        {{20, 15, 10, QSize(1000, 700), false, -1}, 15, QPoint(0, 0)},
-        {{20, 15, 10, QSize(1000, 700), false, -9}, 10, QPoint(0, 0)},
-        {{20, 15, 10, QSize(1000, 700), false, 9}, 80, QPoint(0, 0)},
+        {{20, 15, 10, QSize(1000, 700), QSize(1000, 700), false, 1}, 25, QPoint(0, 0)},
+        {{20, 15, 10, QSize(1000, 700), QSize(1000, 700), false, -1}, 15, QPoint(0, 0)},
+        {{20, 15, 10, QSize(1000, 700), QSize(1000, 700), false, -9}, 10, QPoint(0, 0)},
+        {{20, 15, 10, QSize(1000, 700), QSize(1000, 700), false, 9}, 80, QPoint(0, 0)},
+        // Zoomed beyond the window's height, so scrolled up and down under a vertical scroll
+        // bar of 17 pixels, and centred across the part in sight.
+        {{20, 15, 10, QSize(1000, 500), QSize(983, 500), true, 1}, 60, QPoint(33, 0)},
         // Both: the fitted size zoomed, centred while it fits.
-        {{20, 15, 10, QSize(1000, 700), true, -1}, 48, QPoint(132, 100)},
-        {{1, 15, 10, QSize(1000, 700), false, -2}, 1, QPoint(0, 0)},
+        {{20, 15, 10, QSize(1000, 700), QSize(1000, 700), true, -1}, 48, QPoint(132, 100)},
+        {{1, 15, 10, QSize(1000, 700), QSize(1000, 700), false, -2}, 1, QPoint(0, 0)},
     };
     for (const Case& c : cases) {
         const BoardPlacement placement = PlaceBoard(c.placing);
