@@ -69,7 +69,7 @@ public:
         if (!isValid()) {
             return {};
         }
-        const std::int32_t size = ExtentOfView(view).cellSize;
+        const std::int32_t size = view->CellSize();
         const QPoint topLeft(kBoardLeft + column * size, kBoardTop + row * size);
         return {view->viewport()->mapToGlobal(topLeft - view->GetScrollPosition()),
                 QSize(size, size)};
@@ -189,7 +189,7 @@ public:
         }
         const QPoint point =
             View()->viewport()->mapFromGlobal(QPoint(x, y)) + View()->GetScrollPosition();
-        const TableCell cell = CQuorvelView::CellOfPoint(point, extent.cellSize);
+        const TableCell cell = CQuorvelView::CellOfPoint(point, View()->CellSize());
         return cellAt(cell.line, cell.column);
     }
     QAccessibleInterface* focusChild() const override {

@@ -63,8 +63,7 @@ bool BoardCursor::FrameShown() const {
 }
 
 QRect BoardCursor::CellRect(TableCell cell) const {
-    const CQuorvelDoc* document = view->GetDocument();
-    const std::int32_t size = document != nullptr ? ExtentOf(*document).cellSize : 0;
+    const std::int32_t size = view->CellSize();
     return {kBoardLeft + cell.column * size, kBoardTop + cell.line * size, size + 1, size + 1};
 }
 
@@ -177,7 +176,7 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
             const BoardExtent extent = ExtentOf(*document);
             if (!extent.IsEmpty()) {
                 const TableCell cell =
-                    CQuorvelView::CellOfPoint(point + view->GetScrollPosition(), extent.cellSize);
+                    CQuorvelView::CellOfPoint(point + view->GetScrollPosition(), view->CellSize());
                 if (cell.column >= 0 && cell.line >= 0 && cell.column < extent.columns &&
                     cell.line < extent.lines) {
                     at = cell;
@@ -203,7 +202,8 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
     }
     const BoardExtent extent = ExtentOf(*document);
     const TableCell from = Cell();
-    const std::int32_t page = std::max(1, view->viewport()->height() / extent.cellSize);
+    const std::int32_t page =
+        std::max(1, view->viewport()->height() / std::max(1, view->CellSize()));
     TableCell to = from;
     switch (key.key()) {
     case Qt::Key_Left:
@@ -243,7 +243,8 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
         ShowFrame(true);
         // The centre of the cell, as a click there would give it.
         const QRect cell = CellRect(from);
-        view->PlayAt(QPoint(cell.left() + extent.cellSize / 2, cell.top() + extent.cellSize / 2));
+        const std::int32_t size = view->CellSize();
+        view->PlayAt(QPoint(cell.left() + size / 2, cell.top() + size / 2));
         return true;
     }
     default:

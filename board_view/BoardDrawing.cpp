@@ -188,15 +188,13 @@ void DrawLastMoveMark(board_paint::DrawingContext& dc, TableCell cell, Coordinat
     dc.FillRect(right - thickness, top + thickness, right, bottom - thickness, colour);
 }
 
-// A filled square three tenths of the cell wide in its middle: a shape no symbol and no
-// frame has.
-void DrawHintMark(board_paint::DrawingContext& dc, TableCell cell, Coordinate size,
-                  framework::ColorRef colour) {
-    const QRect inside = CellInside(cell.line, cell.column, size);
-    const int side = static_cast<int>(std::max<Coordinate>(1, size * 3 / 10));
-    const int left = inside.left() + (inside.width() - side) / 2;
-    const int top = inside.top() + (inside.height() - side) / 2;
-    dc.FillRect(left, top, left + side, top + side, colour);
+// The symbol of the side to move, faint and filling most of the free cell: it shows where
+// that side's symbol would go.
+void DrawHintMark(board_paint::DrawingContext& dc, TableCell cell, std::int32_t symbol,
+                  Coordinate size, framework::ColorRef colour) {
+    const int pixelSize = static_cast<int>(std::min<Coordinate>(size * 9 / 10, 1 << 12));
+    dc.SetTextColor(colour);
+    dc.CentredText(CellInside(cell.line, cell.column, size), SymbolText(symbol), pixelSize);
 }
 
 // A small diagonal cross, one pixel thick, three tenths of the cell wide in its middle: the
@@ -277,12 +275,12 @@ framework::ColorRef HaloColour(framework::ColorRef symbol) {
     return ColourDistance(symbol, 0x00FFFFFF) >= ColourDistance(symbol, 0) ? 0x00FFFFFF : 0;
 }
 
-// Symbols four fifths of the cell high in a bold face, in the middle of their cells. On the
-// highlight of a five each gets a one-pixel halo, so that a symbol in a colour near the
-// highlight's stays readable.
-void DrawLargeSymbols(board_paint::DrawingContext& dc, const GameTable& table,
-                      const Symbols& symbols, Coordinate size, const QRect& clip) {
-    const int pixelSize = static_cast<int>(std::min<Coordinate>(size * 4 / 5, 1 << 12));
+// Symbols in a bold face of the symbols' centred size, in the middle of their cells. On the
+// highlight of a five each takes a colour readable on it and, for Large Symbols, a one-pixel
+// halo.
+void DrawCentredSymbols(board_paint::DrawingContext& dc, const GameTable& table,
+                        const Symbols& symbols, Coordinate size, const QRect& clip) {
+    const int pixelSize = symbols.centredSize;
     const auto [firstLine, lastLine] = BoxesWithin(kBoardTop, size, symbols.lines - 1, size,
                                                    clip.top(), Coordinate{clip.bottom()} + 1);
     const auto [firstColumn, lastColumn] = BoxesWithin(kBoardLeft, size, symbols.columns - 1, size,
@@ -295,8 +293,12 @@ void DrawLargeSymbols(board_paint::DrawingContext& dc, const GameTable& table,
                 continue;
             }
             const QRect inside = CellInside(l, c, size);
-            const framework::ColorRef colour = cell == 1 ? symbols.xColour : symbols.oColour;
-            if (symbols.five != nullptr && InWinSegment(*symbols.five, l, c)) {
+            framework::ColorRef colour = cell == 1 ? symbols.xColour : symbols.oColour;
+            const bool onFive = symbols.five != nullptr && InWinSegment(*symbols.five, l, c);
+            if (onFive) {
+                colour = ReadableOn(colour, kHighlightBlue);
+            }
+            if (onFive && symbols.halo) {
                 dc.SetTextColor(HaloColour(colour));
                 for (const QPoint shift :
                      {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
@@ -335,7 +337,7 @@ void DrawUnderSymbols(board_paint::DrawingContext& dc, const GameTable& table,
         DrawLastMoveMark(dc, *marks.lastMove, size, marks.lastMoveColour);
     }
     if (marks.hint) {
-        DrawHintMark(dc, *marks.hint, size, marks.hintColour);
+        DrawHintMark(dc, *marks.hint, marks.hintSymbol, size, marks.hintColour);
     }
     for (const TableCell cell : marks.forbidden) {
         DrawForbiddenMark(dc, cell, size, marks.forbiddenColour);
@@ -360,8 +362,8 @@ void DrawLayers(board_paint::DrawingContext& dc, const GameTable& table, const V
     if (symbols == nullptr) {
         return;
     }
-    if (symbols->large) {
-        DrawLargeSymbols(dc, table, *symbols, size, clip);
+    if (symbols->centred) {
+        DrawCentredSymbols(dc, table, *symbols, size, clip);
     } else {
         DrawSymbols(dc, table, *symbols, size, clip);
     }
@@ -376,21 +378,21 @@ Marks ResolveMarks(const BoardMarks& wanted, const GameTable& table, const ViewC
     const auto drawn = [&](TableCell cell) {
         return cell.line >= 0 && cell.column >= 0 && cell.line < lines && cell.column < columns;
     };
-    std::optional<framework::ColorRef> lastMoveColour;
     if (wanted.lastMove && drawn(*wanted.lastMove)) {
         const std::int32_t cell = table.GetCell(wanted.lastMove->line, wanted.lastMove->column);
         if (cell == 1 || cell == 2) {
             marks.lastMove = wanted.lastMove;
             marks.lastMoveColour = MarkColour({background, SymbolColour(cell, config, game)});
-            lastMoveColour = marks.lastMoveColour;
         }
     }
     if (wanted.hint && drawn(*wanted.hint) &&
         table.GetCell(wanted.hint->line, wanted.hint->column) == 0) {
         marks.hint = wanted.hint;
-        const std::int32_t symbol = wanted.hintSymbol == 1 ? 1 : 2;
+        marks.hintSymbol = wanted.hintSymbol == 1 ? 1 : 2;
+        const std::optional<framework::ColorRef> frame =
+            marks.lastMove ? std::optional(marks.lastMoveColour) : std::nullopt;
         marks.hintColour =
-            MarkColour({background, SymbolColour(symbol, config, game)}, lastMoveColour);
+            HintColour(SymbolColour(marks.hintSymbol, config, game), background, frame);
     }
     for (const TableCell cell : wanted.forbidden) {
         if (drawn(cell) && table.GetCell(cell.line, cell.column) == 0) {
@@ -400,7 +402,8 @@ Marks ResolveMarks(const BoardMarks& wanted, const GameTable& table, const ViewC
     if (!marks.forbidden.empty()) {
         const std::int32_t symbol = wanted.forbiddenSymbol == 1 ? 1 : 2;
         marks.forbiddenColour =
-            MarkColour({background, SymbolColour(symbol, config, game)}, lastMoveColour);
+            MarkColour({background, SymbolColour(symbol, config, game)},
+                       marks.lastMove ? std::optional(marks.lastMoveColour) : std::nullopt);
     }
     return marks;
 }
@@ -441,7 +444,16 @@ bool DrawBoard(board_paint::DrawingContext& dc, const GameTable& table, const Vi
         symbols->bounds = dc.TextBounds(SymbolText(1));
         dc.SetTextColor(symbols->oColour);
         symbols->bounds |= dc.TextBounds(SymbolText(2));
-        symbols->large = wantedMarks.largeSymbols && config.GetSize() > 0;
+        // Large Symbols four fifths of the cell high, scaled ones as high for their cells as
+        // the font's are for the configured size.
+        const Coordinate size = config.GetSize();
+        if (size > 0 && (wantedMarks.largeSymbols || wantedMarks.scaledSymbols)) {
+            const Coordinate fifths = wantedMarks.largeSymbols ? 4 : 3;
+            symbols->centred = true;
+            symbols->centredSize =
+                static_cast<int>(std::min<Coordinate>(size * fifths / 5, 1 << 12));
+            symbols->halo = wantedMarks.largeSymbols;
+        }
         symbols->five = table.GetWinSegment();
     }
     const Marks marks =

@@ -23,10 +23,11 @@ struct BoardGameState {
 };
 
 // What the board shows beyond the table while a game is in progress: a frame just inside the
-// cell of the last move, a square in the middle of the hinted cell, and the symbols drawn
-// large in the middle of their cells. Each mark takes the plain colour that stands out most
-// from the background and from the symbol it marks (for a hint, the symbol of the side it is
-// for). With none of them the board is drawn as it always was.
+// cell of the last move, a faint symbol of the side to move filling the hinted cell, and the
+// symbols drawn large in the middle of their cells. The frame takes the plain colour that
+// stands out most from the background and from the symbol it marks. Symbols drawn large or
+// scaled keep a colour readable on a five's highlight. With none of them the board is drawn
+// as it always was.
 struct BoardMarks {
     std::optional<TableCell> lastMove;
     std::optional<TableCell> hint;
@@ -36,6 +37,9 @@ struct BoardMarks {
     // with a small cross, and the code of its symbol.
     std::vector<TableCell> forbidden;
     std::int32_t forbiddenSymbol = 0;
+    // The cells are not in the configured size (Fit to Window, zoom): the symbols are drawn
+    // in the middle of their cells, scaled to them.
+    bool scaledSymbols = false;
 };
 
 // The largest extent in pixels a board can scroll to; larger tables from a hand-edited

@@ -42,16 +42,22 @@ struct Symbols {
     framework::ColorRef xColour = 0;
     framework::ColorRef oColour = 0;
     QRect bounds; // of either text, from its text cell's corner
-    bool large = false;
-    const WinSegment* five = nullptr; // whose large symbols get a halo on the highlight
+    // Symbols drawn in the middle of their cells in a bold face of the pixel size, rather than
+    // in their cells' corners in the context's font.
+    bool centred = false;
+    int centredSize = 0;
+    bool halo = false;                // Large Symbols: a halo round each symbol on the highlight
+    const WinSegment* five = nullptr; // whose centred symbols take a readable colour
 };
 
 // The marks of a paint with their colours, once the cells they mark are known to hold what
-// the mark needs (a symbol for the last move, nothing for a hint).
+// the mark needs (a symbol for the last move, nothing for a hint); the hint's symbol is the
+// code of the side it is for.
 struct Marks {
     std::optional<TableCell> lastMove;
     framework::ColorRef lastMoveColour = 0;
     std::optional<TableCell> hint;
+    std::int32_t hintSymbol = 0;
     framework::ColorRef hintColour = 0;
     std::vector<TableCell> forbidden;
     framework::ColorRef forbiddenColour = 0;

@@ -34,7 +34,8 @@ std::optional<CellTiles> MakeCellTiles(board_paint::DrawingContext& dc, const Vi
     const Coordinate columns = config.GetColumns();
     const Coordinate lines = config.GetLines();
     if (!dc.WritesDirectly() || size < 2 || size > kLargestTile || columns <= 0 || lines <= 0 ||
-        (symbols != nullptr && symbols->large) || kBoardLeft + columns * size > maximized.width() ||
+        (symbols != nullptr && symbols->centred) ||
+        kBoardLeft + columns * size > maximized.width() ||
         kBoardTop + lines * size > maximized.height()) {
         return std::nullopt;
     }

@@ -29,8 +29,9 @@ CQuorvelView::CQuorvelView(QWidget* parent) : QAbstractScrollArea(parent) {
                     "is in progress. Start a game from the Play menu: Single (F2) against "
                     "the computer, Double (F3) for two people at the table.</p>"));
     connect(&ViewChoices::Shared(), &ViewChoices::changed, this, [this] {
-        // Large symbols change every cell; a mark turned on or off only its own.
-        RepaintWholeView();
+        // Large symbols, Fit to Window and the zoom change every cell; a mark turned on or off
+        // only its own.
+        UpdateScrollSizes();
         UpdateMarks();
     });
     news = new BoardNews(this);
@@ -100,7 +101,21 @@ void CQuorvelView::OnUpdate(framework::View* /*sender*/) {
 }
 
 QPoint CQuorvelView::GetScrollPosition() const {
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()) - Placement().shift;
+}
+
+BoardPlacement CQuorvelView::Placement() const {
+    const CQuorvelDoc* document = GetDocument();
+    if (document == nullptr) {
+        return {};
+    }
+    const ViewChoices& choices = ViewChoices::Shared();
+    const GameTable& table = document->GetGame().Board();
+    // Fitted to the area without scroll bars, for a board that fits it needs none; centred in
+    // the part in sight, so that a board scrolled along one side is centred along the other.
+    return PlaceBoard({document->GetConfig().GetSize(), table.GetColumns(), table.GetLines(),
+                       maximumViewportSize(), viewport()->size(), choices.FitToWindow(),
+                       choices.Zoom()});
 }
 
 void CQuorvelView::UpdateScrollBars() {
@@ -115,7 +130,12 @@ void CQuorvelView::UpdateScrollBars() {
 
 void CQuorvelView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
+    if (ViewChoices::Shared().FitToWindow()) {
+        // The cells follow the window.
+        UpdateScrollSizes();
+    } else {
+        UpdateScrollBars();
+    }
 }
 
 ViewConfig CQuorvelView::DrawnConfig() const {
@@ -124,6 +144,7 @@ ViewConfig CQuorvelView::DrawnConfig() const {
     if (document != nullptr) {
         drawn.SetColumns(document->GetGame().Board().GetColumns());
         drawn.SetLines(document->GetGame().Board().GetLines());
+        drawn.SetSize(Placement().cellSize);
     }
     return drawn;
 }
@@ -136,8 +157,19 @@ void CQuorvelView::OnDraw(board_paint::DrawingContext& dc) {
     const Game& game = document->GetGame();
     const BoardGameState state{game.State().mode, game.GetPlayers().sides};
     // A maximized window's size: the background reaches that far whatever the table's size.
-    const QSize maximized = screen()->availableGeometry().size();
-    DrawBoard(dc, game.Board(), DrawnConfig(), state, maximized, CurrentMarks());
+    QSize maximized = screen()->availableGeometry().size();
+    const BoardPlacement placement = Placement();
+    const ViewConfig config = DrawnConfig();
+    if (placement.scaled) {
+        // The background also reaches round a board shifted or grown beyond the screen.
+        maximized = maximized.expandedTo(totalSize);
+        if (!placement.shift.isNull()) {
+            const QRect clip = dc.ClipBox();
+            dc.FillRect(clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1,
+                        static_cast<framework::ColorRef>(config.GetBackground()));
+        }
+    }
+    DrawBoard(dc, game.Board(), config, state, maximized, CurrentMarks());
 }
 
 void CQuorvelView::paintEvent(QPaintEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board_view/BoardDrawing.h"
+#include "board_view/BoardGeometry.h"
 #include "board_view/TurnFacts.h"
 #include "document_windows/View.h"
 #include "game_session/GameEvents.h"
@@ -48,13 +49,21 @@ public:
     // The scrollable size of the board as the configuration gives it.
     void UpdateScrollSizes();
     QSize GetTotalSize() const { return totalSize; }
-    // The document point at the view's top-left corner.
+    // The document point at the view's top-left corner: the scrolled distance less the
+    // placement's shift, so that every mapping of a window point to the board follows it.
     QPoint GetScrollPosition() const;
+    // Where this window shows its board's cells (the cell size and the shift of the board in
+    // the window), from the configuration, the table, the window's size and the View choices:
+    // the one source for the drawing, clicks, repaints, the keyboard's frame, the accessible
+    // cells and the scroll range.
+    BoardPlacement Placement() const;
+    std::int32_t CellSize() const { return Placement().cellSize; }
 
     // Paints the board in document coordinates.
     void OnDraw(board_paint::DrawingContext& dc);
     // The configuration the table is drawn with: the document's, over the table's own
-    // dimensions (a game opened from a file keeps those it was saved with).
+    // dimensions (a game opened from a file keeps those it was saved with), in the cell size
+    // of the placement.
     ViewConfig DrawnConfig() const;
 
     // Play menu: the commands handed to the document's game (board_view/CQuorvelViewGame.cpp).

@@ -107,7 +107,7 @@ void CQuorvelView::PlayAt(QPoint documentPoint) {
     if (document == nullptr) {
         return;
     }
-    const std::int32_t cellSize = document->GetConfig().GetSize();
+    const std::int32_t cellSize = CellSize();
     if (cellSize <= 0) {
         return;
     }
@@ -125,7 +125,7 @@ void CQuorvelView::OnStonePlaced(const Move& move) {
     // The window the stone was played in repaints a two-person move centred on the point
     // shifted by the board origin, not on the cell; every other repaint is around the cell.
     if (clickPoint && !move.byComputer && document->GetGame().State().mode == GameMode::Double) {
-        const std::int64_t s = document->GetConfig().GetSize();
+        const std::int64_t s = CellSize();
         const std::int64_t x = clickPoint->x();
         const std::int64_t y = clickPoint->y();
         RepaintDocumentRect(x - 2 * s + kBoardLeft, y - 2 * s + kBoardTop, x + 2 * s + kBoardLeft,
@@ -140,7 +140,7 @@ void CQuorvelView::RepaintAroundCell(TableCell cell) {
     if (document == nullptr) {
         return;
     }
-    const std::int64_t s = document->GetConfig().GetSize();
+    const std::int64_t s = CellSize();
     RepaintDocumentRect((cell.column - 1) * s + kBoardLeft, (cell.line - 1) * s + kBoardTop,
                         (cell.column + 1) * s + kBoardLeft, (cell.line + 1) * s + kBoardTop);
 }

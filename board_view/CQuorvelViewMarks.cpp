@@ -45,6 +45,7 @@ void CQuorvelView::ShowHint(TableCell cell) {
 BoardMarks CQuorvelView::CurrentMarks() const {
     BoardMarks marks;
     marks.largeSymbols = ViewChoices::Shared().LargeSymbols();
+    marks.scaledSymbols = Placement().scaled;
     const CQuorvelDoc* document = GetDocument();
     if (document == nullptr || !document->IsGameInProgress()) {
         return marks;
@@ -78,7 +79,7 @@ void CQuorvelView::UpdateMarks() {
     if (document == nullptr) {
         return;
     }
-    const std::int64_t size = document->GetConfig().GetSize();
+    const std::int64_t size = CellSize();
     const auto repaintCell = [this, size](TableCell cell) {
         const QRect rect = MarkedCellRect(cell, static_cast<std::int32_t>(size));
         RepaintDocumentRect(rect.left(), rect.top(), std::int64_t{rect.right()} + 1,

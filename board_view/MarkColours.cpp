@@ -44,3 +44,61 @@ framework::ColorRef MarkColour(std::initializer_list<framework::ColorRef> agains
     }
     return best;
 }
+
+namespace {
+
+double Luminance(framework::ColorRef colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    // The red channel is the lowest byte of a colour reference.
+    return 0.2126 * linear(Channel(colour, 0)) + 0.7152 * linear(Channel(colour, 8)) +
+           0.0722 * linear(Channel(colour, 16));
+}
+
+constexpr double kReadableContrast = 4.5;
+
+} // namespace
+
+double ContrastRatio(framework::ColorRef a, framework::ColorRef b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+framework::ColorRef ReadableOn(framework::ColorRef symbol, framework::ColorRef background) {
+    const framework::ColorRef own = symbol & 0x00FFFFFFu;
+    if (ContrastRatio(own, background) >= kReadableContrast) {
+        return own;
+    }
+    return ContrastRatio(0x00FFFFFF, background) >= ContrastRatio(0, background) ? 0x00FFFFFF : 0;
+}
+
+namespace {
+
+framework::ColorRef Faint(framework::ColorRef colour, framework::ColorRef background) {
+    framework::ColorRef faint = 0;
+    for (const int shift : {0, 8, 16}) {
+        const int from = Channel(background, shift);
+        const int channel = from + (Channel(colour, shift) - from) * 2 / 5;
+        faint |= static_cast<framework::ColorRef>(channel) << shift;
+    }
+    return faint;
+}
+
+// A third of the distance the mark colours keep from the background, less what two fifths
+// of it leave: still plain to see.
+constexpr int kFaintestDistance = 96;
+
+} // namespace
+
+framework::ColorRef HintColour(framework::ColorRef symbol, framework::ColorRef background,
+                               std::optional<framework::ColorRef> frame) {
+    const framework::ColorRef ground = background & 0x00FFFFFFu;
+    const framework::ColorRef own = Faint(symbol & 0x00FFFFFFu, ground);
+    if (ColourDistance(own, ground) >= kFaintestDistance) {
+        return own;
+    }
+    return Faint(MarkColour({ground, symbol}, frame), ground);
+}

@@ -1,8 +1,11 @@
 #include "board_view/ViewChoices.h"
 
+#include "board_view/BoardGeometry.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,7 @@ Rule RuleOfStored(const QVariant& value) {
     return number && code >= 0 && code <= static_cast<int>(Rule::Caro) ? static_cast<Rule>(code)
                                                                        : Rule::FreeStyle;
 }
+const QString kFitToWindowKey = QStringLiteral("View Choices/FitToWindow");
 
 } // namespace
 
@@ -49,15 +53,19 @@ void ViewChoices::Load() {
     const bool readCoordinates = profile.value(kCoordinatesKey, false).toBool();
     const bool readForbiddenCells = profile.value(kForbiddenCellsKey, true).toBool();
     const Rule readRule = RuleOfStored(profile.value(kRuleKey, 0));
+    const bool readFitToWindow = profile.value(kFitToWindowKey, false).toBool();
     if (readLastMove != lastMove || readLargeSymbols != largeSymbols ||
         readMoveNumbers != moveNumbers || readCoordinates != coordinates ||
-        readForbiddenCells != forbiddenCells || readRule != gameRule) {
+        readForbiddenCells != forbiddenCells || readRule != gameRule ||
+        readFitToWindow != fitToWindow || zoom != 0) {
         lastMove = readLastMove;
         largeSymbols = readLargeSymbols;
         moveNumbers = readMoveNumbers;
         coordinates = readCoordinates;
         forbiddenCells = readForbiddenCells;
         gameRule = readRule;
+        fitToWindow = readFitToWindow;
+        zoom = 0;
         emit changed();
     }
 }
@@ -81,6 +89,14 @@ void ViewChoices::SetLargeSymbols(bool on) {
 void ViewChoices::SetMoveNumbers(bool on) {
     if (on != moveNumbers) {
         moveNumbers = on;
+        Save();
+        emit changed();
+    }
+}
+
+void ViewChoices::SetFitToWindow(bool on) {
+    if (on != fitToWindow) {
+        fitToWindow = on;
         Save();
         emit changed();
     }
@@ -110,6 +126,14 @@ void ViewChoices::SetGameRule(Rule rule) {
     }
 }
 
+void ViewChoices::SetZoom(std::int32_t level) {
+    const std::int32_t kept = std::clamp(level, kZoomOutmost, kZoomInmost);
+    if (kept != zoom) {
+        zoom = kept;
+        emit changed();
+    }
+}
+
 void ViewChoices::Save() const {
     QSettings profile = Profile();
     profile.setValue(kLastMoveKey, lastMove);
@@ -118,4 +142,5 @@ void ViewChoices::Save() const {
     profile.setValue(kCoordinatesKey, coordinates);
     profile.setValue(kForbiddenCellsKey, forbiddenCells);
     profile.setValue(kRuleKey, static_cast<int>(gameRule));
+    profile.setValue(kFitToWindowKey, fitToWindow);
 }

@@ -3,12 +3,14 @@
 #include "game_table/Rule.h"
 
 #include <QObject>
+#include <cstdint>
 
-// The choices of the View menu for the board, Last Move, Large Symbols and Forbidden Cells,
-// and the rule of Settings > Rules for the games to come, shared by every window of the
-// program and kept in its own profile (QSettings of "Local
-// AppWizard-Generated Applications"/"Quorvel", group "View Choices") beside the recent-file
-// list, so that the configuration file keeps its format. Each change is written at once.
+// The choices of the View menu for the board (Last Move, Large Symbols, Forbidden Cells, Move
+// Numbers, Coordinates, Fit to Window and the zoom) and the rule of Settings > Rules for the
+// games to come, shared by every window of the program. All but the zoom are kept in its own
+// profile (QSettings of "Local AppWizard-Generated Applications"/"Quorvel", group "View
+// Choices") beside the recent-file list, so that the configuration file keeps its format. Each
+// change is written at once.
 class ViewChoices : public QObject {
     Q_OBJECT
 
@@ -17,8 +19,9 @@ public:
     // as long as the application object.
     static ViewChoices& Shared();
 
-    // Reads the choices from the profile again: last move on, large symbols off, forbidden
-    // cells on and free-style where the profile holds nothing (or a rule it does not know).
+    // Reads the choices from the profile again (last move and forbidden cells on, large
+    // symbols, move numbers, coordinates and fit to window off, free-style where the profile
+    // holds nothing or a rule it does not know), the zoom back to none: as a start of the program.
     void Load();
 
     bool LastMove() const { return lastMove; }
@@ -35,6 +38,11 @@ public:
     void SetForbiddenCells(bool on);
     Rule GameRule() const { return gameRule; }
     void SetGameRule(Rule rule);
+    bool FitToWindow() const { return fitToWindow; }
+    void SetFitToWindow(bool on);
+    // The zoom level (board_view/BoardGeometry.h), 0 at each start; kept within its levels.
+    std::int32_t Zoom() const { return zoom; }
+    void SetZoom(std::int32_t level);
 
 signals:
     void changed();
@@ -49,4 +57,6 @@ private:
     bool coordinates = false;
     bool forbiddenCells = true;
     Rule gameRule = Rule::FreeStyle;
+    bool fitToWindow = false;
+    std::int32_t zoom = 0;
 };

@@ -1,5 +1,6 @@
 #include "shell/Actions.h"
 
+#include "board_view/BoardGeometry.h"
 #include "board_view/CQuorvelView.h"
 #include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
@@ -125,8 +126,28 @@ void Actions::MakeActions() {
         HelpText(tr("Forbidden Cells"),
                  tr("Under the renju rule, marks with a small cross the cells the first player "
                     "may not take while it is to move. Your choice is kept for the next time.")));
-    for (QAction* check :
-         {viewToolBar, viewStatusBar, viewLastMove, viewLargeSymbols, viewForbiddenCells}) {
+    viewFitToWindow =
+        make(tr("Fit to &Window"), none, tr("Make the cells fill the window"), tr("Fit to Window"),
+             HelpText(tr("Fit to Window"),
+                      tr("Makes the cells grow from their configured size to fill the window, with "
+                         "the table in its middle. Your choice is kept for the next time.")));
+    viewZoomIn = make(tr("Zoom &In\tCtrl++"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                      tr("Draw the cells larger"), tr("Zoom In"),
+                      HelpText(tr("Zoom In"), tr("Draws the cells and the symbols larger.")));
+    // The plus sign is a shifted key on many keyboards: Ctrl and the key of = zoom in too.
+    viewZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    viewZoomOut = make(tr("Zoom &Out\tCtrl+-"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                       tr("Draw the cells smaller"), tr("Zoom Out"),
+                       HelpText(tr("Zoom Out"), tr("Draws the cells and the symbols smaller.")));
+    viewZoomReset =
+        make(tr("Nor&mal Size\tCtrl+0"), QKeySequence(Qt::CTRL | Qt::Key_0),
+             tr("Draw the cells without zoom"), tr("Normal Size"),
+             HelpText(tr("Normal Size"), tr("Draws the cells in their size without zoom: the "
+                                            "configured size, or the window's under Fit to "
+                                            "Window.")));
+    for (QAction* check : {viewToolBar, viewStatusBar, viewLastMove, viewLargeSymbols,
+                           viewForbiddenCells, viewFitToWindow}) {
         check->setCheckable(true);
     }
 
@@ -225,7 +246,8 @@ void Actions::MakeMenus() {
                appExit}),
         Popup(frame, tr("&View"),
               {viewToolBar, viewStatusBar, nullptr, viewStatistics, nullptr, viewLastMove,
-               viewLargeSymbols, nullptr, viewForbiddenCells, viewMoveNumbers, viewCoordinates}),
+               viewLargeSymbols, nullptr, viewForbiddenCells, viewMoveNumbers, viewCoordinates,
+               nullptr, viewFitToWindow, viewZoomIn, viewZoomOut, viewZoomReset}),
         Popup(frame, tr("Play"),
               {playSingle, playDouble, playMultiplayer, nullptr, playAbort, nullptr, playTakeBack,
                playHint, nullptr, playRedo, nullptr, playCopyMoves, playPasteMoves, nullptr,
@@ -311,6 +333,13 @@ void Actions::Connect() {
             [&choices] { choices.SetLargeSymbols(!choices.LargeSymbols()); });
     connect(viewForbiddenCells, &QAction::triggered, &choices,
             [&choices] { choices.SetForbiddenCells(!choices.ForbiddenCells()); });
+    connect(viewFitToWindow, &QAction::triggered, &choices,
+            [&choices] { choices.SetFitToWindow(!choices.FitToWindow()); });
+    connect(viewZoomIn, &QAction::triggered, &choices,
+            [&choices] { choices.SetZoom(choices.Zoom() + 1); });
+    connect(viewZoomOut, &QAction::triggered, &choices,
+            [&choices] { choices.SetZoom(choices.Zoom() - 1); });
+    connect(viewZoomReset, &QAction::triggered, &choices, [&choices] { choices.SetZoom(0); });
     // The items follow the choices, whichever way they changed.
     connect(&choices, &ViewChoices::changed, this, &Actions::Update);
 
@@ -377,6 +406,11 @@ void Actions::Update() {
     viewLargeSymbols->setChecked(ViewChoices::Shared().LargeSymbols());
     UpdateRecordActions();
     viewForbiddenCells->setChecked(ViewChoices::Shared().ForbiddenCells());
+    viewFitToWindow->setChecked(ViewChoices::Shared().FitToWindow());
+    const std::int32_t zoom = ViewChoices::Shared().Zoom();
+    viewZoomIn->setEnabled(open && zoom < kZoomInmost);
+    viewZoomOut->setEnabled(open && zoom > kZoomOutmost);
+    viewZoomReset->setEnabled(open && zoom != 0);
 }
 
 QList<QAction*> Actions::All() const {
@@ -421,5 +455,9 @@ QList<QAction*> Actions::All() const {
             reviewFirst,
             reviewLast,
             viewForbiddenCells,
-            settingsRules};
+            settingsRules,
+            viewFitToWindow,
+            viewZoomIn,
+            viewZoomOut,
+            viewZoomReset};
 }

@@ -54,6 +54,11 @@ public:
     QAction* viewCoordinates = nullptr;
     // Check item kept in the view choices: renju's forbidden cells marked.
     QAction* viewForbiddenCells = nullptr;
+    // Fit to Window and the zoom, kept in the view choices.
+    QAction* viewFitToWindow = nullptr;
+    QAction* viewZoomIn = nullptr;
+    QAction* viewZoomOut = nullptr;
+    QAction* viewZoomReset = nullptr;
 
     QAction* playSingle = nullptr;
     QAction* playDouble = nullptr;

@@ -1,5 +1,5 @@
-// The marks drawn over the table during a game: the frame of the last move, the square of a
-// hint, and the symbols drawn large; checked on exact pixels.
+// The marks drawn over the table during a game: the frame of the last move, the faint symbol
+// of a hint, and the symbols drawn large; checked on exact pixels.
 #include "board_view/BoardDrawing.h"
 #include "board_view/MarkColours.h"
 #include "game_table/GameTable.h"
@@ -90,6 +90,19 @@ int ChannelDifference(unsigned a, unsigned b) {
     return sum;
 }
 
+// The ink of one colour inside a cell's grid lines.
+QRect InkIn(const QImage& image, int line, int column, int size, unsigned colour) {
+    QRect ink;
+    for (int y = CellY(line, size) + 1; y < CellY(line + 1, size); ++y) {
+        for (int x = CellX(column, size) + 1; x < CellX(column + 1, size); ++x) {
+            if (PixelRgb(image, x, y) == colour) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 TEST(BoardMarks, LastMoveIsAFrameJustInsideItsCellThatLeavesTheSymbolAndTheGridAsTheyWere) {
@@ -122,25 +135,41 @@ TEST(BoardMarks, LastMoveIsAFrameJustInsideItsCellThatLeavesTheSymbolAndTheGridA
     }
 }
 
-TEST(BoardMarks, HintIsASquareInTheMiddleOfAFreeCellInAColourApartFromTheLastMovesMark) {
+TEST(BoardMarks, HintIsAFaintSymbolOfTheSideToMoveFillingMostOfAFreeCell) {
     Board board;
     const QImage plain = board.Draw();
     board.marks.lastMove = TableCell{4, 6};
+    const QImage framed = board.Draw();
     board.marks.hint = TableCell{10, 12};
-    board.marks.hintSymbol = 1;
-    const QImage marked = board.Draw();
     const int x = CellX(12);
     const int y = CellY(10);
-
-    // Six pixels wide, in the middle of the 19 inside the grid lines.
     const QRect cell(x, y, 21, 21);
-    EXPECT_EQ(Differences(marked.copy(cell), plain.copy(cell)), QRect(7, 7, 6, 6));
-    for (int dy = 7; dy < 13; ++dy) {
-        for (int dx = 7; dx < 13; ++dx) {
-            EXPECT_EQ(PixelRgb(marked, x + dx, y + dy), kOrange) << dx << "," << dy;
+    // The black symbols two fifths of the way from the white background.
+    constexpr unsigned kFaintBlack = 0x999999u;
+    QImage shapes[3];
+    for (const int symbol : {1, 2}) {
+        board.marks.hintSymbol = symbol;
+        const QImage marked = board.Draw();
+        const QRect ink = InkIn(marked, 10, 12, 20, kFaintBlack);
+        // Only the cell's inside changed, and only to the faint colour.
+        EXPECT_TRUE(QRect(x + 1, y + 1, 19, 19).contains(Differences(marked, framed))) << symbol;
+        for (int py = y + 1; py < y + 20; ++py) {
+            for (int px = x + 1; px < x + 20; ++px) {
+                const unsigned pixel = PixelRgb(marked, px, py);
+                EXPECT_TRUE(pixel == kWhite || pixel == kFaintBlack) << px << "," << py;
+            }
         }
+        // Most of the cell, in its middle.
+        EXPECT_GE(ink.height(), 12) << symbol;
+        EXPECT_GE(ink.width(), 10) << symbol;
+        EXPECT_LE(std::abs((ink.left() - x) - (x + 20 - ink.right())), 1) << symbol;
+        EXPECT_LE(std::abs((ink.top() - y) - (y + 20 - ink.bottom())), 1) << symbol;
+        EXPECT_EQ(PixelRgb(marked, CellX(6) + 1, CellY(4) + 1), kMagenta);
+        shapes[symbol] = marked.copy(cell);
     }
-    EXPECT_EQ(PixelRgb(marked, CellX(6) + 1, CellY(4) + 1), kMagenta);
+    // An X crosses the middle of the cell, an O leaves it free.
+    EXPECT_EQ(PixelRgb(shapes[1], 10, 10), kFaintBlack);
+    EXPECT_EQ(PixelRgb(shapes[2], 10, 10), kWhite);
 
     // No hint on a cell that holds a symbol, nor outside the drawn table.
     board.marks.lastMove.reset();
@@ -186,12 +215,14 @@ TEST(BoardMarks, OnColoursCloseToTheMarkTheMarksTakeOthersThatStandApartFromBoth
     const unsigned frame = PixelRgb(marked, CellX(6) + 1, CellY(4) + 1);
     const unsigned hint = PixelRgb(marked, CellX(8) + 10, CellY(8) + 10);
     EXPECT_EQ(frame, kGreen);
-    EXPECT_EQ(hint, 0xFFFF00u);
-    for (const unsigned mark : {frame, hint}) {
-        EXPECT_GE(ChannelDifference(mark, 0xFF00FFu), 255) << std::hex << mark;
-        EXPECT_GE(ChannelDifference(mark, 0xF000F0u), 255) << std::hex << mark;
+    // A faint X of its own colour would hardly show: the yellow apart from the frame's green,
+    // two fifths of the way from the background.
+    EXPECT_EQ(hint, 0xFF6699u);
+    EXPECT_GE(ChannelDifference(frame, 0xFF00FFu), 255);
+    EXPECT_GE(ChannelDifference(frame, 0xF000F0u), 255);
+    for (const unsigned symbol : {0xFF00FFu, 0xF000F0u}) {
+        EXPECT_GE(ChannelDifference(hint, symbol), 180) << std::hex << symbol;
     }
-    EXPECT_GE(ChannelDifference(frame, hint), 255);
 }
 
 TEST(BoardMarks, MarksShowOnlyDuringAGameAndOnlyOnTheirCells) {
@@ -247,23 +278,6 @@ TEST(BoardMarks, TheLastMovesSymbolStaysOverItsFrameOnSmallCells) {
     EXPECT_GT(inkOnFrame, 0);
 }
 
-namespace {
-
-// The ink of one colour inside a cell's grid lines.
-QRect InkIn(const QImage& image, int line, int column, int size, unsigned colour) {
-    QRect ink;
-    for (int y = CellY(line, size) + 1; y < CellY(line + 1, size); ++y) {
-        for (int x = CellX(column, size) + 1; x < CellX(column + 1, size); ++x) {
-            if (PixelRgb(image, x, y) == colour) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return ink;
-}
-
-} // namespace
-
 TEST(BoardMarks, LargeSymbolsAreCentredAndScaledToTheCell) {
     for (const int size : {20, 34, 50}) {
         Board board;
@@ -314,19 +328,86 @@ TEST(BoardMarks, LargeSymbolsOfAFiveStayReadableOnItsHighlight) {
         int black = 0;
         int white = 0;
         int smallWhite = 0;
+        int smallBlack = 0;
         for (int y = cell.top(); y <= cell.bottom(); ++y) {
             for (int x = cell.left(); x <= cell.right(); ++x) {
                 black += PixelRgb(large, x, y) == kBlack ? 1 : 0;
                 white += PixelRgb(large, x, y) == kWhite ? 1 : 0;
                 smallWhite += PixelRgb(small, x, y) == kWhite ? 1 : 0;
+                smallBlack += PixelRgb(small, x, y) == kBlack ? 1 : 0;
                 const unsigned pixel = PixelRgb(large, x, y);
                 EXPECT_TRUE(pixel == kBlack || pixel == kWhite || pixel == kBlue);
             }
         }
-        // Black on blue, outlined in white; with small symbols the highlight has no white.
-        EXPECT_GT(black, 20) << column;
-        EXPECT_GT(white, black) << column;
+        // Black on blue is 2.4 : 1: the large symbols are white (8.6 : 1), outlined in black.
+        // The small ones stay black on blue, as they always were.
+        EXPECT_GT(white, 20) << column;
+        EXPECT_GT(black, white) << column;
         EXPECT_EQ(smallWhite, 0) << column;
+        EXPECT_GT(smallBlack, 10) << column;
+    }
+}
+
+TEST(BoardMarks, ScaledSymbolsOfAFiveTakeAReadableColourWithoutAHalo) {
+    // Cells of 30 pixels, as Fit to Window or a zoom gives them; the X in red.
+    Board board;
+    board.config.SetSize(30);
+    board.config.SetComputerColor(0x000000FF);
+    board.config.SetPlayer1Color(0x000000FF);
+    for (int column = 0; column < 5; ++column) {
+        board.table.Place(8, column, 1);
+    }
+    board.table.SetWinSegment(std::make_unique<WinSegment>(WinSegment{8, 0, 8, 4, 1}));
+    board.marks.scaledSymbols = true;
+    const QImage scaled = board.Draw();
+    for (int column = 0; column < 5; ++column) {
+        // Red on blue is 2.1 : 1: the symbols are white on the highlight, the X off it red.
+        const QRect ink = InkIn(scaled, 8, column, 30, kWhite);
+        EXPECT_GE(ink.height(), 12) << column;
+        for (int y = CellY(8, 30) + 2; y < CellY(9, 30) - 1; ++y) {
+            for (int x = CellX(column, 30) + 2; x < CellX(column + 1, 30) - 1; ++x) {
+                const unsigned pixel = PixelRgb(scaled, x, y);
+                EXPECT_TRUE(pixel == kWhite || pixel == kBlue) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_FALSE(InkIn(scaled, 3, 5, 30, 0xFF0000u).isEmpty());
+}
+
+TEST(MarkColours, ASymbolOnAHighlightReachesFourAndAHalfToOne) {
+    struct Case {
+        framework::ColorRef symbol;
+        framework::ColorRef highlight;
+        framework::ColorRef readable;
+    };
+    // Colours are 0x00BBGGRR.
+    const Case cases[] = {
+        {0x00000000, 0x00FF0000, 0x00FFFFFF}, // black on blue: white
+        {0x000000FF, 0x00FF0000, 0x00FFFFFF}, // red on blue (2.1 : 1): white
+        {0x0000FFFF, 0x00FF0000, 0x0000FFFF}, // yellow on blue (8.0 : 1) stays
+        {0x00FFFFFF, 0x0000FFFF, 0x00000000}, // white on yellow: black
+        {0x00808080, 0x00C0C0C0, 0x00000000}, // grey on silver: black
+        {0x00000080, 0x00FFFFFF, 0x00000080}, // maroon on white (11 : 1) stays
+        {0x00FF00FF, 0x00808080, 0x00000000}, // magenta on grey: black (5.3 : 1 beats 4.0)
+        {0x00000000, 0x00404040, 0x00FFFFFF}, // black on dark grey: white
+    };
+    for (const Case& c : cases) {
+        const framework::ColorRef chosen = ReadableOn(c.symbol, c.highlight);
+        EXPECT_EQ(chosen, c.readable) << std::hex << c.symbol << " on " << c.highlight;
+        EXPECT_GE(ContrastRatio(chosen, c.highlight), 4.5) << std::hex << c.highlight;
+    }
+    EXPECT_NEAR(ContrastRatio(0x00000000, 0x00FFFFFF), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(0x00000000, 0x00FF0000), 2.44, 0.01);
+    EXPECT_NEAR(ContrastRatio(0x00FFFFFF, 0x00FF0000), 8.59, 0.01);
+    // Over every highlight of six levels a channel, the colour chosen reaches the ratio.
+    for (unsigned r = 0; r < 256; r += 51) {
+        for (unsigned g = 0; g < 256; g += 51) {
+            for (unsigned b = 0; b < 256; b += 51) {
+                const framework::ColorRef highlight = r | g << 8 | b << 16;
+                EXPECT_GE(ContrastRatio(ReadableOn(0x00000000, highlight), highlight), 4.5);
+                EXPECT_GE(ContrastRatio(ReadableOn(0x00FFFFFF, highlight), highlight), 4.5);
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "game_table/GameTable.h"
+#include "settings/ViewConfig.h"
 #include "shell/Actions.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
@@ -24,11 +25,12 @@ namespace {
 constexpr unsigned kWhite = 0xFFFFFFu;
 // The marks on the white table of the default configuration: beside player 1's red X the
 // last move's frame is green, beside player 2's green O magenta, beside the computer's blue O
-// red; a hint for player 1 beside a red frame is green.
+// red; a hint is a faint symbol of the side to move, two fifths of the way from white to its
+// colour.
 constexpr unsigned kFrameOnRed = 0x00A000u;
 constexpr unsigned kFrameOnGreen = 0xFF00FFu;
 constexpr unsigned kFrameOnBlue = 0xFF0000u;
-constexpr unsigned kHintForRed = 0x00A000u;
+constexpr unsigned kHintForRed = 0xFF9999u;
 
 // A saved game of the given mode: Ann with X, Bob (or the computer) with O, an X at line 3,
 // column 4 and an O at line 5, column 10, one move each.
@@ -69,6 +71,16 @@ protected:
     }
     static unsigned MiddlePixel(const QImage& board, int line, int column) {
         return PixelRgb(board, 8 + column * 20 + 10, 10 + line * 20 + 10);
+    }
+    // The pixels of the colour inside the cell's grid lines.
+    static int PixelsIn(const QImage& board, int line, int column, unsigned colour) {
+        int found = 0;
+        for (int y = 10 + line * 20 + 1; y < 10 + line * 20 + 20; ++y) {
+            for (int x = 8 + column * 20 + 1; x < 8 + column * 20 + 20; ++x) {
+                found += PixelRgb(board, x, y) == colour ? 1 : 0;
+            }
+        }
+        return found;
     }
     int Stones() const {
         int stones = 0;
@@ -247,7 +259,9 @@ TEST_F(MarksPlay, AHintMarksTheGamesCellPlacesNothingAndGoesWithTheNextMove) {
 
     Press(Qt::Key_F6);
     const QImage hinted = Board();
+    // A faint X crossing the middle of the cell.
     EXPECT_EQ(MiddlePixel(hinted, expected->line, expected->column), kHintForRed);
+    EXPECT_GT(PixelsIn(hinted, expected->line, expected->column, kHintForRed), 30);
     const TableCell answer = TheGame().Moves().back().cell;
     EXPECT_EQ(FramePixel(hinted, answer.line, answer.column), kFrameOnBlue);
     EXPECT_EQ(Stones(), stones);
@@ -258,7 +272,7 @@ TEST_F(MarksPlay, AHintMarksTheGamesCellPlacesNothingAndGoesWithTheNextMove) {
 
     // The next move, elsewhere: the hint is gone.
     ClickCell(20, 30);
-    EXPECT_NE(MiddlePixel(Board(), expected->line, expected->column), kHintForRed);
+    EXPECT_EQ(PixelsIn(Board(), expected->line, expected->column, kHintForRed), 0);
 }
 
 TEST_F(MarksPlay, InADoubleGameTheHintIsForThePlayerToMove) {
@@ -267,13 +281,25 @@ TEST_F(MarksPlay, InADoubleGameTheHintIsForThePlayerToMove) {
     ClickCell(4, 6);
     ClickCell(4, 7);
     ClickCell(5, 6);
-    // Player 2 (O, green) to move: the hint is in the colour that stands out beside green.
+    // Player 2 (O, green) to move: the hint is a faint O, its middle free.
     Press(Qt::Key_F6);
     const std::optional<TableCell> expected = TheGame().Hint();
     ASSERT_TRUE(expected.has_value());
-    const unsigned middle = MiddlePixel(Board(), expected->line, expected->column);
-    EXPECT_NE(middle, kWhite);
-    EXPECT_EQ(middle, kFrameOnGreen);
+    const QImage hinted = Board();
+    const auto faint = [](unsigned colour) {
+        unsigned result = 0;
+        for (const int shift : {0, 8, 16}) {
+            const int channel = static_cast<int>((colour >> shift) & 0xFFu);
+            result |= static_cast<unsigned>(255 + (channel - 255) * 2 / 5) << shift;
+        }
+        return result;
+    };
+    const std::int32_t player2 = View()->GetDocument()->GetConfig().GetPlayer2Color();
+    const unsigned player2Rgb = ((player2 & 0xFFu) << 16) | (player2 & 0xFF00u) |
+                                ((static_cast<unsigned>(player2) >> 16) & 0xFFu);
+    EXPECT_EQ(MiddlePixel(hinted, expected->line, expected->column), kWhite);
+    EXPECT_GT(PixelsIn(hinted, expected->line, expected->column, faint(player2Rgb)), 30);
+    EXPECT_EQ(PixelsIn(hinted, expected->line, expected->column, kHintForRed), 0);
     EXPECT_EQ(Stones(), 3);
 }
 

@@ -110,10 +110,11 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
     EXPECT_EQ(Items(Frame()->GetSubMenu(0)),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                            "Save &As...", "-", "Recent File (gray)", "-", "E&xit"}));
-    EXPECT_EQ(
-        Items(Frame()->GetSubMenu(1)),
-        (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-", "&Last Move",
-                     "La&rge Symbols", "-", "&Forbidden Cells", "Move &Numbers", "&Coordinates"}));
+    EXPECT_EQ(Items(Frame()->GetSubMenu(1)),
+              (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-",
+                           "&Last Move", "La&rge Symbols", "-", "&Forbidden Cells", "Move &Numbers",
+                           "&Coordinates", "-", "Fit to &Window", "Zoom &In\tCtrl++",
+                           "Zoom &Out\tCtrl+-", "Nor&mal Size\tCtrl+0 (gray)"}));
     EXPECT_EQ(
         Items(Frame()->GetSubMenu(2)),
         (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)", "-",
