@@ -2,8 +2,11 @@
 
 #include "board_view/BoardAccessible.h"
 #include "board_view/BoardDrawing.h"
+#include "board_view/BoardNews.h"
 #include "board_view/BoardReading.h"
 #include "board_view/CQuorvelView.h"
+#include "document/CQuorvelDoc.h"
+#include "game_session/Game.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
@@ -250,7 +253,15 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
         ShowFrame(true);
         // The centre of the cell, as a click there would give it.
         const QRect cell = CellRect(atLine, atColumn);
+        const bool wasInProgress = document->IsGameInProgress();
+        const std::size_t movesBefore = document->GetGame().Moves().size();
         view->PlayAt(QPoint(cell.left() + extent.cellSize / 2, cell.top() + extent.cellSize / 2));
+        // A game that ended on the move has emptied its table by now.
+        const bool played = wasInProgress && (!document->IsGameInProgress() ||
+                                              document->GetGame().Moves().size() != movesBefore);
+        if (!played) {
+            view->News()->TellRefused(atLine, atColumn);
+        }
         return true;
     }
     default:

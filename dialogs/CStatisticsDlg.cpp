@@ -1,6 +1,7 @@
 #include "dialogs/CStatisticsDlg.h"
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/LabelledValues.h"
 #include "shell/framework/MessageBox.h"
 
 #include <QLabel>
@@ -51,6 +52,7 @@ CStatisticsDlg::CStatisticsDlg(const ModeStats& singleplayer, const ModeStats& m
     tabs->addTab(new QWidget, "Singleplayer");
     tabs->addTab(new QWidget, "Multiplayer");
     tabs->setCurrentIndex(0);
+    BindCaptionsToValues(*this);
     UpdateFigures();
     connect(tabs, &QTabWidget::currentChanged, this, &CStatisticsDlg::UpdateFigures);
 }
@@ -94,4 +96,5 @@ void CStatisticsDlg::UpdateFigures() {
     for (const auto& [name, text] : figures) {
         Find<QLabel>(*this, name)->setText(text);
     }
+    setAccessibleDescription(tabs->tabText(tab) + QStringLiteral(". ") + CaptionedValues(*this));
 }
