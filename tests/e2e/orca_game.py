@@ -6,7 +6,9 @@ XTEST, to the focused window) and waits, at each step, for the words the step mu
 failing at once on words it must not: an arrow key speaks the cursor's cell and no other
 cell, Space the stone placed with the computer's answer, and the start of the game, a refused
 move, a hint, Take Back, the results with the winner and the Statistics window are each
-heard with their values, F10 opens the menu bar, and Exit there ends the program. Every wait ends with the expected line or a timeout, never a pause.
+heard with their values, the help is read line by line and link by link, F10 opens the
+menu bar, and Exit there ends the program. Every wait ends with the expected line or a
+timeout, never a pause.
 Usage: orca_game.py ORCA_LOG; prints what it heard, and fails with a message.
 """
 import re
@@ -142,6 +144,16 @@ speech.expect("the statistics", r"Statistics dialog.*Singleplayer\. Games: 1\. W
               r"Aborts: 0\. Win rate: (0|100) %\. Last game: \d")
 key("Escape")
 speech.expect("the board after the statistics", r"^column %d, line %d, empty\.?$" % (column, line))
+key("F1")
+speech.expect("F1", r"^notification Page: ")
+key("Down")
+speech.expect("Down in the help", r"^(?!notification|tab |return )\S")
+key("Tab")
+speech.expect("Tab in the help", r"^notification Link: ")
+key("Return")
+speech.expect("Enter on the link", r"^notification Page: ")
+key("Escape")
+speech.expect("the board after the help", r"^column %d, line %d, empty\.?$" % (column, line))
 key("F10")
 speech.expect("F10", r"^File\b")
 key("Down")
