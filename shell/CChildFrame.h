@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ChildFrameAccessible.h"
 #include "shell/framework/ChildFrame.h"
 
 // The frame of one document window, made by the document template with the document icon;
@@ -8,5 +9,7 @@ class CChildFrame : public framework::ChildFrame {
     Q_OBJECT
 
 public:
-    using framework::ChildFrame::ChildFrame;
+    explicit CChildFrame(QWidget* parent = nullptr) : framework::ChildFrame(parent) {
+        InstallChildFrameAccessible();
+    }
 };

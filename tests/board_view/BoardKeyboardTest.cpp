@@ -348,3 +348,21 @@ TEST_F(BoardKeyboard, WhatEachCommandBringsIsToldAtOnceAsTheBoardsNotification) 
                           : "Taken back: " + own + ". Taken back: " + answerCell);
     EXPECT_EQ(Cursor(), Cell(12, 18));
 }
+
+// The board's window is found both ways: its parent lists it among its children.
+TEST_F(BoardKeyboard, TheBoardsWindowIsAChildOfTheObjectItNamesAsParent) {
+    StartFocused(39, 24);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
+    ASSERT_NE(board, nullptr);
+    QAccessibleInterface* window = board->parent();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Quorve1");
+    for (QAccessibleInterface* child = window; child->parent() != nullptr;
+         child = child->parent()) {
+        QAccessibleInterface* parent = child->parent();
+        const int index = parent->indexOfChild(child);
+        ASSERT_GE(index, 0) << child->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(parent->child(index), child);
+    }
+}
