@@ -3,7 +3,7 @@
 # session bus (dbus-run-session), the AT-SPI bus, a window manager and Orca, speaking through
 # speech-dispatcher and espeak-ng into a null sound device, with everything it speaks written
 # to its debug log as "SPEECH OUTPUT:" lines the moment it speaks. Sourced; the folders and
-# daemons are the session's own (under $ORCA_HOME), and stop_orca_session ends what
+# daemons are the session's own (under the home it is given), and stop_orca_session ends what
 # start_orca_session started, by their process ids.
 
 # The settings of a home of its own: speech-dispatcher's module and sound output, a null
@@ -18,7 +18,7 @@ DefaultModule espeak-ng
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 AudioOutputMethod "alsa"
 CONF
-    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' > "$home/.asoundrc"
+    printf 'pcm.!default { type null }\n' > "$home/.asoundrc"
     sed "s/debug.debugFile = open(args.debug_file, 'w')/debug.debugFile = open(args.debug_file, 'w', buffering=1)/" \
         /usr/bin/orca > "$home/orca-launcher"
     grep -q "buffering=1" "$home/orca-launcher" || { echo "orca: its launcher has changed" >&2; return 1; }
@@ -42,7 +42,7 @@ start_orca_session() { # home
     : > "$ORCA_LOG"
     /usr/bin/python3 "$1/orca-launcher" --debug --debug-file "$ORCA_LOG" -u "$1/orca" > "$1/orca.out" 2>&1 &
     ORCA_PID=$!
-    ORCA_SESSION_PIDS+=($ORCA_PID)
+    ORCA_SESSION_PIDS+=("$ORCA_PID")
     disown
     for _ in $(seq 1 300); do
         grep -q "INFO: About to launch Orca" "$ORCA_LOG" && return 0

@@ -68,7 +68,7 @@ fail() {
     exit 1
 }
 # The desktop session's own session bus, which ends with it.
-printf 'exec dbus-run-session -- bash "$WORK/session.sh"\n' > "$work/desktop.sh"
+echo "exec dbus-run-session -- bash \"$work/session.sh\"" > "$work/desktop.sh"
 run_under_xvfb "$work/desktop.sh" || fail "the session failed"
 cat "$work/heard.txt"
 [[ "$(cat "$work/status")" == 0 ]] || fail "exit status $(cat "$work/status")"
