@@ -8,7 +8,10 @@
 
 # The settings of a home of its own: speech-dispatcher's module and sound output, a null
 # sound device, and a copy of Orca's launcher whose debug log is written line by line
-# (Debian's writes it in blocks).
+# (Debian's writes it in blocks) and holds what Orca speaks and does, not every detail it
+# weighs: writing those slows Orca's answer to each key past the tenth of a second Qt waits
+# for it, and Qt then prints "QSpiApplication::keyEventError ... NoReply" and sends the key
+# on by itself.
 prepare_orca_home() { # home
     local home=$1
     mkdir -p "$home/.config/speech-dispatcher" "$home/orca" "$home/rt" "$home/.cache"
@@ -19,9 +22,14 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 AudioOutputMethod "alsa"
 CONF
     printf 'pcm.!default { type null }\n' > "$home/.asoundrc"
-    sed "s/debug.debugFile = open(args.debug_file, 'w')/debug.debugFile = open(args.debug_file, 'w', buffering=1)/" \
+    sed -e "s/debug.debugFile = open(args.debug_file, 'w')/debug.debugFile = open(args.debug_file, 'w', buffering=1)/" \
+        -e "s/debug.debugLevel = debug.LEVEL_ALL/debug.debugLevel = debug.LEVEL_INFO/" \
         /usr/bin/orca > "$home/orca-launcher"
-    grep -q "buffering=1" "$home/orca-launcher" || { echo "orca: its launcher has changed" >&2; return 1; }
+    if ! grep -q "buffering=1" "$home/orca-launcher" ||
+        ! grep -q "debug.LEVEL_INFO" "$home/orca-launcher"; then
+        echo "orca: its launcher has changed" >&2
+        return 1
+    fi
 }
 
 # Starts the AT-SPI bus, openbox and Orca in the session bus of dbus-run-session, and waits
