@@ -81,7 +81,9 @@ speech = Speech(sys.argv[1])
 # the first key on the board tells its cell either way.
 speech.expect("the window", r"^Quorve1\b", seconds=30)
 key("Left")
-speech.expect("Left", *cell_only(13, 19, "empty"))
+# The centre cell's own focus may still be told first.
+speech.expect("Left", cell_only(13, 19, "empty")[0],
+              r"column (?!19, line 13,|20, line 13,)\d+, line \d+, ")
 key("Right")
 speech.expect("Right", *cell_only(13, 20, "empty"))
 
