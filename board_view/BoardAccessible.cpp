@@ -121,15 +121,36 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
+// The board's news (board_view/BoardNews.h), a notification shown anew with each: screen
+// readers speak a notification as it shows, wherever the focus is.
+class BoardNoticeAccessible : public BoardLeafAccessible {
+public:
+    explicit BoardNoticeAccessible(CQuorvelView* view) : BoardLeafAccessible(view) {}
+
+    bool isValid() const override { return view != nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && view != nullptr ? view->News()->LatestNews()
+                                                            : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+// A canvas with the table interface, not a table: screen readers read every cell of a table's
+// line when the cursor changes lines (Orca does so for any table outside a spreadsheet, and Qt
+// has no spreadsheet role), where a player wants the cursor's cell alone.
 class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardTableAccessible(CQuorvelView* view)
-        : QAccessibleWidget(view, QAccessible::Table, TableName()) {}
+        : QAccessibleWidget(view, QAccessible::Canvas, TableName()) {}
 
     ~BoardTableAccessible() override {
         ForgetCells();
-        if (statusId != 0) {
-            QAccessible::deleteAccessibleInterface(statusId);
+        for (const QAccessible::Id id : {statusId, noticeId}) {
+            if (id != 0) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
         }
     }
 
@@ -154,14 +175,17 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    int childCount() const override { return CellCount() + 1; }
+    int childCount() const override { return CellCount() + 2; }
     QAccessibleInterface* child(int index) const override {
         const BoardExtent extent = Extent();
-        if (index < 0 || index > CellCount()) {
+        if (index < 0 || index > CellCount() + 1) {
             return nullptr;
         }
         if (index == CellCount()) {
             return Status();
+        }
+        if (index == CellCount() + 1) {
+            return Notice();
         }
         return cellAt(index / extent.columns, index % extent.columns);
     }
@@ -171,6 +195,9 @@ public:
         }
         if (statusId != 0 && child == QAccessible::accessibleInterface(statusId)) {
             return CellCount();
+        }
+        if (noticeId != 0 && child == QAccessible::accessibleInterface(noticeId)) {
+            return CellCount() + 1;
         }
         if (child->role() == QAccessible::Cell && child->parent() == this) {
             const auto* cell = static_cast<QAccessibleTableCellInterface*>(
@@ -254,6 +281,12 @@ private:
         }
         return QAccessible::accessibleInterface(statusId);
     }
+    QAccessibleInterface* Notice() const {
+        if (noticeId == 0) {
+            noticeId = QAccessible::registerAccessibleInterface(new BoardNoticeAccessible(View()));
+        }
+        return QAccessible::accessibleInterface(noticeId);
+    }
     void ForgetCells() const {
         for (const auto& [index, id] : cells) {
             QAccessible::deleteAccessibleInterface(id);
@@ -264,6 +297,7 @@ private:
     mutable std::map<int, QAccessible::Id> cells;
     mutable BoardExtent cachedExtent;
     mutable QAccessible::Id statusId = 0;
+    mutable QAccessible::Id noticeId = 0;
 };
 
 QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {

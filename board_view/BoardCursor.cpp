@@ -2,8 +2,11 @@
 
 #include "board_view/BoardAccessible.h"
 #include "board_view/BoardDrawing.h"
+#include "board_view/BoardNews.h"
 #include "board_view/BoardReading.h"
 #include "board_view/CQuorvelView.h"
+#include "document/CQuorvelDoc.h"
+#include "game_session/Game.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
@@ -244,7 +247,15 @@ bool BoardCursor::OnKey(const QKeyEvent& key) {
         // The centre of the cell, as a click there would give it.
         const QRect cell = CellRect(from);
         const std::int32_t size = view->CellSize();
+        const bool wasInProgress = document->IsGameInProgress();
+        const std::size_t movesBefore = document->GetGame().Moves().size();
         view->PlayAt(QPoint(cell.left() + size / 2, cell.top() + size / 2));
+        // A game that ended on the move has emptied its table by now.
+        const bool played = wasInProgress && (!document->IsGameInProgress() ||
+                                              document->GetGame().Moves().size() != movesBefore);
+        if (!played) {
+            view->News()->TellRefused(from.line, from.column);
+        }
         return true;
     }
     default:

@@ -3,6 +3,7 @@
 #include "board_view/BoardAccessible.h"
 #include "board_view/BoardCursor.h"
 #include "board_view/CQuorvelView.h"
+#include "board_view/TurnOfGame.h"
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 
@@ -14,11 +15,26 @@ BoardNews::BoardNews(CQuorvelView* view) : QObject(view), view(view) {
     InstallBoardAccessible();
 }
 
+void BoardNews::NoteChange() {
+    changed = true;
+    if (!checkQueued) {
+        checkQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                checkQueued = false;
+                CheckCells();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void BoardNews::CheckCells() {
     if (!changed && changedCells.empty()) {
         return;
     }
     const CQuorvelDoc* document = view->GetDocument();
+    CheckPhase(document);
     const BoardExtent extent = document != nullptr ? ExtentOf(*document) : BoardExtent{};
     const bool sameCells = extent.lines == seenExtent.lines &&
                            extent.columns == seenExtent.columns && document != nullptr;
@@ -75,12 +91,18 @@ void BoardNews::Compare(const CQuorvelDoc& document, std::size_t at, std::int32_
     const auto line = static_cast<std::int32_t>(at / columns);
     const auto column = static_cast<std::int32_t>(at % columns);
     if (shown == 0) {
-        // A review stepped back: the stone that went is told as the one that came would be.
         if (document.GetGame().IsReview()) {
+            // A review stepped back: the stone that went is told as the one that came would be.
             //: A screen reader's news of a review stepped back: the cell as it was read.
             status = QCoreApplication::translate("BoardNews", "Back before %1")
                          .arg(CellName(line, column, before));
             Notify(static_cast<int>(seen.size()), QAccessible::NameChanged);
+            Announce(status);
+        } else if (before != 0 && document.IsGameInProgress()) {
+            // A table emptied after its game is no news; a stone gone during one was taken back.
+            //: A stone taken back, told to a screen reader: %1 its cell ("column 3, line 1, X").
+            Announce(QCoreApplication::translate("BoardNews", "Taken back: %1")
+                         .arg(CellName(line, column, before)));
         }
         return;
     }
@@ -89,7 +111,76 @@ void BoardNews::Compare(const CQuorvelDoc& document, std::size_t at, std::int32_
         status = QCoreApplication::translate("BoardNews", "%1 played %2")
                      .arg(PlayerOfCode(document, shown), CellName(line, column, shown));
         Notify(static_cast<int>(seen.size()), QAccessible::NameChanged);
+        Announce(status);
+    } else {
+        Announce(CellName(line, column, shown));
     }
+}
+
+void BoardNews::CheckPhase(const CQuorvelDoc* document) {
+    using Phase = TurnFacts::Phase;
+    const TurnFacts facts = document != nullptr ? TurnOfGame(document->GetGame()) : TurnFacts{};
+    const bool playing = facts.phase == Phase::ToMove || facts.phase == Phase::Thinking;
+    // A window opened on a game already in progress has no start to tell.
+    if (phase.has_value() && *phase == Phase::NoGame && playing) {
+        //: A game has started, told to a screen reader: %1 is whose move it is
+        //: ("Player 1 (X) to move, move 1").
+        Announce(QCoreApplication::translate("BoardNews", "Game started: %1").arg(TurnText(facts)));
+    }
+    if (phase.has_value() && *phase != Phase::Over && facts.phase == Phase::Over) {
+        Announce(TurnText(facts));
+    }
+    phase = facts.phase;
+}
+
+void BoardNews::Announce(const QString& text) {
+    if (pending.isEmpty()) {
+        // Once the command has been handled, as one notification.
+        QMetaObject::invokeMethod(
+            this, [this] { TellNews(); }, Qt::QueuedConnection);
+    }
+    pending.append(text);
+}
+
+void BoardNews::TellRefused(std::int32_t line, std::int32_t column) {
+    const CQuorvelDoc* document = view->GetDocument();
+    if (document == nullptr) {
+        return;
+    }
+    const TurnFacts facts = TurnOfGame(document->GetGame());
+    if (facts.phase == TurnFacts::Phase::ToMove) {
+        //: Space on a cell that holds a stone, told to a screen reader: %1 the cell
+        //: ("column 3, line 1, X").
+        Announce(QCoreApplication::translate("BoardNews", "Not free: %1")
+                     .arg(CellName(line, column, ShownCode(*document, line, column))));
+    } else if (facts.phase == TurnFacts::Phase::NoGame) {
+        //: Space with no game, told to a screen reader: %1 the keys that start one.
+        Announce(QCoreApplication::translate("BoardNews", "No game in progress. %1")
+                     .arg(TurnText(facts)));
+    } else {
+        Announce(TurnText(facts));
+    }
+}
+
+void BoardNews::TellHint(TableCell cell) {
+    //: The cell a hint proposes, told to a screen reader, counted from 1.
+    Announce(QCoreApplication::translate("BoardNews", "Hint: column %1, line %2")
+                 .arg(cell.column + 1)
+                 .arg(cell.line + 1));
+}
+
+void BoardNews::TellNews() {
+    if (pending.isEmpty()) {
+        return;
+    }
+    news = pending.join(QStringLiteral(". "));
+    pending.clear();
+    const CQuorvelDoc* document = view->GetDocument();
+    const BoardExtent extent = document != nullptr ? ExtentOf(*document) : BoardExtent{};
+    if (extent.IsEmpty()) {
+        return;
+    }
+    Notify(extent.lines * extent.columns + 1, QAccessible::ObjectShow);
 }
 
 void BoardNews::Notify(int child, int type) const {

@@ -73,6 +73,9 @@ void CQuorvelView::OnInitialUpdate() {
         ConnectGameReports(*document);
     }
     UpdateScrollSizes();
+    // A window opened during a game paints its marks whole: the next change must take them
+    // away from there.
+    UpdateMarks();
 }
 
 void CQuorvelView::UpdateScrollSizes() {

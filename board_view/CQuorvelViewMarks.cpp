@@ -1,6 +1,7 @@
 // The marks side of the board view: Take Back and Hint handed to the document's game, the
 // marks of the last move and of the hint, and where the game stands for the status bar.
 #include "board_view/BoardDrawing.h"
+#include "board_view/BoardNews.h"
 #include "board_view/CQuorvelView.h"
 #include "board_view/TurnOfGame.h"
 #include "board_view/ViewChoices.h"
@@ -40,6 +41,7 @@ void CQuorvelView::ShowHint(TableCell cell) {
     hintSymbol =
         game.Player1ToMove() ? game.GetPlayers().sides.symbol1 : game.GetPlayers().sides.symbol2;
     UpdateMarks();
+    news->TellHint(cell);
 }
 
 BoardMarks CQuorvelView::CurrentMarks() const {

@@ -1,6 +1,7 @@
 #include "dialogs/CResultsDlg.h"
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/LabelledValues.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,4 +41,6 @@ CResultsDlg::CResultsDlg(const Rows& rows, QWidget* parent) : QDialog(parent) {
     Find<QLabel>(*this, "winner")->setText(rows.winner);
     Find<QLabel>(*this, "moves")->setText(rows.moves);
     Find<QLabel>(*this, "time")->setText(rows.time);
+    BindCaptionsToValues(*this);
+    setAccessibleDescription(CaptionedValues(*this));
 }

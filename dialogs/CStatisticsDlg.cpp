@@ -1,6 +1,7 @@
 #include "dialogs/CStatisticsDlg.h"
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/LabelledValues.h"
 #include "document_windows/MessageBox.h"
 
 #include <QLabel>
@@ -51,6 +52,7 @@ CStatisticsDlg::CStatisticsDlg(const ModeStats& singleplayer, const ModeStats& m
     tabs->addTab(new QWidget, tr("Singleplayer"));
     tabs->addTab(new QWidget, tr("Multiplayer"));
     tabs->setCurrentIndex(0);
+    BindCaptionsToValues(*this);
     UpdateFigures();
     connect(tabs, &QTabWidget::currentChanged, this, &CStatisticsDlg::UpdateFigures);
 }
@@ -95,4 +97,5 @@ void CStatisticsDlg::UpdateFigures() {
     for (const auto& [name, text] : figures) {
         Find<QLabel>(*this, name)->setText(text);
     }
+    setAccessibleDescription(tabs->tabText(tab) + QStringLiteral(". ") + CaptionedValues(*this));
 }

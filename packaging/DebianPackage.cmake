@@ -29,7 +29,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "The first side with five of its symbols in an unbroken horizontal, vertical"
     "or diagonal row wins."
     ""
-    "Play against the computer, in one of five behaviours, or against a friend at"
+    "Play against the computer, in one of six behaviours, or against a friend at"
     "the same table. Choose the size of the table, its colours and the players'"
     "symbols, save a game and go on with it later. Statistics of the games against"
     "the computer are kept."

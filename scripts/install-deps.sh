@@ -13,6 +13,7 @@ packages=(
     desktop-file-utils appstream shared-mime-info man-db
     dpkg-dev fakeroot file lintian
     dbus at-spi2-core python3-pyatspi python3-dbus
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
 )
 
 missing=()

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <initializer_list>
@@ -365,6 +366,19 @@ void Actions::Connect() {
     connect(appAbout, &QAction::triggered, &frame, &CMainFrame::OnAppAbout);
     connect(help, &QAction::triggered, &frame, &CMainFrame::OnHelp);
     connect(contextHelp, &QAction::triggered, &frame, &CMainFrame::OnContextHelp);
+
+    // F10 opens the menu bar's first menu, as in the desktop's other programs; no menu shows
+    // the key.
+    auto* openMenuBar = new QAction(this);
+    openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    openMenuBar->setShortcutContext(Qt::WindowShortcut);
+    frame.addAction(openMenuBar);
+    connect(openMenuBar, &QAction::triggered, this, [this] {
+        QMenuBar* bar = frame.menuBar();
+        if (!bar->actions().isEmpty()) {
+            bar->setActiveAction(bar->actions().constFirst());
+        }
+    });
 }
 
 void Actions::ConnectToView(QAction* action, void (CQuorvelView::*command)()) {

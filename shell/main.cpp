@@ -1,5 +1,6 @@
 #include "document_windows/NativePath.h"
 #include "settings/DefaultDataFiles.h"
+#include "shell/AccessibilityBridgeMessages.h"
 #include "shell/CQuorvelApp.h"
 #include "shell/CommandLine.h"
 #include "shell/InstalledTranslation.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     // Qt sees only the program's name: every argument has been read above, and a saved game
     // named like one of Qt's options is still a saved game.
     int qtArgc = 1;
+    DropLateScreenReaderKeyReplies();
     QApplication application(qtArgc, argv);
     QTranslator ownTranslation;
     QTranslator qtTranslation;

@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
 #include <utility>
@@ -170,7 +171,7 @@ TEST_F(BoardKeyboard, TheComputersAnswerIsToldByTheStatusAndLTakesTheCursorThere
     View()->setFocus(Qt::OtherFocusReason);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
     ASSERT_NE(board, nullptr);
-    QAccessibleInterface* status = board->child(board->childCount() - 1);
+    QAccessibleInterface* status = board->child(24 * 39);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->role(), QAccessible::StatusBar);
     events.clear();
@@ -212,7 +213,8 @@ TEST_F(BoardKeyboard, TheBoardIsATableOfNamedCellsWhoseFocusFollowsTheCursor) {
     StartFocused(39, 24);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->role(), QAccessible::Table);
+    // A canvas with the table interface: screen readers read a table's whole line.
+    EXPECT_EQ(board->role(), QAccessible::Canvas);
     EXPECT_EQ(board->text(QAccessible::Name), "Table");
     EXPECT_EQ(board->text(QAccessible::Description), "39 columns, 24 lines");
     ASSERT_NE(Board(), nullptr);
@@ -302,3 +304,64 @@ TEST_F(BoardKeyboard, AMoveOfTheCursorRepaintsOnlyTheCellsItLeavesAndEnters) {
 }
 
 } // namespace
+
+TEST_F(BoardKeyboard, WhatEachCommandBringsIsToldAtOnceAsTheBoardsNotification) {
+    StartFocused(39, 24);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
+    ASSERT_NE(board, nullptr);
+    QAccessibleInterface* notice = board->child(24 * 39 + 1);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(board->indexOfChild(notice), 24 * 39 + 1);
+    // Each key's news: the notification's name once the key has been handled, shown once.
+    const auto heard = [this, notice](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        events.clear();
+        Key(key, modifiers);
+        QApplication::processEvents();
+        const auto shown = std::count(events.begin(), events.end(),
+                                      std::make_pair(QAccessible::ObjectShow, 24 * 39 + 1));
+        return shown == 1 ? notice->text(QAccessible::Name) : QString("shown %1 times").arg(shown);
+    };
+
+    EXPECT_EQ(heard(Qt::Key_Space), "No game in progress. F2: play the computer, F3: two players");
+    EXPECT_EQ(heard(Qt::Key_F2), "Game started: Player 1 (X) to move, move 1");
+    EXPECT_EQ(heard(Qt::Key_Left), "shown 0 times");
+    const QString played = heard(Qt::Key_Space);
+    const int line = Computer().GetLastMove().line;
+    const int column = Computer().GetLastMove().column;
+    ASSERT_EQ(Table()->GetCell(line, column), 2);
+    const QString answer =
+        QString("Computer played column %1, line %2, O").arg(column + 1).arg(line + 1);
+    EXPECT_EQ(played, "column 19, line 13, X. " + answer);
+    EXPECT_EQ(heard(Qt::Key_Space), "Not free: column 19, line 13, X");
+
+    const QString hint = heard(Qt::Key_F6);
+    EXPECT_TRUE(QRegularExpression("^Hint: column \\d+, line \\d+$").match(hint).hasMatch())
+        << hint.toStdString();
+    // The stones taken back in reading order, each with what it showed.
+    const QString answerCell = QString("column %1, line %2, O").arg(column + 1).arg(line + 1);
+    const QString own = "column 19, line 13, X";
+    const bool answerFirst = line < 12 || (line == 12 && column < 18);
+    EXPECT_EQ(heard(Qt::Key_Z, Qt::ControlModifier),
+              answerFirst ? "Taken back: " + answerCell + ". Taken back: " + own
+                          : "Taken back: " + own + ". Taken back: " + answerCell);
+    EXPECT_EQ(Cursor(), (TableCell{12, 18}));
+}
+
+// The board's window is found both ways: its parent lists it among its children.
+TEST_F(BoardKeyboard, TheBoardsWindowIsAChildOfTheObjectItNamesAsParent) {
+    StartFocused(39, 24);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
+    ASSERT_NE(board, nullptr);
+    QAccessibleInterface* window = board->parent();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Quorve1");
+    for (QAccessibleInterface* child = window; child->parent() != nullptr;
+         child = child->parent()) {
+        QAccessibleInterface* parent = child->parent();
+        const int index = parent->indexOfChild(child);
+        ASSERT_GE(index, 0) << child->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(parent->child(index), child);
+    }
+}

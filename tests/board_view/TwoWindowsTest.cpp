@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QSettings>
+#include <algorithm>
 #include <vector>
 
 using namespace resources;
@@ -116,4 +117,31 @@ TEST_F(TwoWindows, TableAndPlayersSettingsAndMovesOfOneWindowShowInTheOther) {
     EXPECT_EQ(inFirst.areas, (Areas{aroundCell}));
     EXPECT_GE(RedInCell(*first, 4, 6), 10);
     EXPECT_GE(RedInCell(*second, 4, 6), 10);
+}
+
+TEST_F(TwoWindows, AWindowOpenedDuringAGameTakesTheLastMovesFrameAwayWithTheNextStone) {
+    ASSERT_TRUE(StartOnTable(39, 24, 0));
+    Frame()->GetActions().viewLastMove->trigger();
+    ASSERT_TRUE(Frame()->GetActions().viewLastMove->isChecked());
+    CQuorvelView* first = ActiveView();
+    Frame()->GetActions().playDouble->trigger();
+    QTest::mouseClick(first->viewport(), Qt::LeftButton, {},
+                      QPoint(8 + 6 * 20 + 10, 10 + 4 * 20 + 10));
+    Frame()->GetActions().windowNew->trigger();
+    CQuorvelView* second = ActiveView();
+    ASSERT_NE(second, first);
+    ASSERT_EQ(second->GetScrollPosition(), QPoint());
+
+    // The O in the new window: the frame leaves the X's cell in both windows.
+    RepaintRecorder inFirst(*first);
+    RepaintRecorder inSecond(*second);
+    QTest::mouseClick(second->viewport(), Qt::LeftButton, {},
+                      QPoint(8 + 10 * 20 + 10, 10 + 10 * 20 + 10));
+    ASSERT_EQ(first->GetDocument()->GetGame().Board().GetCell(10, 10), 2);
+    const QRect framedX(8 + 6 * 20, 10 + 4 * 20, 21, 21);
+    const QRect framedO(8 + 10 * 20, 10 + 10 * 20, 21, 21);
+    for (const Areas* areas : {&inFirst.areas, &inSecond.areas}) {
+        EXPECT_NE(std::find(areas->begin(), areas->end(), framedX), areas->end());
+        EXPECT_NE(std::find(areas->begin(), areas->end(), framedO), areas->end());
+    }
 }

@@ -3,6 +3,8 @@
 // name it carries, the order in which Tab visits the controls (a radio group is one stop, on
 // its checked button) and the arrow keys inside a group.
 #include "dialogs/CBehaviourDlg.h"
+#include "dialogs/CResultsDlg.h"
+#include "dialogs/CStatisticsDlg.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/DialogClosing.h"
 #include "tests/support/ModalAnswerer.h"
@@ -11,7 +13,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <map>
 #include <string>
@@ -261,3 +265,28 @@ TEST(DialogKeyboard, AGroupWithNoButtonCheckedIsOneStopOnItsFirstButton) {
 }
 
 } // namespace
+
+// The figures of the results and Statistics windows are labels: each is bound to its caption,
+// and the dialog's description pairs them, as a screen reader speaks it when the window opens.
+TEST_F(DialogAccessibility, ResultsAndStatisticsReadEachFigureWithItsCaption) {
+    CResultsDlg results({"Ann", "Computer", "Computer", "5 + 5", "30 seconds"});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&results)->text(QAccessible::Description),
+              "Player 1 Name: Ann. Player 2 Name: Computer. Winner: Computer. Moves: 5 + 5. "
+              "Game Time: 30 seconds");
+    QAccessibleInterface* winner = QAccessible::queryAccessibleInterface(Item(&results, "winner"));
+    const auto captions = winner->relations(QAccessible::Label);
+    ASSERT_EQ(captions.size(), 1);
+    EXPECT_EQ(captions.first().first->text(QAccessible::Name), "Winner");
+
+    ModeStats single{3, 1, 2, 0, "4.1.2027"};
+    ModeStats multi{1, 1, 0, 0, "3.1.2027"};
+    CStatisticsDlg statistics(single, multi);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&statistics);
+    EXPECT_EQ(dialog->text(QAccessible::Description),
+              "Singleplayer. Games: 3. Wins: 1. Losses: 2. Aborts: 0. Win rate: 33 %. "
+              "Last game: 4.1.2027");
+    Item<QTabWidget>(&statistics, "tabs")->setCurrentIndex(1);
+    EXPECT_EQ(dialog->text(QAccessible::Description),
+              "Multiplayer. Games: 1. Wins: 1. Losses: 0. Aborts: 0. Win rate: 100 %. "
+              "Last game: 3.1.2027");
+}

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """A screen reader user's single game, through AT-SPI and the keyboard alone.
 
-Finds the running Quorvel on the accessibility bus, reads its board as a table, moves the
-cursor and places stones with real keys (xdotool, through XTEST, to the focused window),
-reads the computer's answers from the board's status, and plays until the results window
-shows, whose rows it reads before closing it with Return. No mouse event is sent.
+Finds the running Quorvel on the accessibility bus, reads its board (a canvas with the table
+interface) as a table, moves the cursor and places stones with real keys (xdotool, through
+XTEST, to the focused window), reads the computer's answers from the board's status, and plays
+until the results window shows, whose rows it reads before closing it with Return. No mouse
+event is sent.
 Usage: screen_reader_client.py READY_FILE; started before the program, it listens for the
 program's events, then writes READY_FILE and waits for the program's window. It prints what
 it read, and fails with a message.
@@ -80,7 +81,7 @@ def main_window():
 WINDOW = wait_for("the program's window", main_window, 60)
 app = wait_for("the program on the accessibility bus", application, 60)
 board = wait_for("the board's table", lambda: pyatspi.findDescendant(
-    app, lambda a: a.getRole() == pyatspi.ROLE_TABLE and a.name == "Table"))
+    app, lambda a: a.getRole() == pyatspi.ROLE_CANVAS and a.name == "Table"))
 table = board.queryTable()
 if (table.nRows, table.nColumns) != (LINES, COLUMNS):
     fail("the table has %d lines and %d columns" % (table.nRows, table.nColumns))

@@ -1,5 +1,6 @@
 #include "shell/HelpBrowser.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -72,4 +73,20 @@ TEST(HelpBrowser, TakesPageDownAndTheArrowsAsSoonAsItOpens) {
     EXPECT_GT(afterPage, 0);
     QTest::keyClick(help.windowHandle(), Qt::Key_Down);
     EXPECT_GT(scroll->value(), afterPage);
+}
+
+// What a screen reader is told as the help's notification: the page shown, and the link that
+// Tab reaches, which Enter follows.
+TEST(HelpBrowser, TellsThePageShownAndTheLinkTabReaches) {
+    HelpBrowser help;
+    help.ShowTopic("index.html");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    EXPECT_EQ(help.Notice(), "Page: Quorvel Help");
+    EXPECT_EQ(help.Browser()->accessibleName(), "Quorvel Help");
+    QTest::keyClick(help.windowHandle(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(help.Notice(), "Link: How to play");
+    QTest::keyClick(help.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(help.CurrentPage(), "playing.html");
+    EXPECT_EQ(help.Notice(), "Page: How to play");
 }
