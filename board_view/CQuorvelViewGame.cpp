@@ -45,6 +45,14 @@ void CQuorvelView::ConnectGameReports(CQuorvelDoc& document) {
                     ShowResults(rows);
                 }
             });
+    connect(&document, &CQuorvelDoc::opponentFailed, this,
+            [this](framework::View* window, const QString& what) {
+                if (window == this) {
+                    framework::AppMessageBox(what + QStringLiteral("\n") +
+                                                 tr("The game is aborted."),
+                                             QMessageBox::Ok, QMessageBox::Warning);
+                }
+            });
 }
 
 void CQuorvelView::OnAbort() {
@@ -151,7 +159,11 @@ bool CQuorvelView::ConfirmAbort() {
 }
 
 void CQuorvelView::ShowResults(const ResultRows& rows) {
-    CResultsDlg results(ShownResults(rows), this);
+    const CQuorvelDoc* shown = GetDocument();
+    CResultsDlg results(ShownResults(rows, shown != nullptr ? QString::fromStdString(
+                                                                  shown->GetGame().ComputerName())
+                                                            : QString()),
+                        this);
     results.exec();
     if (CQuorvelDoc* document = GetDocument()) {
         document->GetGame().ResultsClosed();

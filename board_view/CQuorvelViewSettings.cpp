@@ -4,6 +4,7 @@
 #include "dialogs/CPlayersDlg.h"
 #include "dialogs/CTableDlg.h"
 #include "document/CQuorvelDoc.h"
+#include "document/OpponentChoice.h"
 #include "document_windows/MessageBox.h"
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
@@ -84,9 +85,16 @@ void CQuorvelView::OnSettingsBehaviour() {
     if (RefuseDuringGame()) {
         return;
     }
-    CBehaviourDlg dialog(GetDocument()->GetConfig().GetBehaviour(), this);
+    const OpponentChoice::Values& opponent = OpponentChoice::Shared().Get();
+    CBehaviourDlg dialog(GetDocument()->GetConfig().GetBehaviour(), this,
+                         {opponent.otherProgram, opponent.path, opponent.moveMilliseconds});
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    GetDocument()->ApplyBehaviour(dialog.Chosen());
+    const CBehaviourDlg::OtherProgram other = dialog.Other();
+    // The behaviour code keeps its meaning when the other program is chosen.
+    if (!other.chosen) {
+        GetDocument()->ApplyBehaviour(dialog.Chosen());
+    }
+    OpponentChoice::Shared().Set({other.chosen, other.path, other.moveMilliseconds});
 }

@@ -35,7 +35,9 @@ TurnFacts TurnOfGame(const Game& game) {
     facts.move = static_cast<int>(std::min<long long>(played + 1, 1 << 30));
     if (state.computerThinking) {
         facts.phase = TurnFacts::Phase::Thinking;
-        facts.side = QCoreApplication::translate("TurnOfGame", "Computer");
+        facts.side = game.ComputerName().empty()
+                         ? QCoreApplication::translate("TurnOfGame", "Computer")
+                         : QString::fromStdString(game.ComputerName());
         facts.symbol = SymbolName(players.sides.symbol2);
         return facts;
     }

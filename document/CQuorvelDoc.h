@@ -1,14 +1,17 @@
 #pragma once
 
+#include "document/OpponentChoice.h"
 #include "document_windows/Document.h"
 #include "game_session/ComputerThinker.h"
 #include "game_session/GameEvents.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+class ExternalBrain;
 class Game;
 class GameHistory;
 class MasterThinker;
@@ -66,6 +69,8 @@ public:
     void ApplyPlayers(const PlayersChoice& choice);
     void ApplyTable(const TableChoice& choice);
     void ApplyBehaviour(std::int32_t behaviour);
+    // The other program's process id while it runs for this document's game, else 0.
+    qint64 OpponentProcessId() const;
 
     std::string SaveContent() override;
     bool LoadContent(std::string_view content) override;
@@ -81,6 +86,9 @@ signals:
     // window tells the game they were closed (Game::ResultsClosed).
     void messageToShow(framework::View* window, SessionMessage message);
     void resultsToShow(framework::View* window, const ResultRows& rows);
+    // The other program failed (`what` names it and tells what it did), for `window` (none
+    // when the document has no window); the game is aborted right after.
+    void opponentFailed(framework::View* window, const QString& what);
 
 private:
     void OnStonePlaced(const Move& move) override;
@@ -96,11 +104,18 @@ private:
     void Stop() override;
     // The window that shows what the game reports: the one acted in, else the first.
     framework::View* ReportingWindow() const;
+    // Between games: the computer's side of single games as the shared choice says.
+    void TakeOpponentChoice();
+    void OnOpponentFailed(const QString& what);
 
     std::unique_ptr<ViewConfig> config;
     std::unique_ptr<Game> game;
     std::shared_ptr<MasterThinker> thinker;
     // After the game, so that it goes first: no answer waits once the game has gone.
     std::unique_ptr<WhenNoModal> whenNoModal;
+    // The other program, while it is chosen; it ends before the game goes.
+    std::unique_ptr<ExternalBrain> opponent;
+    // The choice the opponent was made from; none before the first.
+    std::optional<OpponentChoice::Values> opponentTaken;
     framework::View* actingWindow = nullptr;
 };

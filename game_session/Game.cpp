@@ -135,15 +135,17 @@ bool Game::ThinksApart(std::int32_t behaviour) const {
 }
 
 bool Game::StartThinking() {
-    if (!ThinksApart(computer.GetBehaviour())) {
+    ComputerThinker* const mover =
+        opponent != nullptr ? opponent : (ThinksApart(computer.GetBehaviour()) ? thinker : nullptr);
+    if (mover == nullptr) {
         return false;
     }
     state.computerThinking = true;
     thinkingAt = position;
-    thinker->Start(MasterBoardOf(*board), players.sides.symbol2,
-                   [this, askedAt = position](std::optional<TableCell> cell) {
-                       OnComputerAnswer(askedAt, cell);
-                   });
+    mover->Start(MasterBoardOf(*board), players.sides.symbol2,
+                 [this, askedAt = position](std::optional<TableCell> cell) {
+                     OnComputerAnswer(askedAt, cell);
+                 });
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     return true;
 }
@@ -151,6 +153,9 @@ bool Game::StartThinking() {
 void Game::StopThinking() {
     if (thinker != nullptr) {
         thinker->Stop();
+    }
+    if (opponent != nullptr) {
+        opponent->Stop();
     }
     state.computerThinking = false;
 }

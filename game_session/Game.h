@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ComputerThinker;
@@ -58,6 +59,12 @@ public:
     // taken only for the position it was asked for: one that comes after the table changed
     // (a move taken back, the game aborted or ended) is dropped.
     void SetThinker(ComputerThinker* value) { thinker = value; }
+    // Another program that plays the computer's moves of single games in place of the
+    // behaviour (hints keep the behaviour); none: the behaviour plays. Its name is shown in
+    // place of "Computer" (empty: "Computer").
+    void SetOpponent(ComputerThinker* value) { opponent = value; }
+    void SetComputerName(std::string name) { computerName = std::move(name); }
+    const std::string& ComputerName() const { return computerName; }
 
     // The side to move plays on the cell (a click on it, or the key that plays). In a single
     // game the computer answers at once, or later when it thinks apart. A game that ends
@@ -176,6 +183,8 @@ private:
     std::vector<Move> moves;
     std::vector<GameListener*> listeners;
     ComputerThinker* thinker = nullptr;
+    ComputerThinker* opponent = nullptr;
+    std::string computerName;
     // Counts the changes of the position, so that an answer can tell it is for this one.
     std::uint64_t position = 0;
     // The position the computer's move was asked for, while it thinks.
