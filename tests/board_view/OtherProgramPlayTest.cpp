@@ -14,6 +14,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
 
 using testsupport::AppFixture;
 using testsupport::ModalAnswerer;
@@ -45,17 +47,25 @@ protected:
 
 } // namespace
 
-TEST_F(OtherProgramPlay, ItsNameIsInTheTurnPaneWhileItThinks) {
+// Its name in the turn pane while it thinks; Abort ends it at once, before the results close.
+TEST_F(OtherProgramPlay, ItsNameIsInTheTurnPaneWhileItThinksAndAbortEndsIt) {
     Choose("silence.sh");
     testsupport::PressInDocument(Frame(), Qt::Key_F2);
     ClickCell(7, 7);
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return Frame()->Turn()->text().startsWith("Silence (O) is thinking"); }, 10000))
         << Frame()->Turn()->text().toStdString();
+    const qint64 pid = View()->GetDocument()->OpponentProcessId();
+    ASSERT_GT(pid, 0);
+    bool goneWhileResultsShown = false;
     ModalAnswerer answerer;
-    answerer.Expect("Yes").Expect("OK");
+    answerer.Expect("Yes").ExpectAction([pid, &goneWhileResultsShown](QWidget* modal) {
+        goneWhileResultsShown = ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH;
+        qobject_cast<QDialog*>(modal)->accept();
+    });
     testsupport::PressInDocument(Frame(), Qt::Key_F5);
     EXPECT_TRUE(answerer.WaitDone());
+    EXPECT_TRUE(goneWhileResultsShown);
 }
 
 TEST_F(OtherProgramPlay, AFaultIsToldNamingTheProgramThenTheGameEndsAsAbortedWithItsName) {
