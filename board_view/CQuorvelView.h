@@ -61,6 +61,7 @@ public:
     void OnDouble();
     void OnMultiplayer();
     void OnAbort();
+    void OnComputerVsComputer();
     // Play > Take Back and Play > Hint (board_view/CQuorvelViewMarks.cpp): the last moves
     // taken back, and the cell the computer would choose for the side to move marked.
     void OnTakeBack();

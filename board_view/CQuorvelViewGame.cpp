@@ -28,6 +28,12 @@ void CQuorvelView::OnDouble() {
     RunGameCommand(&Game::OnDouble);
 }
 
+void CQuorvelView::OnComputerVsComputer() {
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->PlayComputerVsComputer(this);
+    }
+}
+
 void CQuorvelView::OnMultiplayer() {
     RunGameCommand(&Game::OnMultiplayer);
 }

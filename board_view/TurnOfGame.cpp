@@ -43,7 +43,9 @@ TurnFacts TurnOfGame(const Game& game) {
     }
     const bool player1 = game.Player1ToMove();
     facts.phase = TurnFacts::Phase::ToMove;
-    facts.side = QString::fromStdString(player1 ? players.player1Name : players.player2Name);
+    facts.side = game.ComputerPlaysBoth()
+                     ? QCoreApplication::translate("TurnOfGame", "Computer")
+                     : QString::fromStdString(player1 ? players.player1Name : players.player2Name);
     facts.symbol = SymbolName(player1 ? players.sides.symbol1 : players.sides.symbol2);
     return facts;
 }

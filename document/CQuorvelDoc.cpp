@@ -31,6 +31,9 @@ CQuorvelDoc::CQuorvelDoc(GameHistory* history)
     game->AddListener(this);
     game->SetThinker(this);
     TakeOpponentChoice();
+    bothSidesPace.setSingleShot(true);
+    bothSidesPace.setInterval(500);
+    connect(&bothSidesPace, &QTimer::timeout, this, &CQuorvelDoc::PlayBothSides);
     connect(&OpponentChoice::Shared(), &OpponentChoice::changed, this, [this] {
         if (!game->IsGameInProgress()) {
             TakeOpponentChoice();
@@ -111,6 +114,26 @@ void CQuorvelDoc::OnOpponentFailed(const QString& what) {
     framework::View* window = ReportingWindow();
     emit opponentFailed(window, what);
     Act(window, [](Game& played) { played.OnAbort(); });
+}
+
+void CQuorvelDoc::PlayComputerVsComputer(framework::View* window) {
+    Act(window, [](Game& played) { played.OnComputerVsComputer(); });
+    if (game->ComputerPlaysBoth()) {
+        bothSidesPace.start();
+    }
+}
+
+void CQuorvelDoc::PlayBothSides() {
+    if (!game->ComputerPlaysBoth() || !game->HumanToMove()) {
+        return;
+    }
+    // The side to move's cell, as its hint; an answer for a position gone is dropped.
+    game->AskHint([this](TableCell cell) {
+        Act(nullptr, [cell](Game& played) { played.PlayForBoth(cell); });
+        if (game->ComputerPlaysBoth() && game->HumanToMove()) {
+            bothSidesPace.start();
+        }
+    });
 }
 
 qint64 CQuorvelDoc::OpponentProcessId() const {

@@ -5,6 +5,7 @@
 #include "game_session/ComputerThinker.h"
 #include "game_session/GameEvents.h"
 
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,12 @@ public:
     void ApplyPlayers(const PlayersChoice& choice);
     void ApplyTable(const TableChoice& choice);
     void ApplyBehaviour(std::int32_t behaviour);
+    // Starts a game of the computer against itself, for `window`: a move every half second
+    // (or when the behaviour's thought ends, if later), each side with the configured behaviour,
+    // until the game ends or is aborted.
+    void PlayComputerVsComputer(framework::View* window);
+    // The time between the computer's moves against itself: half a second unless set.
+    void SetComputerVsComputerPace(int milliseconds) { bothSidesPace.setInterval(milliseconds); }
     // The other program's process id while it runs for this document's game, else 0.
     qint64 OpponentProcessId() const;
 
@@ -107,6 +114,8 @@ private:
     // Between games: the computer's side of single games as the shared choice says.
     void TakeOpponentChoice();
     void OnOpponentFailed(const QString& what);
+    // The next move of the computer against itself, if its game goes on.
+    void PlayBothSides();
 
     std::unique_ptr<ViewConfig> config;
     std::unique_ptr<Game> game;
@@ -117,5 +126,7 @@ private:
     std::unique_ptr<ExternalBrain> opponent;
     // The choice the opponent was made from; none before the first.
     std::optional<OpponentChoice::Values> opponentTaken;
+    // The pace of the computer against itself.
+    QTimer bothSidesPace;
     framework::View* actingWindow = nullptr;
 };

@@ -47,7 +47,7 @@ void Game::RemoveListener(GameListener* listener) {
 }
 
 void Game::PlayCell(TableCell cell) {
-    if (config.GetSize() <= 0 || state.computerThinking || resultsPending) {
+    if (config.GetSize() <= 0 || state.computerThinking || resultsPending || computerPlaysBoth) {
         return;
     }
     if (state.mode == GameMode::Single) {
@@ -206,6 +206,7 @@ void Game::FitTableToConfig() {
 }
 
 void Game::StartGame(GameMode mode) {
+    computerPlaysBoth = false;
     state.mode = mode;
     state.gameAborted = false;
     state.gameOver = false;
@@ -245,6 +246,21 @@ void Game::OnDouble() {
     state.player1Next = config.GetMove() == 0;
     state.computerTurn = !state.player1Next;
     StartGame(GameMode::Double);
+}
+
+void Game::OnComputerVsComputer() {
+    if (RefuseDuringGame()) {
+        return;
+    }
+    OnDouble();
+    computerPlaysBoth = true;
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
+}
+
+void Game::PlayForBoth(TableCell cell) {
+    if (computerPlaysBoth && !resultsPending && state.mode == GameMode::Double) {
+        PlayDouble(cell);
+    }
 }
 
 void Game::OnMultiplayer() {
@@ -307,6 +323,7 @@ bool Game::Load(std::string_view bytes) {
     const bool read = ReadSavedGame(bytes, saved, clock());
     StopThinking();
     resultsPending = false;
+    computerPlaysBoth = false;
 
     std::swap(board, saved.board);
     players = saved.players;

@@ -78,6 +78,11 @@ public:
     void OnDouble();
     void OnMultiplayer();
     void OnAbort();
+    // A game of the computer against itself: a double game whose moves come only through
+    // PlayForBoth (each side's cell chosen by the caller, as a hint is), not counted.
+    void OnComputerVsComputer();
+    bool ComputerPlaysBoth() const { return computerPlaysBoth; }
+    void PlayForBoth(TableCell cell);
     // The results of the game that ended were closed: the game is counted, the table emptied
     // and no game is in progress any more. Until then nothing acts on the finished game.
     void ResultsClosed();
@@ -190,4 +195,5 @@ private:
     // The position the computer's move was asked for, while it thinks.
     std::uint64_t thinkingAt = 0;
     bool resultsPending = false;
+    bool computerPlaysBoth = false;
 };

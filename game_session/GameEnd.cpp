@@ -3,6 +3,8 @@
 #include "game_session/Game.h"
 #include "settings/GameHistory.h"
 
+#include <utility>
+
 ResultTexts EnglishRows(const ResultRows& rows) {
     ResultTexts texts;
     texts.player1 = rows.player1;
@@ -81,7 +83,10 @@ void Game::ResultsClosed() {
     resultsPending = false;
     board->SetWinSegment(nullptr);
     ResetTable();
-    RecordStatistics();
+    // A game of the computer against itself is shown, not counted.
+    if (!std::exchange(computerPlaysBoth, false)) {
+        RecordStatistics();
+    }
     ClearGameState();
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     Tell([](GameListener& listener) { listener.OnBoardChanged(); });

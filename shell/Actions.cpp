@@ -147,6 +147,12 @@ void Actions::MakeActions() {
              HelpText(tr("Hint"), tr("Marks the cell the computer would choose for the side to "
                                      "move, with the behaviour set under Settings. Nothing is "
                                      "placed; the mark goes with the next move.")));
+    playComputerVsComputer =
+        make(tr("Computer vs Computer"), {}, tr("The computer plays both sides"), {},
+             HelpText(tr("Computer vs Computer"),
+                      tr("The computer plays both sides, a move every half second, each with the "
+                         "behaviour set under Settings. Abort stops it; it is not counted in the "
+                         "statistics.")));
 
     settingsPlayers =
         make(tr("&Players\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -213,7 +219,7 @@ void Actions::MakeMenus() {
                viewLargeSymbols}),
         Popup(frame, tr("Play"),
               {playSingle, playDouble, playMultiplayer, nullptr, playAbort, nullptr, playTakeBack,
-               playHint}),
+               playHint, nullptr, playComputerVsComputer}),
         Popup(frame, tr("&Settings"), {settingsPlayers, settingsTable, settingsBehaviour}),
         window,
         help,
@@ -301,6 +307,7 @@ void Actions::Connect() {
     ConnectToView(playAbort, &CQuorvelView::OnAbort);
     ConnectToView(playTakeBack, &CQuorvelView::OnTakeBack);
     ConnectToView(playHint, &CQuorvelView::OnHint);
+    ConnectToView(playComputerVsComputer, &CQuorvelView::OnComputerVsComputer);
     ConnectToView(settingsPlayers, &CQuorvelView::OnSettingsPlayers);
     ConnectToView(settingsTable, &CQuorvelView::OnSettingsTable);
     ConnectToView(settingsBehaviour, &CQuorvelView::OnSettingsBehaviour);
@@ -340,14 +347,16 @@ void Actions::Update() {
         action->setEnabled(open);
     }
     // One game at a time, and the settings wait for its end.
-    for (QAction* action :
-         {playSingle, playDouble, playMultiplayer, settingsPlayers, settingsTable}) {
+    for (QAction* action : {playSingle, playDouble, playMultiplayer, settingsPlayers, settingsTable,
+                            playComputerVsComputer}) {
         action->setEnabled(open && !playing);
     }
     playAbort->setEnabled(playing);
-    playTakeBack->setEnabled(open && document->GetGame().CanTakeBack());
+    // Nobody but the computer moves in its game against itself.
+    const bool humanPlays = open && !document->GetGame().ComputerPlaysBoth();
+    playTakeBack->setEnabled(humanPlays && document->GetGame().CanTakeBack());
     // Not while the computer works out its answer: the human is not to move then.
-    playHint->setEnabled(open && document->GetGame().HumanToMove());
+    playHint->setEnabled(humanPlays && document->GetGame().HumanToMove());
 
     viewToolBar->setChecked(!toolBar->isHidden());
     viewStatusBar->setChecked(!frame.statusBar()->isHidden());
@@ -356,10 +365,35 @@ void Actions::Update() {
 }
 
 QList<QAction*> Actions::All() const {
-    return {fileNew,           fileOpen,         fileClose,     fileSave,        fileSaveAs,
-            recentFile,        appExit,          viewToolBar,   viewStatusBar,   viewStatistics,
-            viewLastMove,      viewLargeSymbols, playSingle,    playDouble,      playMultiplayer,
-            playAbort,         playTakeBack,     playHint,      settingsPlayers, settingsTable,
-            settingsBehaviour, windowNew,        windowCascade, windowTile,      windowArrange,
-            helpTopics,        appAbout,         help,          contextHelp,     quit};
+    return {fileNew,
+            fileOpen,
+            fileClose,
+            fileSave,
+            fileSaveAs,
+            recentFile,
+            appExit,
+            viewToolBar,
+            viewStatusBar,
+            viewStatistics,
+            viewLastMove,
+            viewLargeSymbols,
+            playSingle,
+            playDouble,
+            playMultiplayer,
+            playAbort,
+            playTakeBack,
+            playHint,
+            settingsPlayers,
+            settingsTable,
+            settingsBehaviour,
+            playComputerVsComputer,
+            windowNew,
+            windowCascade,
+            windowTile,
+            windowArrange,
+            helpTopics,
+            appAbout,
+            help,
+            contextHelp,
+            quit};
 }

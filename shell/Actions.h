@@ -56,6 +56,7 @@ public:
     QAction* playAbort = nullptr;
     QAction* playTakeBack = nullptr;
     QAction* playHint = nullptr;
+    QAction* playComputerVsComputer = nullptr;
 
     QAction* settingsPlayers = nullptr;
     QAction* settingsTable = nullptr;

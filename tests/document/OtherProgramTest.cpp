@@ -162,3 +162,47 @@ TEST_F(OtherProgram, AbortEndsTheProgramAndTheBehaviourCodeKeepsItsMeaning) {
     EXPECT_EQ(history.Single().aborts, 1);
     EXPECT_EQ(TheGame().Computer().GetBehaviour(), behaviour);
 }
+
+namespace {
+
+// The computer against itself on a small table with a quick behaviour, at a quick pace.
+class ComputerVsComputer : public OtherProgram {
+protected:
+    void SetUp() override {
+        OtherProgram::SetUp();
+        document = std::make_unique<CQuorvelDoc>(&history);
+        document->ApplyTable({10, 10, 20, 0, 0});
+        document->ApplyBehaviour(4);
+        document->SetComputerVsComputerPace(1);
+        QObject::connect(document.get(), &CQuorvelDoc::stonePlaced,
+                         [this](const Move&) { ++stones; });
+    }
+    int stones = 0;
+};
+
+} // namespace
+
+TEST_F(ComputerVsComputer, PlaysBothSidesToTheEndWithoutCountingAndTakesNoClick) {
+    document->PlayComputerVsComputer(nullptr);
+    ASSERT_TRUE(TheGame().ComputerPlaysBoth());
+    TheGame().PlayCell({0, 0});
+    EXPECT_EQ(stones, 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !TheGame().IsGameInProgress(); }, 30000));
+    // A five takes at least nine stones, both sides playing.
+    EXPECT_GE(stones, 9);
+    EXPECT_EQ(history.Single().games + history.Multi().games, 0);
+    EXPECT_FALSE(TheGame().ComputerPlaysBoth());
+}
+
+TEST_F(ComputerVsComputer, AbortStopsIt) {
+    document->SetComputerVsComputerPace(5);
+    document->PlayComputerVsComputer(nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return stones >= 2; }, 10000));
+    TheGame().OnAbort();
+    EXPECT_FALSE(TheGame().IsGameInProgress());
+    const int played = stones;
+    // Several of its paces pass without a move.
+    QTest::qWait(50);
+    EXPECT_EQ(stones, played);
+    EXPECT_EQ(history.Single().games + history.Multi().games, 0);
+}

@@ -113,10 +113,10 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
     EXPECT_EQ(Items(Frame()->GetSubMenu(1)),
               (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-",
                            "&Last Move", "La&rge Symbols"}));
-    EXPECT_EQ(
-        Items(Frame()->GetSubMenu(2)),
-        (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)", "-",
-                     "&Take Back\tCtrl+Z (gray)", "&Hint\tF6 (gray)"}));
+    EXPECT_EQ(Items(Frame()->GetSubMenu(2)),
+              (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-",
+                           "Abort\tF5 (gray)", "-", "&Take Back\tCtrl+Z (gray)", "&Hint\tF6 (gray)",
+                           "-", "Computer vs Computer"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(3)),
               (QStringList{"&Players\tCtrl+P", "&Table\tCtrl+T", "CPU &behavior\tCtrl+B"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(5)),
