@@ -124,10 +124,11 @@ void CQuorvelDoc::PlayComputerVsComputer(framework::View* window) {
 }
 
 void CQuorvelDoc::PlayBothSides() {
-    if (!game->ComputerPlaysBoth() || !game->HumanToMove()) {
+    if (!game->ComputerPlaysBoth()) {
         return;
     }
-    // The side to move's cell, as its hint; an answer for a position gone is dropped.
+    // The side to move's cell, as its hint (none once the game is over); an answer for a
+    // position gone is dropped.
     game->AskHint([this](TableCell cell) {
         Act(nullptr, [cell](Game& played) { played.PlayForBoth(cell); });
         if (game->ComputerPlaysBoth() && game->HumanToMove()) {

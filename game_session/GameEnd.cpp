@@ -3,8 +3,6 @@
 #include "game_session/Game.h"
 #include "settings/GameHistory.h"
 
-#include <utility>
-
 ResultTexts EnglishRows(const ResultRows& rows) {
     ResultTexts texts;
     texts.player1 = rows.player1;
@@ -83,10 +81,9 @@ void Game::ResultsClosed() {
     resultsPending = false;
     board->SetWinSegment(nullptr);
     ResetTable();
-    // A game of the computer against itself is shown, not counted.
-    if (!std::exchange(computerPlaysBoth, false)) {
-        RecordStatistics();
-    }
+    // A double game, the computer's against itself too, is not counted.
+    RecordStatistics();
+    computerPlaysBoth = false;
     ClearGameState();
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     Tell([](GameListener& listener) { listener.OnBoardChanged(); });
