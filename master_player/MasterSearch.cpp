@@ -498,6 +498,14 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
         std::stable_sort(moves.begin(), moves.end(), [](const ScoredMove& a, const ScoredMove& b) {
             return a.order > b.order;
         });
+        if (progress) {
+            SearchReport sofar = report;
+            sofar.move = board.CellOf(bestCell);
+            sofar.score = bestScore;
+            sofar.nodes = nodes;
+            sofar.foundBy = FoundBy::kAlphaBeta;
+            progress(sofar);
+        }
         if (IsWinScore(bestScore)) {
             break;
         }

@@ -66,6 +66,10 @@ public:
     std::size_t TableBytes() const { return shared->Bytes(); }
     // The clock the time budget is read from; the steady clock unless a test sets another.
     void SetClock(Clock clock) { now = std::move(clock); }
+    // Told, on the searching thread, the report so far after each depth the main search
+    // completes (its move, score and depth); none unless set.
+    using Progress = std::function<void(const SearchReport&)>;
+    void SetProgress(Progress callback) { progress = std::move(callback); }
 
     // The move for `side` (1 or 2) on `board`. `stop`, when given, may be raised by another
     // thread: the search then ends at once with the best move found so far. A table
@@ -108,6 +112,7 @@ private:
     // The shared table's entries, while this search holds it.
     TranspositionTable* table = nullptr;
     Clock now;
+    Progress progress;
     std::chrono::steady_clock::time_point deadline{};
     bool timed = false;
     std::uint64_t nodeLimit = 0;

@@ -7,6 +7,7 @@
 #include "game_session/Game.h"
 #include "resources/Images.h"
 #include "resources/ResourceIds.h"
+#include "shell/AnalysisPane.h"
 #include "shell/CMainFrame.h"
 
 #include <QAction>
@@ -117,7 +118,13 @@ void Actions::MakeActions() {
              HelpText(tr("Large Symbols"),
                       tr("Draws the symbols large, in the middle of their cells, to fit the "
                          "size of the cells. Your choice is kept for the next time.")));
-    for (QAction* check : {viewToolBar, viewStatusBar, viewLastMove, viewLargeSymbols}) {
+    viewAnalysis = make(
+        tr("Analysis"), {}, tr("Show or hide the analysis of the position"), {},
+        HelpText(tr("Analysis"), tr("Shows what Master thinks of the position for the side to "
+                                    "move: who is better or who wins, the depth reached and the "
+                                    "best move. It never plays.")));
+    for (QAction* check :
+         {viewToolBar, viewStatusBar, viewLastMove, viewLargeSymbols, viewAnalysis}) {
         check->setCheckable(true);
     }
 
@@ -216,7 +223,7 @@ void Actions::MakeMenus() {
                appExit}),
         Popup(frame, tr("&View"),
               {viewToolBar, viewStatusBar, nullptr, viewStatistics, nullptr, viewLastMove,
-               viewLargeSymbols}),
+               viewLargeSymbols, nullptr, viewAnalysis}),
         Popup(frame, tr("Play"),
               {playSingle, playDouble, playMultiplayer, nullptr, playAbort, nullptr, playTakeBack,
                playHint, nullptr, playComputerVsComputer}),
@@ -308,6 +315,9 @@ void Actions::Connect() {
     ConnectToView(playTakeBack, &CQuorvelView::OnTakeBack);
     ConnectToView(playHint, &CQuorvelView::OnHint);
     ConnectToView(playComputerVsComputer, &CQuorvelView::OnComputerVsComputer);
+    connect(viewAnalysis, &QAction::triggered, this,
+            [this](bool shown) { frame.Analysis()->setVisible(shown); });
+    connect(frame.Analysis(), &QDockWidget::visibilityChanged, this, &Actions::Update);
     ConnectToView(settingsPlayers, &CQuorvelView::OnSettingsPlayers);
     ConnectToView(settingsTable, &CQuorvelView::OnSettingsTable);
     ConnectToView(settingsBehaviour, &CQuorvelView::OnSettingsBehaviour);
@@ -362,6 +372,7 @@ void Actions::Update() {
     viewStatusBar->setChecked(!frame.statusBar()->isHidden());
     viewLastMove->setChecked(ViewChoices::Shared().LastMove());
     viewLargeSymbols->setChecked(ViewChoices::Shared().LargeSymbols());
+    viewAnalysis->setChecked(!frame.Analysis()->isHidden());
 }
 
 QList<QAction*> Actions::All() const {

@@ -57,6 +57,7 @@ public:
     QAction* playTakeBack = nullptr;
     QAction* playHint = nullptr;
     QAction* playComputerVsComputer = nullptr;
+    QAction* viewAnalysis = nullptr;
 
     QAction* settingsPlayers = nullptr;
     QAction* settingsTable = nullptr;

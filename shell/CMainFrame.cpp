@@ -1,12 +1,14 @@
 #include "shell/CMainFrame.h"
 
 #include "dialogs/CStatisticsDlg.h"
+#include "document/CQuorvelDoc.h"
 #include "document_windows/NativePath.h"
 #include "document_windows/View.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
 #include "shell/Actions.h"
+#include "shell/AnalysisPane.h"
 #include "shell/CAboutDlg.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
@@ -16,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -39,6 +42,13 @@ QStringList LocalFiles(const QMimeData* data) {
     return files;
 }
 
+QSettings Profile() {
+    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"),
+                     QStringLiteral("Quorvel"));
+}
+
+const QString kWindowStateKey = QStringLiteral("Main Window/State");
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
@@ -49,6 +59,10 @@ CMainFrame::CMainFrame(QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    // Where the analysis pane stands, for the next start.
+    if (analysisPane != nullptr) {
+        Profile().setValue(kWindowStateKey, saveState());
+    }
     // The commands first: nothing follows the windows as they close.
     delete commands;
     commands = nullptr;
@@ -63,8 +77,12 @@ bool CMainFrame::Create() {
     // turn pane stands before the lock-key panes.
     turnPane = new TurnPane(statusBar());
     indicators = new LockKeyIndicators(statusBar());
+    analysisPane = new AnalysisPane(this);
+    addDockWidget(Qt::RightDockWidgetArea, analysisPane);
+    analysisPane->hide();
     commands = new Actions(*this);
     LoadFrame(resources::IDR_MAINFRAME);
+    restoreState(Profile().value(kWindowStateKey).toByteArray());
     setAcceptDrops(true);
     return true;
 }
@@ -84,6 +102,9 @@ void CMainFrame::OnActiveWindowChanged() {
     if (commands != nullptr) {
         commands->Update();
         ShowTurn();
+    }
+    if (analysisPane != nullptr) {
+        analysisPane->Follow(qobject_cast<CQuorvelDoc*>(ActiveDocument()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Actions;
+class AnalysisPane;
 class GameHistory;
 class LockKeyIndicators;
 class TurnPane;
@@ -33,6 +34,8 @@ public:
     GameHistory* GetHistory() const { return history.get(); }
     LockKeyIndicators* Indicators() const { return indicators; }
     TurnPane* Turn() const { return turnPane; }
+    // View > Analysis, at the right unless the user moved it; hidden at first.
+    AnalysisPane* Analysis() const { return analysisPane; }
     // The help window, made when help is first asked for.
     HelpBrowser* Help() const { return help; }
 
@@ -63,5 +66,6 @@ private:
     Actions* commands = nullptr;
     LockKeyIndicators* indicators = nullptr;
     TurnPane* turnPane = nullptr;
+    AnalysisPane* analysisPane = nullptr;
     QPointer<HelpBrowser> help;
 };

@@ -112,7 +112,7 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
                            "Save &As...", "-", "Recent File (gray)", "-", "E&xit"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(1)),
               (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-",
-                           "&Last Move", "La&rge Symbols"}));
+                           "&Last Move", "La&rge Symbols", "-", "Analysis"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(2)),
               (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-",
                            "Abort\tF5 (gray)", "-", "&Take Back\tCtrl+Z (gray)", "&Hint\tF6 (gray)",
