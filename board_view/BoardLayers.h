@@ -52,6 +52,8 @@ struct Marks {
     framework::ColorRef lastMoveColour = 0;
     std::optional<TableCell> hint;
     framework::ColorRef hintColour = 0;
+    std::optional<TableCell> analysis;
+    framework::ColorRef analysisColour = 0;
 };
 
 const QString& SymbolText(std::int32_t cell);

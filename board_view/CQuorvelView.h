@@ -66,6 +66,9 @@ public:
     // taken back, and the cell the computer would choose for the side to move marked.
     void OnTakeBack();
     void OnHint();
+    // View > Analysis: its best move for the side of `symbol`, a faint mark on the table
+    // (none: no mark).
+    void ShowAnalysisMark(std::optional<TableCell> cell, std::int32_t symbol);
     // Settings menu: the players, the table and the computer's behaviour, each in its
     // dialog; refused while a game is in progress.
     void OnSettingsPlayers();
@@ -150,4 +153,8 @@ private:
     std::int32_t hintSymbol = 0;
     std::optional<TableCell> shownLastMove;
     std::optional<TableCell> shownHint;
+    // The analysis's best move shown in this window, for the side of the code.
+    std::optional<TableCell> analysisMark;
+    std::int32_t analysisSymbol = 0;
+    std::optional<TableCell> shownAnalysis;
 };

@@ -42,6 +42,12 @@ void CQuorvelView::ShowHint(TableCell cell) {
     UpdateMarks();
 }
 
+void CQuorvelView::ShowAnalysisMark(std::optional<TableCell> cell, std::int32_t symbol) {
+    analysisMark = cell;
+    analysisSymbol = symbol;
+    UpdateMarks();
+}
+
 BoardMarks CQuorvelView::CurrentMarks() const {
     BoardMarks marks;
     marks.largeSymbols = ViewChoices::Shared().LargeSymbols();
@@ -55,6 +61,8 @@ BoardMarks CQuorvelView::CurrentMarks() const {
     }
     marks.hint = hint;
     marks.hintSymbol = hintSymbol;
+    marks.analysis = analysisMark;
+    marks.analysisSymbol = analysisSymbol;
     return marks;
 }
 
@@ -92,6 +100,11 @@ void CQuorvelView::UpdateMarks() {
         repaint(shownHint);
         repaint(marks.hint);
         shownHint = marks.hint;
+    }
+    if (marks.analysis != shownAnalysis) {
+        repaint(shownAnalysis);
+        repaint(marks.analysis);
+        shownAnalysis = marks.analysis;
     }
 }
 

@@ -159,12 +159,13 @@ QString AnalysisPane::Reading(const master::SearchReport& report, std::int32_t s
 void AnalysisPane::Show(const master::SearchReport& report, std::int32_t symbol, bool final) {
     bar->setValue(BarValue(report, symbol));
     text->setPlainText(Reading(report, symbol, final));
-    SetBestMove(report.move);
+    SetBestMove(report.move, symbol);
 }
 
-void AnalysisPane::SetBestMove(std::optional<TableCell> cell) {
-    if (bestMove != cell) {
+void AnalysisPane::SetBestMove(std::optional<TableCell> cell, std::int32_t symbol) {
+    if (bestMove != cell || bestMoveSymbol != symbol) {
         bestMove = cell;
+        bestMoveSymbol = symbol;
         emit bestMoveChanged();
     }
 }

@@ -29,6 +29,8 @@ public:
     QString Text() const;
     // The best move found so far for the position shown, none when there is none.
     std::optional<TableCell> BestMove() const { return bestMove; }
+    // The code of the side the best move is for.
+    std::int32_t BestMoveSymbol() const { return bestMoveSymbol; }
 
     // The words for a search's report for the side playing `symbol`: the evaluation, the
     // depth and the best move (its column and line counted from 1).
@@ -42,7 +44,7 @@ private:
     // The position changed, or the pane was shown or hidden: the analysis starts anew or stops.
     void Restart();
     void Show(const master::SearchReport& report, std::int32_t symbol, bool final);
-    void SetBestMove(std::optional<TableCell> cell);
+    void SetBestMove(std::optional<TableCell> cell, std::int32_t symbol = 0);
 
     PositionAnalysis analysis;
     // Cleared when it goes.
@@ -51,4 +53,5 @@ private:
     QProgressBar* bar = nullptr;
     QPlainTextEdit* text = nullptr;
     std::optional<TableCell> bestMove;
+    std::int32_t bestMoveSymbol = 0;
 };

@@ -1,5 +1,6 @@
 #include "shell/CMainFrame.h"
 
+#include "board_view/CQuorvelView.h"
 #include "dialogs/CStatisticsDlg.h"
 #include "document/CQuorvelDoc.h"
 #include "document_windows/NativePath.h"
@@ -80,6 +81,7 @@ bool CMainFrame::Create() {
     analysisPane = new AnalysisPane(this);
     addDockWidget(Qt::RightDockWidgetArea, analysisPane);
     analysisPane->hide();
+    connect(analysisPane, &AnalysisPane::bestMoveChanged, this, &CMainFrame::ShowAnalysisMark);
     commands = new Actions(*this);
     LoadFrame(resources::IDR_MAINFRAME);
     restoreState(Profile().value(kWindowStateKey).toByteArray());
@@ -105,6 +107,20 @@ void CMainFrame::OnActiveWindowChanged() {
     }
     if (analysisPane != nullptr) {
         analysisPane->Follow(qobject_cast<CQuorvelDoc*>(ActiveDocument()));
+        ShowAnalysisMark();
+    }
+}
+
+void CMainFrame::ShowAnalysisMark() {
+    auto* marked = qobject_cast<CQuorvelView*>(analysisMarked.data());
+    framework::View* view = ActiveView();
+    auto* active = view != nullptr ? qobject_cast<CQuorvelView*>(view->Widget()) : nullptr;
+    if (marked != nullptr && marked != active) {
+        marked->ShowAnalysisMark(std::nullopt, 0);
+    }
+    analysisMarked = active;
+    if (active != nullptr) {
+        active->ShowAnalysisMark(analysisPane->BestMove(), analysisPane->BestMoveSymbol());
     }
 }
 

@@ -52,6 +52,8 @@ public:
     // The turn pane tells where the game of the active window stands, and the commands that
     // depend on the moves follow it.
     void ShowTurn();
+    // The analysis's best move marked in the active window alone.
+    void ShowAnalysisMark();
 
 protected:
     // The commands and the turn pane follow the active window.
@@ -68,4 +70,6 @@ private:
     TurnPane* turnPane = nullptr;
     AnalysisPane* analysisPane = nullptr;
     QPointer<HelpBrowser> help;
+    // The window that shows the analysis's best move.
+    QPointer<QWidget> analysisMarked;
 };

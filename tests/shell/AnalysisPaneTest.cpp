@@ -2,15 +2,19 @@
 // no analysis thread while the pane is hidden.
 #include "shell/AnalysisPane.h"
 
+#include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
+#include "document_windows/View.h"
 #include "game_session/Game.h"
 #include "shell/Actions.h"
 #include "shell/CMainFrame.h"
 #include "tests/shell/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/WidgetImage.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <string>
@@ -80,6 +84,16 @@ TEST_F(AnalysisPaneTest, ShowsAWinByFoursWithinASecondAndNeverPlaysIt) {
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->accessibleName(), "Analysis");
     EXPECT_TRUE(text->focusPolicy() & Qt::TabFocus);
+    // Its best move is marked on the table until the pane is hidden.
+    auto* view = qobject_cast<CQuorvelView*>(Frame()->ActiveView()->Widget());
+    ASSERT_NE(view, nullptr);
+    const QRect cell(8 + 8 * 20, 10 + 5 * 20, 20, 20);
+    const QImage marked = testsupport::RenderWidget(*view->viewport()).copy(cell);
+    Frame()->GetActions().viewAnalysis->trigger();
+    const QImage unmarked = testsupport::RenderWidget(*view->viewport()).copy(cell);
+    EXPECT_NE(marked, unmarked);
+    const QImage free = testsupport::RenderWidget(*view->viewport()).copy(cell.translated(0, 200));
+    EXPECT_EQ(unmarked, free);
     // The game is as it was.
     EXPECT_EQ(Doc()->GetGame().Moves().size(), stones);
     EXPECT_EQ(Doc()->GetGame().State().player1Moves, moves);
