@@ -302,3 +302,31 @@ TEST(MasterSearch, TheStopFlagRaisedByAnotherThreadEndsTheSearch) {
 }
 
 } // namespace
+
+// The progress told after each depth: one report a depth, in order, the last as the answer;
+// and the answer is the same with or without anyone told.
+TEST(MasterSearch, TellsEachDepthItCompletesAndAnswersAsWithoutIt) {
+    const MasterBoard board =
+        BoardFromPicture(15, 15,
+                         {"...............", "...............", "...............",
+                          "...............", "......X........", ".......O.......",
+                          "......XO.......", "...............", "..............."});
+    SearchBudget budget = Nodes(0);
+    budget.maxDepth = 4;
+    const master::SearchReport alone = MasterSearch(std::size_t{1} << 20).Think(board, 1, budget);
+    MasterSearch search(std::size_t{1} << 20);
+    std::vector<master::SearchReport> told;
+    search.SetProgress([&told](const master::SearchReport& report) { told.push_back(report); });
+    const master::SearchReport answer = search.Think(board, 1, budget);
+    ASSERT_EQ(told.size(), 4u);
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].depth, static_cast<int>(i) + 1);
+        EXPECT_TRUE(told[i].move);
+        EXPECT_EQ(told[i].foundBy, master::FoundBy::kAlphaBeta);
+    }
+    EXPECT_EQ(told.back().move, answer.move);
+    EXPECT_EQ(told.back().score, answer.score);
+    EXPECT_EQ(answer.move, alone.move);
+    EXPECT_EQ(answer.score, alone.score);
+    EXPECT_EQ(answer.nodes, alone.nodes);
+}
