@@ -1,6 +1,7 @@
 #include "document/PositionAnalysis.h"
 
 #include <utility>
+#include <vector>
 
 PositionAnalysis::~PositionAnalysis() {
     Stop();
@@ -22,16 +23,24 @@ void PositionAnalysis::Start(master::MasterBoard board, std::int32_t symbol) {
     stop = false;
     finished = false;
     const std::uint64_t run = started;
-    search->SetProgress([this, run, symbol](const master::SearchReport& report) {
-        Tell(run, report, symbol, false);
-    });
     worker = std::thread([this, run, symbol, board = std::move(board)] {
+        // The last line told, for the final report, which has none of its own.
+        std::vector<TableCell> line;
+        search->SetProgress([this, run, symbol, &line](const master::SearchReport& report) {
+            line = report.line;
+            Tell(run, report, symbol, false);
+        });
         // No time limit: it deepens until it is stopped or finds no deeper.
         master::SearchBudget budget;
         budget.time = std::chrono::milliseconds{0};
-        const master::SearchReport report = search->Think(board, symbol, budget, &stop);
+        master::SearchReport report = search->Think(board, symbol, budget, &stop);
+        search->SetProgress(nullptr);
         finished = true;
         if (!report.stopped) {
+            if (report.foundBy == master::FoundBy::kAlphaBeta && !line.empty() &&
+                line.front() == report.move) {
+                report.line = std::move(line);
+            }
             Tell(run, report, symbol, true);
         }
     });

@@ -40,6 +40,9 @@ struct SearchReport {
     std::uint64_t nodes = 0;
     bool stopped = false; // the budget or the stop flag ended the search
     FoundBy foundBy = FoundBy::kNoSearch;
+    // The main search's expected line from the move on, both sides in turn, as far as its
+    // table holds it; only in the reports told as progress (SetProgress).
+    std::vector<TableCell> line;
 };
 
 inline constexpr std::int32_t kWinScore = 1000000;
@@ -105,6 +108,8 @@ private:
     // when none is).
     void KeepRefutations(int side, std::vector<ScoredMove>& moves, bool threes);
     CellIndex FallbackCell() const;
+    // The line from `first` for `side`, followed through the table, at most `length` moves.
+    std::vector<TableCell> PrincipalLine(CellIndex first, int side, int length);
     SearchReport ThinkWithTable(const MasterBoard& board, int side, const SearchBudget& budget);
 
     ThreatBoard board;

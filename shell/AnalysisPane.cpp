@@ -153,6 +153,17 @@ QString AnalysisPane::Reading(const master::SearchReport& report, std::int32_t s
                      .arg(report.move->column + 1)
                      .arg(report.move->line + 1);
     }
+    if (report.line.size() > 1) {
+        QStringList cells;
+        for (std::size_t i = 0; i < report.line.size(); ++i) {
+            //: %1 is X or O, %2 the column and %3 the line, counted from 1.
+            cells << tr("%1 column %2, line %3")
+                         .arg(SymbolName(i % 2 == 0 ? symbol : (symbol == 1 ? 2 : 1)))
+                         .arg(report.line[i].column + 1)
+                         .arg(report.line[i].line + 1);
+        }
+        lines << tr("Best line: %1").arg(cells.join(QStringLiteral("; ")));
+    }
     return lines.join(u'\n');
 }
 

@@ -323,7 +323,16 @@ TEST(MasterSearch, TellsEachDepthItCompletesAndAnswersAsWithoutIt) {
         EXPECT_EQ(told[i].depth, static_cast<int>(i) + 1);
         EXPECT_TRUE(told[i].move);
         EXPECT_EQ(told[i].foundBy, master::FoundBy::kAlphaBeta);
+        // The expected line starts with the move, on free cells, no longer than the depth.
+        ASSERT_FALSE(told[i].line.empty());
+        EXPECT_EQ(told[i].line.front(), told[i].move);
+        EXPECT_LE(told[i].line.size(), i + 1);
+        for (const TableCell cell : told[i].line) {
+            EXPECT_EQ(board.cells[static_cast<std::size_t>(cell.line * 15 + cell.column)], 0);
+        }
     }
+    EXPECT_GE(told.back().line.size(), 2u);
+    EXPECT_TRUE(answer.line.empty());
     EXPECT_EQ(told.back().move, answer.move);
     EXPECT_EQ(told.back().score, answer.score);
     EXPECT_EQ(answer.move, alone.move);

@@ -105,8 +105,10 @@ TEST_F(AnalysisPaneTest, NoAnalysisRunsWhileThePaneIsHiddenAndAMoveStartsItAnew)
     EXPECT_FALSE(Pane()->Analysing());
     ShowPane();
     EXPECT_TRUE(Pane()->Analysing());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Pane()->Text().contains("Depth"); }, 10000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Pane()->Text().contains("Best line: X column"); }, 10000))
         << Pane()->Text().toStdString();
+    EXPECT_TRUE(Pane()->Text().contains("Depth"));
     Frame()->GetActions().viewAnalysis->trigger();
     EXPECT_TRUE(Pane()->isHidden());
     EXPECT_FALSE(Pane()->Analysing());
