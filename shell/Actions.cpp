@@ -376,35 +376,13 @@ void Actions::Update() {
 }
 
 QList<QAction*> Actions::All() const {
-    return {fileNew,
-            fileOpen,
-            fileClose,
-            fileSave,
-            fileSaveAs,
-            recentFile,
-            appExit,
-            viewToolBar,
-            viewStatusBar,
-            viewStatistics,
-            viewLastMove,
-            viewLargeSymbols,
-            playSingle,
-            playDouble,
-            playMultiplayer,
-            playAbort,
-            playTakeBack,
-            playHint,
-            settingsPlayers,
-            settingsTable,
-            settingsBehaviour,
-            playComputerVsComputer,
-            windowNew,
-            windowCascade,
-            windowTile,
-            windowArrange,
-            helpTopics,
-            appAbout,
-            help,
-            contextHelp,
-            quit};
+    QList<QAction*> all{
+        fileNew,           fileOpen,         fileClose,     fileSave,        fileSaveAs,
+        recentFile,        appExit,          viewToolBar,   viewStatusBar,   viewStatistics,
+        viewLastMove,      viewLargeSymbols, playSingle,    playDouble,      playMultiplayer,
+        playAbort,         playTakeBack,     playHint,      settingsPlayers, settingsTable,
+        settingsBehaviour, windowNew,        windowCascade, windowTile,      windowArrange,
+        helpTopics,        appAbout,         help,          contextHelp,     quit};
+    all << viewAnalysis << playComputerVsComputer;
+    return all;
 }
