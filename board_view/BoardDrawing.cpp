@@ -211,6 +211,20 @@ void DrawForbiddenMark(board_paint::DrawingContext& dc, TableCell cell, Coordina
     }
 }
 
+// A thin square frame round the middle of the cell, in a colour halfway to the background: a
+// suggestion, fainter than the hint's filled square.
+void DrawAnalysisMark(board_paint::DrawingContext& dc, TableCell cell, Coordinate size,
+                      framework::ColorRef colour) {
+    const QRect inside = CellInside(cell.line, cell.column, size);
+    const int side = static_cast<int>(std::max<Coordinate>(3, size * 6 / 10));
+    const int left = inside.left() + (inside.width() - side) / 2;
+    const int top = inside.top() + (inside.height() - side) / 2;
+    dc.FillRect(left, top, left + side, top + 1, colour);
+    dc.FillRect(left, top + side - 1, left + side, top + side, colour);
+    dc.FillRect(left, top, left + 1, top + side, colour);
+    dc.FillRect(left + side - 1, top, left + side, top + side, colour);
+}
+
 // The background over the maximized extent and the grid on it. `xs` is room for the columns'
 // places, kept from band to band.
 void DrawGrid(board_paint::DrawingContext& dc, Coordinate columns, Coordinate lines,
@@ -336,6 +350,10 @@ void DrawUnderSymbols(board_paint::DrawingContext& dc, const GameTable& table,
     if (marks.lastMove) {
         DrawLastMoveMark(dc, *marks.lastMove, size, marks.lastMoveColour);
     }
+    // Under the hint, which may stand on the same cell.
+    if (marks.analysis) {
+        DrawAnalysisMark(dc, *marks.analysis, size, marks.analysisColour);
+    }
     if (marks.hint) {
         DrawHintMark(dc, *marks.hint, marks.hintSymbol, size, marks.hintColour);
     }
@@ -404,6 +422,21 @@ Marks ResolveMarks(const BoardMarks& wanted, const GameTable& table, const ViewC
         marks.forbiddenColour =
             MarkColour({background, SymbolColour(symbol, config, game)},
                        marks.lastMove ? std::optional(marks.lastMoveColour) : std::nullopt);
+    }
+    if (wanted.analysis && drawn(*wanted.analysis) &&
+        table.GetCell(wanted.analysis->line, wanted.analysis->column) == 0) {
+        marks.analysis = wanted.analysis;
+        const std::int32_t symbol = wanted.analysisSymbol == 1 ? 1 : 2;
+        const framework::ColorRef strong =
+            MarkColour({background, SymbolColour(symbol, config, game)},
+                       marks.lastMove ? std::optional(marks.lastMoveColour) : std::nullopt);
+        // Each channel halfway between the mark's colour and the background's.
+        framework::ColorRef faint = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const unsigned sum = ((strong >> shift) & 0xFFu) + ((background >> shift) & 0xFFu);
+            faint |= static_cast<framework::ColorRef>(sum / 2) << shift;
+        }
+        marks.analysisColour = faint;
     }
     return marks;
 }

@@ -32,6 +32,9 @@ struct BoardMarks {
     std::optional<TableCell> lastMove;
     std::optional<TableCell> hint;
     std::int32_t hintSymbol = 0; // the code of the side the hint is for, 1 or 2
+    // The analysis's best move, a faint frame on a free cell, for the side of the code.
+    std::optional<TableCell> analysis;
+    std::int32_t analysisSymbol = 0;
     bool largeSymbols = false;
     // Under renju, the empty cells forbidden to the first player while it is to move, marked
     // with a small cross, and the code of its symbol.

@@ -61,6 +61,8 @@ struct Marks {
     framework::ColorRef hintColour = 0;
     std::vector<TableCell> forbidden;
     framework::ColorRef forbiddenColour = 0;
+    std::optional<TableCell> analysis;
+    framework::ColorRef analysisColour = 0;
 };
 
 const QString& SymbolText(std::int32_t cell);

@@ -71,10 +71,14 @@ public:
     void OnDouble();
     void OnMultiplayer();
     void OnAbort();
+    void OnComputerVsComputer();
     // Play > Take Back and Play > Hint (board_view/CQuorvelViewMarks.cpp): the last moves
     // taken back, and the cell the computer would choose for the side to move marked.
     void OnTakeBack();
     void OnHint();
+    // View > Analysis: its best move for the side of `symbol`, a faint mark on the table
+    // (none: no mark).
+    void ShowAnalysisMark(std::optional<TableCell> cell, std::int32_t symbol);
     // Settings menu: the players, the table and the computer's behaviour, each in its
     // dialog; refused while a game is in progress.
     void OnSettingsPlayers();
@@ -171,4 +175,8 @@ private:
     // The forbidden cells marked now, worked out when the game changes.
     std::vector<TableCell> forbidden;
     std::int32_t forbiddenSymbol = 0;
+    // The analysis's best move shown in this window, for the side of the code.
+    std::optional<TableCell> analysisMark;
+    std::int32_t analysisSymbol = 0;
+    std::optional<TableCell> shownAnalysis;
 };

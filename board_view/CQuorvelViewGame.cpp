@@ -42,6 +42,12 @@ void CQuorvelView::OnDouble() {
     }
 }
 
+void CQuorvelView::OnComputerVsComputer() {
+    if (CQuorvelDoc* document = GetDocument()) {
+        document->PlayComputerVsComputer(this);
+    }
+}
+
 void CQuorvelView::OnMultiplayer() {
     RunGameCommand(&Game::OnMultiplayer);
 }
@@ -65,6 +71,14 @@ void CQuorvelView::ConnectGameReports(CQuorvelDoc& document) {
             [this](framework::View* window, const ResultRows& rows) {
                 if (window == this) {
                     ShowResults(rows);
+                }
+            });
+    connect(&document, &CQuorvelDoc::opponentFailed, this,
+            [this](framework::View* window, const QString& what) {
+                if (window == this) {
+                    framework::AppMessageBox(what + QStringLiteral("\n") +
+                                                 tr("The game is aborted."),
+                                             QMessageBox::Ok, QMessageBox::Warning);
                 }
             });
 }
@@ -179,7 +193,11 @@ bool CQuorvelView::ConfirmAbort() {
 }
 
 void CQuorvelView::ShowResults(const ResultRows& rows) {
-    CResultsDlg results(ShownResults(rows), this);
+    const CQuorvelDoc* shown = GetDocument();
+    CResultsDlg results(ShownResults(rows, shown != nullptr ? QString::fromStdString(
+                                                                  shown->GetGame().ComputerName())
+                                                            : QString()),
+                        this);
     results.exec();
     if (CQuorvelDoc* document = GetDocument()) {
         document->GetGame().ResultsClosed();

@@ -44,6 +44,12 @@ void CQuorvelView::ShowHint(TableCell cell) {
     news->TellHint(cell);
 }
 
+void CQuorvelView::ShowAnalysisMark(std::optional<TableCell> cell, std::int32_t symbol) {
+    analysisMark = cell;
+    analysisSymbol = symbol;
+    UpdateMarks();
+}
+
 BoardMarks CQuorvelView::CurrentMarks() const {
     BoardMarks marks;
     marks.largeSymbols = ViewChoices::Shared().LargeSymbols();
@@ -62,6 +68,8 @@ BoardMarks CQuorvelView::CurrentMarks() const {
         marks.forbidden = forbidden;
         marks.forbiddenSymbol = forbiddenSymbol;
     }
+    marks.analysis = analysisMark;
+    marks.analysisSymbol = analysisSymbol;
     return marks;
 }
 
@@ -119,6 +127,11 @@ void CQuorvelView::UpdateMarks() {
         repaint(shownHint);
         repaint(marks.hint);
         shownHint = marks.hint;
+    }
+    if (marks.analysis != shownAnalysis) {
+        repaint(shownAnalysis);
+        repaint(marks.analysis);
+        shownAnalysis = marks.analysis;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/CRulesDlg.h"
 #include "dialogs/CTableDlg.h"
 #include "document/CQuorvelDoc.h"
+#include "document/OpponentChoice.h"
 #include "document_windows/MessageBox.h"
 #include "game_session/Game.h"
 #include "settings/ViewConfig.h"
@@ -86,11 +87,18 @@ void CQuorvelView::OnSettingsBehaviour() {
     if (RefuseDuringGame()) {
         return;
     }
-    CBehaviourDlg dialog(GetDocument()->GetConfig().GetBehaviour(), this);
+    const OpponentChoice::Values& opponent = OpponentChoice::Shared().Get();
+    CBehaviourDlg dialog(GetDocument()->GetConfig().GetBehaviour(), this,
+                         {opponent.otherProgram, opponent.path, opponent.moveMilliseconds});
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    GetDocument()->ApplyBehaviour(dialog.Chosen());
+    const CBehaviourDlg::OtherProgram other = dialog.Other();
+    // The behaviour code keeps its meaning when the other program is chosen.
+    if (!other.chosen) {
+        GetDocument()->ApplyBehaviour(dialog.Chosen());
+    }
+    OpponentChoice::Shared().Set({other.chosen, other.path, other.moveMilliseconds});
 }
 
 // The rule is the program's, kept in its profile: the next game of every window takes it.

@@ -4,13 +4,15 @@
 
 #include <QCoreApplication>
 
-CResultsDlg::Rows ShownResults(const ResultRows& results) {
+CResultsDlg::Rows ShownResults(const ResultRows& results, const QString& computerName) {
     using Winner = ResultRows::Winner;
+    const QString computer =
+        computerName.isEmpty() ? framework::CoreText(kComputerRow) : computerName;
     const QString player1 = QString::fromStdString(results.player1);
     const QString player2 = QString::fromStdString(results.player2);
     CResultsDlg::Rows rows;
     rows.player1 = player1;
-    rows.player2 = results.againstComputer ? framework::CoreText(kComputerRow) : player2;
+    rows.player2 = results.againstComputer ? computer : player2;
     switch (results.winner) {
     case Winner::None:
         break;
@@ -21,7 +23,7 @@ CResultsDlg::Rows ShownResults(const ResultRows& results) {
         rows.winner = player2;
         break;
     case Winner::Computer:
-        rows.winner = framework::CoreText(kComputerRow);
+        rows.winner = computer;
         break;
     case Winner::Nobody:
         rows.winner = framework::CoreText(kNobodyRow);

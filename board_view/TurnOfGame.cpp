@@ -59,13 +59,17 @@ TurnFacts TurnOfGame(const Game& game) {
     facts.rule = RuleName(game.GameRule().rule);
     if (state.computerThinking) {
         facts.phase = TurnFacts::Phase::Thinking;
-        facts.side = QCoreApplication::translate("TurnOfGame", "Computer");
+        facts.side = game.ComputerName().empty()
+                         ? QCoreApplication::translate("TurnOfGame", "Computer")
+                         : QString::fromStdString(game.ComputerName());
         facts.symbol = SymbolName(players.sides.symbol2);
         return facts;
     }
     const bool player1 = game.Player1ToMove();
     facts.phase = TurnFacts::Phase::ToMove;
-    facts.side = QString::fromStdString(player1 ? players.player1Name : players.player2Name);
+    facts.side = game.ComputerPlaysBoth()
+                     ? QCoreApplication::translate("TurnOfGame", "Computer")
+                     : QString::fromStdString(player1 ? players.player1Name : players.player2Name);
     facts.symbol = SymbolName(player1 ? players.sides.symbol1 : players.sides.symbol2);
     return facts;
 }

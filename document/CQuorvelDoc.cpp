@@ -1,6 +1,8 @@
 #include "document/CQuorvelDoc.h"
 
+#include "document/ExternalBrain.h"
 #include "document/MasterThinker.h"
+#include "document/OpponentChoice.h"
 #include "document/WhenNoModal.h"
 #include "document_windows/ChildFrame.h"
 #include "document_windows/GameClock.h"
@@ -32,9 +34,20 @@ CQuorvelDoc::CQuorvelDoc(GameHistory* history)
     config->Load();
     game->AddListener(this);
     game->SetThinker(this);
+    TakeOpponentChoice();
+    bothSidesPace.setSingleShot(true);
+    bothSidesPace.setInterval(500);
+    connect(&bothSidesPace, &QTimer::timeout, this, &CQuorvelDoc::PlayBothSides);
+    connect(&OpponentChoice::Shared(), &OpponentChoice::changed, this, [this] {
+        if (!game->IsGameInProgress()) {
+            TakeOpponentChoice();
+        }
+    });
 }
 
 CQuorvelDoc::~CQuorvelDoc() {
+    game->SetOpponent(nullptr);
+    opponent.reset();
     thinker->Stop(this);
     game->SetThinker(nullptr);
     game->RemoveListener(this);
@@ -70,6 +83,66 @@ void CQuorvelDoc::ApplyTable(const TableChoice& choice) {
 void CQuorvelDoc::ApplyBehaviour(std::int32_t behaviour) {
     config->SetBehaviour(behaviour);
     game->SetBehaviour(behaviour);
+}
+
+void CQuorvelDoc::TakeOpponentChoice() {
+    const OpponentChoice::Values& choice = OpponentChoice::Shared().Get();
+    // Kept while the choice stands: this may run within the program's own answer.
+    if (opponentTaken == choice) {
+        return;
+    }
+    opponentTaken = choice;
+    game->SetOpponent(nullptr);
+    opponent.reset();
+    game->SetComputerName({});
+    if (!choice.otherProgram) {
+        return;
+    }
+    opponent = std::make_unique<ExternalBrain>(
+        choice.path, choice.moveMilliseconds,
+        [this](std::function<void()> answer) { whenNoModal->Run(std::move(answer)); });
+    connect(opponent.get(), &ExternalBrain::nameRead, this, [this](const QString& name) {
+        game->SetComputerName(name.toStdString());
+        emit commandStatesChanged();
+    });
+    // Told once the program has been ended, outside its own signals.
+    connect(opponent.get(), &ExternalBrain::failed, this, &CQuorvelDoc::OnOpponentFailed,
+            Qt::QueuedConnection);
+    game->SetOpponent(opponent.get());
+}
+
+void CQuorvelDoc::OnOpponentFailed(const QString& what) {
+    if (!game->IsGameInProgress() || game->ResultsPending()) {
+        return;
+    }
+    framework::View* window = ReportingWindow();
+    emit opponentFailed(window, what);
+    Act(window, [](Game& played) { played.OnAbort(); });
+}
+
+void CQuorvelDoc::PlayComputerVsComputer(framework::View* window) {
+    Act(window, [](Game& played) { played.OnComputerVsComputer(); });
+    if (game->ComputerPlaysBoth()) {
+        bothSidesPace.start();
+    }
+}
+
+void CQuorvelDoc::PlayBothSides() {
+    if (!game->ComputerPlaysBoth()) {
+        return;
+    }
+    // The side to move's cell, as its hint (none once the game is over); an answer for a
+    // position gone is dropped.
+    game->AskHint([this](TableCell cell) {
+        Act(nullptr, [cell](Game& played) { played.PlayForBoth(cell); });
+        if (game->ComputerPlaysBoth() && game->HumanToMove()) {
+            bothSidesPace.start();
+        }
+    });
+}
+
+qint64 CQuorvelDoc::OpponentProcessId() const {
+    return opponent != nullptr ? opponent->ProcessId() : 0;
 }
 
 std::string CQuorvelDoc::SaveContent() {
@@ -205,6 +278,13 @@ void CQuorvelDoc::OnLayoutChanged() {
 }
 
 void CQuorvelDoc::OnStateChanged() {
+    // The other program runs only while a game needs it.
+    if (opponent != nullptr && (!game->IsGameInProgress() || game->State().gameOver)) {
+        opponent->Stop();
+    }
+    if (!game->IsGameInProgress()) {
+        TakeOpponentChoice();
+    }
     emit gameStateChanged();
     emit commandStatesChanged();
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "document/OpponentChoice.h"
 #include "document_windows/Document.h"
 #include "game_session/ComputerThinker.h"
 #include "game_session/GameEvents.h"
 #include "game_session/GameRecord.h"
 
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+class ExternalBrain;
 class Game;
 class GameHistory;
 class MasterThinker;
@@ -67,6 +71,14 @@ public:
     void ApplyPlayers(const PlayersChoice& choice);
     void ApplyTable(const TableChoice& choice);
     void ApplyBehaviour(std::int32_t behaviour);
+    // Starts a game of the computer against itself, for `window`: a move every half second
+    // (or when the behaviour's thought ends, if later), each side with the configured behaviour,
+    // until the game ends or is aborted.
+    void PlayComputerVsComputer(framework::View* window);
+    // The time between the computer's moves against itself: half a second unless set.
+    void SetComputerVsComputerPace(int milliseconds) { bothSidesPace.setInterval(milliseconds); }
+    // The other program's process id while it runs for this document's game, else 0.
+    qint64 OpponentProcessId() const;
 
     std::string SaveContent() override;
     bool LoadContent(std::string_view content) override;
@@ -97,6 +109,9 @@ signals:
     void resultsToShow(framework::View* window, const ResultRows& rows);
     // For `window` alone: a move on a cell the rule forbids was refused.
     void moveRefused(framework::View* window, TableCell cell);
+    // The other program failed (`what` names it and tells what it did), for `window` (none
+    // when the document has no window); the game is aborted right after.
+    void opponentFailed(framework::View* window, const QString& what);
 
 private:
     void OnStonePlaced(const Move& move) override;
@@ -113,12 +128,23 @@ private:
     void Stop() override;
     // The window that shows what the game reports: the one acted in, else the first.
     framework::View* ReportingWindow() const;
+    // Between games: the computer's side of single games as the shared choice says.
+    void TakeOpponentChoice();
+    void OnOpponentFailed(const QString& what);
+    // The next move of the computer against itself, if its game goes on.
+    void PlayBothSides();
 
     std::unique_ptr<ViewConfig> config;
     std::unique_ptr<Game> game;
     std::shared_ptr<MasterThinker> thinker;
     // After the game, so that it goes first: no answer waits once the game has gone.
     std::unique_ptr<WhenNoModal> whenNoModal;
+    // The other program, while it is chosen; it ends before the game goes.
+    std::unique_ptr<ExternalBrain> opponent;
+    // The choice the opponent was made from; none before the first.
+    std::optional<OpponentChoice::Values> opponentTaken;
+    // The pace of the computer against itself.
+    QTimer bothSidesPace;
     framework::View* actingWindow = nullptr;
     // The file being opened or saved is a Gomocup record, and its name for the messages.
     bool gomocupRecord = false;

@@ -49,7 +49,7 @@ void Game::RemoveListener(GameListener* listener) {
 }
 
 void Game::PlayCell(TableCell cell) {
-    if (config.GetSize() <= 0 || state.computerThinking || resultsPending) {
+    if (config.GetSize() <= 0 || state.computerThinking || resultsPending || computerPlaysBoth) {
         return;
     }
     if (state.mode == GameMode::Single) {
@@ -190,17 +190,19 @@ bool Game::ThinksApart(std::int32_t behaviour) const {
 }
 
 bool Game::StartThinking() {
-    // A win or a block the rule makes is played at once.
-    if (!ThinksApart(computer.GetBehaviour()) ||
-        RuleForcedCell(*board, players.sides.symbol2, players.sides.symbol1)) {
+    ComputerThinker* const mover =
+        opponent != nullptr ? opponent : (ThinksApart(computer.GetBehaviour()) ? thinker : nullptr);
+    // A win or a block the rule makes is played at once by the game's own computer player.
+    if (mover == nullptr || (mover == thinker && RuleForcedCell(*board, players.sides.symbol2,
+                                                                players.sides.symbol1))) {
         return false;
     }
     state.computerThinking = true;
     thinkingAt = position;
-    thinker->Start(MasterBoardUnderRule(*board, players.sides.symbol2), players.sides.symbol2,
-                   [this, askedAt = position](std::optional<TableCell> cell) {
-                       OnComputerAnswer(askedAt, cell);
-                   });
+    mover->Start(MasterBoardUnderRule(*board, players.sides.symbol2), players.sides.symbol2,
+                 [this, askedAt = position](std::optional<TableCell> cell) {
+                     OnComputerAnswer(askedAt, cell);
+                 });
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     return true;
 }
@@ -208,6 +210,9 @@ bool Game::StartThinking() {
 void Game::StopThinking() {
     if (thinker != nullptr) {
         thinker->Stop();
+    }
+    if (opponent != nullptr) {
+        opponent->Stop();
     }
     state.computerThinking = false;
 }
@@ -266,6 +271,7 @@ void Game::FitTableToConfig() {
 }
 
 void Game::StartGame(GameMode mode) {
+    computerPlaysBoth = false;
     state.mode = mode;
     state.gameAborted = false;
     state.gameOver = false;
@@ -307,6 +313,21 @@ void Game::OnDouble() {
     state.computerTurn = !state.player1Next;
     TakeRule(state.player1Next ? players.sides.symbol1 : players.sides.symbol2);
     StartGame(GameMode::Double);
+}
+
+void Game::OnComputerVsComputer() {
+    if (RefuseDuringGame()) {
+        return;
+    }
+    OnDouble();
+    computerPlaysBoth = true;
+    Tell([](GameListener& listener) { listener.OnStateChanged(); });
+}
+
+void Game::PlayForBoth(TableCell cell) {
+    if (computerPlaysBoth && !resultsPending && state.mode == GameMode::Double) {
+        PlayDouble(cell);
+    }
 }
 
 void Game::OnMultiplayer() {
@@ -369,6 +390,7 @@ bool Game::Load(std::string_view bytes) {
     const bool read = ReadSavedGame(bytes, saved, clock());
     StopThinking();
     resultsPending = false;
+    computerPlaysBoth = false;
 
     std::swap(board, saved.board);
     players = saved.players;

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ComputerThinker;
@@ -59,6 +60,12 @@ public:
     // taken only for the position it was asked for: one that comes after the table changed
     // (a move taken back, the game aborted or ended) is dropped.
     void SetThinker(ComputerThinker* value) { thinker = value; }
+    // Another program that plays the computer's moves of single games in place of the
+    // behaviour (hints keep the behaviour); none: the behaviour plays. Its name is shown in
+    // place of "Computer" (empty: "Computer").
+    void SetOpponent(ComputerThinker* value) { opponent = value; }
+    void SetComputerName(std::string name) { computerName = std::move(name); }
+    const std::string& ComputerName() const { return computerName; }
 
     // The side to move plays on the cell (a click on it, or the key that plays). In a single
     // game the computer answers at once, or later when it thinks apart. A game that ends
@@ -72,6 +79,11 @@ public:
     void OnDouble();
     void OnMultiplayer();
     void OnAbort();
+    // A game of the computer against itself: a double game whose moves come only through
+    // PlayForBoth (each side's cell chosen by the caller, as a hint is), not counted.
+    void OnComputerVsComputer();
+    bool ComputerPlaysBoth() const { return computerPlaysBoth; }
+    void PlayForBoth(TableCell cell);
     // The results of the game that ended were closed: the game is counted, the table emptied
     // and no game is in progress any more. Until then nothing acts on the finished game.
     void ResultsClosed();
@@ -234,10 +246,13 @@ private:
     std::optional<GameRecord> review;
     std::vector<GameListener*> listeners;
     ComputerThinker* thinker = nullptr;
+    ComputerThinker* opponent = nullptr;
+    std::string computerName;
     // Counts the changes of the position, so that an answer can tell it is for this one.
     std::uint64_t position = 0;
     // The position the computer's move was asked for, while it thinks.
     std::uint64_t thinkingAt = 0;
     bool resultsPending = false;
     Rule nextRule = Rule::FreeStyle;
+    bool computerPlaysBoth = false;
 };

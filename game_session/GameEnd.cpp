@@ -82,7 +82,9 @@ void Game::ResultsClosed() {
     resultsPending = false;
     board->SetWinSegment(nullptr);
     ResetTable();
+    // A double game, the computer's against itself too, is not counted.
     RecordStatistics();
+    computerPlaysBoth = false;
     ClearGameState();
     Tell([](GameListener& listener) { listener.OnStateChanged(); });
     Tell([](GameListener& listener) { listener.OnBoardChanged(); });

@@ -402,6 +402,24 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
     return report;
 }
 
+std::vector<TableCell> MasterSearch::PrincipalLine(CellIndex first, int side, int length) {
+    std::vector<TableCell> line;
+    int mover = side;
+    for (CellIndex cell = first;
+         cell >= 0 && board.IsEmpty(cell) && static_cast<int>(line.size()) < length;) {
+        line.push_back(board.CellOf(cell));
+        board.Place(cell, mover);
+        mover = 3 - mover;
+        const TranspositionTable::Entry* entry =
+            table != nullptr ? table->Find(board.Key()) : nullptr;
+        cell = entry != nullptr ? entry->move : -1;
+    }
+    for (std::size_t placed = 0; placed < line.size(); ++placed) {
+        board.TakeBack();
+    }
+    return line;
+}
+
 SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
                                           const SearchBudget& budget) {
     board.Load(input);
@@ -507,6 +525,15 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
         std::stable_sort(moves.begin(), moves.end(), [](const ScoredMove& a, const ScoredMove& b) {
             return a.order > b.order;
         });
+        if (progress) {
+            SearchReport sofar = report;
+            sofar.move = board.CellOf(bestCell);
+            sofar.score = bestScore;
+            sofar.nodes = nodes;
+            sofar.foundBy = FoundBy::kAlphaBeta;
+            sofar.line = PrincipalLine(bestCell, side, depth);
+            progress(sofar);
+        }
         if (IsWinScore(bestScore)) {
             break;
         }

@@ -41,6 +41,9 @@ struct SearchReport {
     std::uint64_t nodes = 0;
     bool stopped = false; // the budget or the stop flag ended the search
     FoundBy foundBy = FoundBy::kNoSearch;
+    // The main search's expected line from the move on, both sides in turn, as far as its
+    // table holds it; only in the reports told as progress (SetProgress).
+    std::vector<TableCell> line;
 };
 
 inline constexpr std::int32_t kWinScore = 1000000;
@@ -67,6 +70,10 @@ public:
     std::size_t TableBytes() const { return shared->Bytes(); }
     // The clock the time budget is read from; the steady clock unless a test sets another.
     void SetClock(Clock clock) { now = std::move(clock); }
+    // Told, on the searching thread, the report so far after each depth the main search
+    // completes (its move, score and depth); none unless set.
+    using Progress = std::function<void(const SearchReport&)>;
+    void SetProgress(Progress callback) { progress = std::move(callback); }
 
     // The move for `side` (1 or 2) on `board`. `stop`, when given, may be raised by another
     // thread: the search then ends at once with the best move found so far. A table
@@ -106,6 +113,8 @@ private:
     bool Barred(CellIndex cell) const {
         return std::find(barred.begin(), barred.end(), cell) != barred.end();
     }
+    // The line from `first` for `side`, followed through the table, at most `length` moves.
+    std::vector<TableCell> PrincipalLine(CellIndex first, int side, int length);
     SearchReport ThinkWithTable(const MasterBoard& board, int side, const SearchBudget& budget);
 
     ThreatBoard board;
@@ -114,6 +123,7 @@ private:
     // The shared table's entries, while this search holds it.
     TranspositionTable* table = nullptr;
     Clock now;
+    Progress progress;
     std::chrono::steady_clock::time_point deadline{};
     bool timed = false;
     std::uint64_t nodeLimit = 0;

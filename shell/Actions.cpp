@@ -8,6 +8,7 @@
 #include "game_session/Game.h"
 #include "resources/Images.h"
 #include "resources/ResourceIds.h"
+#include "shell/AnalysisPane.h"
 #include "shell/CMainFrame.h"
 
 #include <QAction>
@@ -147,8 +148,13 @@ void Actions::MakeActions() {
              HelpText(tr("Normal Size"), tr("Draws the cells in their size without zoom: the "
                                             "configured size, or the window's under Fit to "
                                             "Window.")));
+    viewAnalysis = make(
+        tr("Analysis"), {}, tr("Show or hide the analysis of the position"), {},
+        HelpText(tr("Analysis"), tr("Shows what Master thinks of the position for the side to "
+                                    "move: who is better or who wins, the depth reached and the "
+                                    "best move. It never plays.")));
     for (QAction* check : {viewToolBar, viewStatusBar, viewLastMove, viewLargeSymbols,
-                           viewForbiddenCells, viewFitToWindow}) {
+                           viewForbiddenCells, viewFitToWindow, viewAnalysis}) {
         check->setCheckable(true);
     }
 
@@ -178,6 +184,12 @@ void Actions::MakeActions() {
              HelpText(tr("Hint"), tr("Marks the cell the computer would choose for the side to "
                                      "move, with the behaviour set under Settings. Nothing is "
                                      "placed; the mark goes with the next move.")));
+    playComputerVsComputer =
+        make(tr("Computer vs Computer"), {}, tr("The computer plays both sides"), {},
+             HelpText(tr("Computer vs Computer"),
+                      tr("The computer plays both sides, a move every half second, each with the "
+                         "behaviour set under Settings. Abort stops it; it is not counted in the "
+                         "statistics.")));
 
     settingsPlayers =
         make(tr("&Players\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -248,11 +260,15 @@ void Actions::MakeMenus() {
         Popup(frame, tr("&View"),
               {viewToolBar, viewStatusBar, nullptr, viewStatistics, nullptr, viewLastMove,
                viewLargeSymbols, nullptr, viewForbiddenCells, viewMoveNumbers, viewCoordinates,
-               nullptr, viewFitToWindow, viewZoomIn, viewZoomOut, viewZoomReset}),
-        Popup(frame, tr("Play"),
-              {playSingle, playDouble, playMultiplayer, nullptr, playAbort, nullptr, playTakeBack,
-               playHint, nullptr, playRedo, nullptr, playCopyMoves, playPasteMoves, nullptr,
-               playReview, reviewBack, reviewForward, reviewFirst, reviewLast}),
+               nullptr, viewFitToWindow, viewZoomIn, viewZoomOut, viewZoomReset, nullptr,
+               viewAnalysis}),
+        Popup(frame, tr("Play"), {playSingle,     playDouble,    playMultiplayer,
+                                  nullptr,        playAbort,     nullptr,
+                                  playTakeBack,   playHint,      nullptr,
+                                  playRedo,       nullptr,       playCopyMoves,
+                                  playPasteMoves, nullptr,       playReview,
+                                  reviewBack,     reviewForward, reviewFirst,
+                                  reviewLast,     nullptr,       playComputerVsComputer}),
         Popup(frame, tr("&Settings"),
               {settingsPlayers, settingsTable, settingsBehaviour, nullptr, settingsRules}),
         window,
@@ -350,6 +366,10 @@ void Actions::Connect() {
     ConnectToView(playAbort, &CQuorvelView::OnAbort);
     ConnectToView(playTakeBack, &CQuorvelView::OnTakeBack);
     ConnectToView(playHint, &CQuorvelView::OnHint);
+    ConnectToView(playComputerVsComputer, &CQuorvelView::OnComputerVsComputer);
+    connect(viewAnalysis, &QAction::triggered, this,
+            [this](bool shown) { frame.Analysis()->setVisible(shown); });
+    connect(frame.Analysis(), &QDockWidget::visibilityChanged, this, &Actions::Update);
     ConnectToView(settingsPlayers, &CQuorvelView::OnSettingsPlayers);
     ConnectToView(settingsTable, &CQuorvelView::OnSettingsTable);
     ConnectToView(settingsBehaviour, &CQuorvelView::OnSettingsBehaviour);
@@ -405,14 +425,16 @@ void Actions::Update() {
         action->setEnabled(open);
     }
     // One game at a time, and the settings wait for its end.
-    for (QAction* action :
-         {playSingle, playDouble, playMultiplayer, settingsPlayers, settingsTable}) {
+    for (QAction* action : {playSingle, playDouble, playMultiplayer, settingsPlayers, settingsTable,
+                            playComputerVsComputer}) {
         action->setEnabled(open && !playing);
     }
     playAbort->setEnabled(playing);
-    playTakeBack->setEnabled(open && document->GetGame().CanTakeBack());
+    // Nobody but the computer moves in its game against itself.
+    const bool humanPlays = open && !document->GetGame().ComputerPlaysBoth();
+    playTakeBack->setEnabled(humanPlays && document->GetGame().CanTakeBack());
     // Not while the computer works out its answer: the human is not to move then.
-    playHint->setEnabled(open && document->GetGame().HumanToMove());
+    playHint->setEnabled(humanPlays && document->GetGame().HumanToMove());
 
     viewToolBar->setChecked(!toolBar->isHidden());
     viewStatusBar->setChecked(!frame.statusBar()->isHidden());
@@ -425,6 +447,7 @@ void Actions::Update() {
     viewZoomIn->setEnabled(open && zoom < kZoomInmost);
     viewZoomOut->setEnabled(open && zoom > kZoomOutmost);
     viewZoomReset->setEnabled(open && zoom != 0);
+    viewAnalysis->setChecked(!frame.Analysis()->isHidden());
 }
 
 QList<QAction*> Actions::All() const {
@@ -473,5 +496,7 @@ QList<QAction*> Actions::All() const {
             viewFitToWindow,
             viewZoomIn,
             viewZoomOut,
-            viewZoomReset};
+            viewZoomReset,
+            viewAnalysis,
+            playComputerVsComputer};
 }

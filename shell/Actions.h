@@ -76,6 +76,9 @@ public:
     QAction* reviewForward = nullptr;
     QAction* reviewFirst = nullptr;
     QAction* reviewLast = nullptr;
+    // The computer against itself, and the analysis pane shown or hidden.
+    QAction* playComputerVsComputer = nullptr;
+    QAction* viewAnalysis = nullptr;
 
     QAction* settingsPlayers = nullptr;
     QAction* settingsTable = nullptr;

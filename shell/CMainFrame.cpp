@@ -1,12 +1,15 @@
 #include "shell/CMainFrame.h"
 
+#include "board_view/CQuorvelView.h"
 #include "dialogs/CStatisticsDlg.h"
+#include "document/CQuorvelDoc.h"
 #include "document_windows/NativePath.h"
 #include "document_windows/View.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "settings/GameHistory.h"
 #include "shell/Actions.h"
+#include "shell/AnalysisPane.h"
 #include "shell/CAboutDlg.h"
 #include "shell/HelpBrowser.h"
 #include "shell/LockKeyIndicators.h"
@@ -16,6 +19,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -39,6 +43,13 @@ QStringList LocalFiles(const QMimeData* data) {
     return files;
 }
 
+QSettings Profile() {
+    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"),
+                     QStringLiteral("Quorvel"));
+}
+
+const QString kWindowStateKey = QStringLiteral("Main Window/State");
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
@@ -49,6 +60,10 @@ CMainFrame::CMainFrame(QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    // Where the analysis pane stands, for the next start.
+    if (analysisPane != nullptr) {
+        Profile().setValue(kWindowStateKey, saveState());
+    }
     // The commands first: nothing follows the windows as they close.
     delete commands;
     commands = nullptr;
@@ -63,8 +78,13 @@ bool CMainFrame::Create() {
     // turn pane stands before the lock-key panes.
     turnPane = new TurnPane(statusBar());
     indicators = new LockKeyIndicators(statusBar());
+    analysisPane = new AnalysisPane(this);
+    addDockWidget(Qt::RightDockWidgetArea, analysisPane);
+    analysisPane->hide();
+    connect(analysisPane, &AnalysisPane::bestMoveChanged, this, &CMainFrame::ShowAnalysisMark);
     commands = new Actions(*this);
     LoadFrame(resources::IDR_MAINFRAME);
+    restoreState(Profile().value(kWindowStateKey).toByteArray());
     setAcceptDrops(true);
     return true;
 }
@@ -84,6 +104,23 @@ void CMainFrame::OnActiveWindowChanged() {
     if (commands != nullptr) {
         commands->Update();
         ShowTurn();
+    }
+    if (analysisPane != nullptr) {
+        analysisPane->Follow(qobject_cast<CQuorvelDoc*>(ActiveDocument()));
+        ShowAnalysisMark();
+    }
+}
+
+void CMainFrame::ShowAnalysisMark() {
+    auto* marked = qobject_cast<CQuorvelView*>(analysisMarked.data());
+    framework::View* view = ActiveView();
+    auto* active = view != nullptr ? qobject_cast<CQuorvelView*>(view->Widget()) : nullptr;
+    if (marked != nullptr && marked != active) {
+        marked->ShowAnalysisMark(std::nullopt, 0);
+    }
+    analysisMarked = active;
+    if (active != nullptr) {
+        active->ShowAnalysisMark(analysisPane->BestMove(), analysisPane->BestMoveSymbol());
     }
 }
 

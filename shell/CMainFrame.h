@@ -7,6 +7,7 @@
 #include <memory>
 
 class Actions;
+class AnalysisPane;
 class GameHistory;
 class LockKeyIndicators;
 class TurnPane;
@@ -33,6 +34,8 @@ public:
     GameHistory* GetHistory() const { return history.get(); }
     LockKeyIndicators* Indicators() const { return indicators; }
     TurnPane* Turn() const { return turnPane; }
+    // View > Analysis, at the right unless the user moved it; hidden at first.
+    AnalysisPane* Analysis() const { return analysisPane; }
     // The help window, made when help is first asked for.
     HelpBrowser* Help() const { return help; }
 
@@ -49,6 +52,8 @@ public:
     // The turn pane tells where the game of the active window stands, and the commands that
     // depend on the moves follow it.
     void ShowTurn();
+    // The analysis's best move marked in the active window alone.
+    void ShowAnalysisMark();
 
 protected:
     // The commands and the turn pane follow the active window.
@@ -63,5 +68,8 @@ private:
     Actions* commands = nullptr;
     LockKeyIndicators* indicators = nullptr;
     TurnPane* turnPane = nullptr;
+    AnalysisPane* analysisPane = nullptr;
     QPointer<HelpBrowser> help;
+    // The window that shows the analysis's best move.
+    QPointer<QWidget> analysisMarked;
 };

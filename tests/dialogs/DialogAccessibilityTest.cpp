@@ -215,7 +215,8 @@ TEST_F(DialogAccessibility, BehaviourGroupIsOneStopWithTheArrowsInside) {
             EXPECT_EQ(ReportOf(dialog, name.c_str()).role, QAccessible::RadioButton) << name;
         }
         EXPECT_EQ(ReportOf(dialog, "classic").name, "Classic");
-        EXPECT_EQ(TabVisits(dialog), (Names{"ok", "cancel", "agressive"}));
+        EXPECT_EQ(TabVisits(dialog),
+                  (Names{"ok", "cancel", "agressive", "path", "browse", "seconds"}));
 
         Item(dialog, "agressive")->setFocus(Qt::TabFocusReason);
         Press(Qt::Key_Tab, Qt::ShiftModifier);
@@ -233,7 +234,8 @@ TEST_F(DialogAccessibility, BehaviourGroupIsOneStopWithTheArrowsInside) {
         EXPECT_EQ(FocusName(dialog), "classic");
         EXPECT_FALSE(Checked(dialog, "master"));
         Item(dialog, "ok")->setFocus(Qt::OtherFocusReason);
-        EXPECT_EQ(TabVisits(dialog), (Names{"ok", "cancel", "classic"}));
+        EXPECT_EQ(TabVisits(dialog),
+                  (Names{"ok", "cancel", "classic", "path", "browse", "seconds"}));
 
         // Still one choice at a time: a click on another button unchecks the one before.
         ClickItem(dialog, "crazy");
@@ -255,7 +257,8 @@ TEST(DialogKeyboard, AGroupWithNoButtonCheckedIsOneStopOnItsFirstButton) {
     dialog.show();
     ASSERT_TRUE(testsupport::ActivateAndWait(&dialog));
     Item(&dialog, "ok")->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(TabVisits(&dialog), (Names{"ok", "cancel", "agressive"}));
+    EXPECT_EQ(TabVisits(&dialog),
+              (Names{"ok", "cancel", "agressive", "path", "browse", "seconds"}));
     EXPECT_EQ(dialog.Chosen(), -1);
     ClickItem(&dialog, "crazy");
     ClickItem(&dialog, "classic");

@@ -175,8 +175,14 @@ const Layout kLayouts[] = {
       {Radio, "crazy", "Crazy"},
       {Frame, "", ""},
       {Radio, "classic", "Classic"},
-      {Radio, "master", "Master"}},
-     {{"agressive", "passive", "careless", "crazy", "classic", "master"}}},
+      {Radio, "master", "Master"},
+      {Frame, "", ""},
+      {Radio, "other", "Other program:"},
+      {Edit, "path", ""},
+      {Button, "browse", "Browse..."},
+      {Label, "", "Time per move (seconds):"},
+      {Edit, "seconds", "1"}},
+     {{"agressive", "passive", "careless", "crazy", "classic", "master", "other"}}},
 };
 
 bool TakesDigitsOnly(const QLineEdit* edit) {

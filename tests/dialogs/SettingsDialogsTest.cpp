@@ -3,6 +3,7 @@
 #include "board_view/CQuorvelView.h"
 #include "board_view/ViewChoices.h"
 #include "document/CQuorvelDoc.h"
+#include "document/OpponentChoice.h"
 #include "game_session/Game.h"
 #include "resources/ResourceIds.h"
 #include "settings/ViewConfig.h"
@@ -432,6 +433,62 @@ TEST_F(SettingsDialogs, BehaviourOpensOnTheCodeAndStoresTheClickedOneInBoth) {
         EXPECT_EQ(Config().GetBehaviour(), step.stored);
         EXPECT_EQ(TheGame().Computer().GetBehaviour(), step.stored);
     }
+}
+
+// The other program is a button of the same group: chosen with its path and time, it is kept
+// in the profile and the behaviour code stays; a time outside 0.1 to 60 seconds is refused with
+// the dialog left open; choosing a behaviour again keeps the path for next time.
+TEST_F(SettingsDialogs, BehaviourOtherProgramIsKeptInTheProfileAndTheCodeKeepsItsMeaning) {
+    const std::int32_t code = Config().GetBehaviour();
+    {
+        ModalAnswerer answerer;
+        answerer
+            .ExpectAction([](QWidget* modal) {
+                auto* dialog = AsDialog(modal);
+                ASSERT_TRUE(testsupport::ActivateAndWait(dialog));
+                EXPECT_FALSE(Checked(dialog, "other"));
+                EXPECT_EQ(Text(dialog, "seconds"), "1");
+                ClickItem(dialog, "other");
+                TypeInto(dialog, "path", "/opt/brains/pbrain-test");
+                TypeInto(dialog, "seconds", "70");
+                ClickItemLater(dialog, "ok");
+            })
+            .Expect("OK")
+            .ExpectAction([](QWidget* modal) {
+                auto* dialog = AsDialog(modal);
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_EQ(dialog->focusWidget(), Item(dialog, "seconds"));
+                TypeInto(dialog, "seconds", "2.5");
+                ClickItem(dialog, "ok");
+            });
+        Press(answerer, QKeySequence("Ctrl+B"));
+        ASSERT_EQ(answerer.seen().size(), 3u);
+        EXPECT_EQ(answerer.seen()[1].text, "The time per move is from 0.1 to 60 seconds.");
+    }
+    const OpponentChoice::Values chosen = OpponentChoice::Shared().Get();
+    EXPECT_TRUE(chosen.otherProgram);
+    EXPECT_EQ(chosen.path, "/opt/brains/pbrain-test");
+    EXPECT_EQ(chosen.moveMilliseconds, 2500);
+    EXPECT_EQ(Config().GetBehaviour(), code);
+    EXPECT_EQ(QSettings("Local AppWizard-Generated Applications", "Quorvel")
+                  .value("Other Program/Path")
+                  .toString(),
+              "/opt/brains/pbrain-test");
+
+    ModalAnswerer answerer;
+    answerer.ExpectAction([](QWidget* modal) {
+        auto* dialog = AsDialog(modal);
+        EXPECT_TRUE(Checked(dialog, "other"));
+        EXPECT_EQ(Text(dialog, "path"), "/opt/brains/pbrain-test");
+        EXPECT_EQ(Text(dialog, "seconds"), "2.5");
+        ClickItem(dialog, "master");
+        EXPECT_FALSE(Checked(dialog, "other"));
+        ClickItem(dialog, "ok");
+    });
+    Press(answerer, QKeySequence("Ctrl+B"));
+    EXPECT_FALSE(OpponentChoice::Shared().Get().otherProgram);
+    EXPECT_EQ(OpponentChoice::Shared().Get().path, "/opt/brains/pbrain-test");
+    EXPECT_EQ(Config().GetBehaviour(), 5);
 }
 
 // The dialogs' outcome by how they are closed: OK and Enter store the changes, Cancel,

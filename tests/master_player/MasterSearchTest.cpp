@@ -302,3 +302,40 @@ TEST(MasterSearch, TheStopFlagRaisedByAnotherThreadEndsTheSearch) {
 }
 
 } // namespace
+
+// The progress told after each depth: one report a depth, in order, the last as the answer;
+// and the answer is the same with or without anyone told.
+TEST(MasterSearch, TellsEachDepthItCompletesAndAnswersAsWithoutIt) {
+    const MasterBoard board =
+        BoardFromPicture(15, 15,
+                         {"...............", "...............", "...............",
+                          "...............", "......X........", ".......O.......",
+                          "......XO.......", "...............", "..............."});
+    SearchBudget budget = Nodes(0);
+    budget.maxDepth = 4;
+    const master::SearchReport alone = MasterSearch(std::size_t{1} << 20).Think(board, 1, budget);
+    MasterSearch search(std::size_t{1} << 20);
+    std::vector<master::SearchReport> told;
+    search.SetProgress([&told](const master::SearchReport& report) { told.push_back(report); });
+    const master::SearchReport answer = search.Think(board, 1, budget);
+    ASSERT_EQ(told.size(), 4u);
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].depth, static_cast<int>(i) + 1);
+        EXPECT_TRUE(told[i].move);
+        EXPECT_EQ(told[i].foundBy, master::FoundBy::kAlphaBeta);
+        // The expected line starts with the move, on free cells, no longer than the depth.
+        ASSERT_FALSE(told[i].line.empty());
+        EXPECT_EQ(told[i].line.front(), told[i].move);
+        EXPECT_LE(told[i].line.size(), i + 1);
+        for (const TableCell cell : told[i].line) {
+            EXPECT_EQ(board.cells[static_cast<std::size_t>(cell.line * 15 + cell.column)], 0);
+        }
+    }
+    EXPECT_GE(told.back().line.size(), 2u);
+    EXPECT_TRUE(answer.line.empty());
+    EXPECT_EQ(told.back().move, answer.move);
+    EXPECT_EQ(told.back().score, answer.score);
+    EXPECT_EQ(answer.move, alone.move);
+    EXPECT_EQ(answer.score, alone.score);
+    EXPECT_EQ(answer.nodes, alone.nodes);
+}

@@ -113,15 +113,29 @@ TEST_F(MainWindow, ShowsMenu129WithADocumentAnd128WithoutOne) {
     EXPECT_EQ(Items(Frame()->GetSubMenu(1)),
               (QStringList{"&Toolbar", "&Status Bar", "-", "&Statistics\tCtrl + H", "-",
                            "&Last Move", "La&rge Symbols", "-", "&Forbidden Cells", "Move &Numbers",
-                           "&Coordinates", "-", "Fit to &Window", "Zoom &In\tCtrl++",
-                           "Zoom &Out\tCtrl+-", "Nor&mal Size\tCtrl+0 (gray)"}));
-    EXPECT_EQ(
-        Items(Frame()->GetSubMenu(2)),
-        (QStringList{"&Single\tF2", "&Double\tF3", "&Multiplayer\tF4", "-", "Abort\tF5 (gray)", "-",
-                     "&Take Back\tCtrl+Z (gray)", "&Hint\tF6 (gray)", "-", "&Redo\tCtrl+Y (gray)",
-                     "-", "&Copy Moves (gray)", "&Paste Moves", "-", "Re&view Last Game (gray)",
-                     "Step &Back\tAlt+Left (gray)", "Step &Forward\tAlt+Right (gray)",
-                     "First M&ove\tAlt+Home (gray)", "Final Pos&ition\tAlt+End (gray)"}));
+                           "&Coordinates", "-", "Fit to &Window", "Zoom &In	Ctrl++",
+                           "Zoom &Out	Ctrl+-", "Nor&mal Size	Ctrl+0 (gray)", "-", "Analysis"}));
+    EXPECT_EQ(Items(Frame()->GetSubMenu(2)), (QStringList{"&Single	F2",
+                                                          "&Double	F3",
+                                                          "&Multiplayer	F4",
+                                                          "-",
+                                                          "Abort	F5 (gray)",
+                                                          "-",
+                                                          "&Take Back	Ctrl+Z (gray)",
+                                                          "&Hint	F6 (gray)",
+                                                          "-",
+                                                          "&Redo	Ctrl+Y (gray)",
+                                                          "-",
+                                                          "&Copy Moves (gray)",
+                                                          "&Paste Moves",
+                                                          "-",
+                                                          "Re&view Last Game (gray)",
+                                                          "Step &Back	Alt+Left (gray)",
+                                                          "Step &Forward	Alt+Right (gray)",
+                                                          "First M&ove	Alt+Home (gray)",
+                                                          "Final Pos&ition	Alt+End (gray)",
+                                                          "-",
+                                                          "Computer vs Computer"}));
     EXPECT_EQ(Items(Frame()->GetSubMenu(3)),
               (QStringList{"&Players\tCtrl+P", "&Table\tCtrl+T", "CPU &behavior\tCtrl+B", "-",
                            "&Rules\tCtrl+R"}));

@@ -1,0 +1,182 @@
+#include "shell/AnalysisPane.h"
+
+#include "computer_player/MasterComputerMove.h"
+#include "document/CQuorvelDoc.h"
+#include "document_windows/View.h"
+#include "game_session/Game.h"
+
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kBarRange = 1000;
+
+QString SymbolName(std::int32_t symbol) {
+    return symbol == 1 ? QStringLiteral("X") : QStringLiteral("O");
+}
+
+// The side to move in the game, none when no side is (no game, over, results shown).
+std::optional<std::int32_t> SideToMove(const Game& game) {
+    const GameState& state = game.State();
+    if ((state.mode != GameMode::Single && state.mode != GameMode::Double) || state.gameOver ||
+        game.ResultsPending()) {
+        return std::nullopt;
+    }
+    const Sides& sides = game.GetPlayers().sides;
+    if (state.mode == GameMode::Single) {
+        return state.computerThinking ? sides.symbol2 : sides.symbol1;
+    }
+    return state.player1Next ? sides.symbol1 : sides.symbol2;
+}
+
+// The score from X's side, on the bar's scale.
+int BarValue(const master::SearchReport& report, std::int32_t symbol) {
+    const bool win = report.score >= master::kWinThreshold;
+    const bool loss = report.score <= -master::kWinThreshold;
+    int forMover =
+        win ? kBarRange : (loss ? -kBarRange : std::clamp(report.score, -kBarRange, kBarRange));
+    return symbol == 1 ? forMover : -forMover;
+}
+
+} // namespace
+
+AnalysisPane::AnalysisPane(QWidget* parent) : QDockWidget(tr("Analysis"), parent) {
+    setObjectName("analysis");
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    auto* inside = new QWidget(this);
+    auto* layout = new QVBoxLayout(inside);
+    bar = new QProgressBar(inside);
+    bar->setObjectName("evaluationBar");
+    bar->setRange(-kBarRange, kBarRange);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setAccessibleName(tr("Evaluation, X's side"));
+    text = new QPlainTextEdit(inside);
+    text->setObjectName("analysisText");
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text->setFocusPolicy(Qt::StrongFocus);
+    text->setAccessibleName(tr("Analysis"));
+    text->setMinimumWidth(200);
+    layout->addWidget(bar);
+    layout->addWidget(text);
+    setWidget(inside);
+    connect(&analysis, &PositionAnalysis::progressed, this, &AnalysisPane::Show);
+    connect(this, &QDockWidget::visibilityChanged, this, [this] { Restart(); });
+    Restart();
+}
+
+QString AnalysisPane::Text() const {
+    return text->toPlainText();
+}
+
+void AnalysisPane::Follow(CQuorvelDoc* followedDocument) {
+    if (document == followedDocument) {
+        return;
+    }
+    for (const QMetaObject::Connection& connection : followed) {
+        disconnect(connection);
+    }
+    followed.clear();
+    document = followedDocument;
+    if (document != nullptr) {
+        const auto restart = [this] { Restart(); };
+        followed << connect(document, &CQuorvelDoc::stonePlaced, this, restart)
+                 << connect(document, &CQuorvelDoc::stoneRemoved, this, restart)
+                 << connect(document, &CQuorvelDoc::boardChanged, this, restart)
+                 << connect(document, &CQuorvelDoc::gameStateChanged, this, restart)
+                 << connect(document, &CQuorvelDoc::resultsToShow, this, restart)
+                 << connect(document, &QObject::destroyed, this, [this] {
+                        // Nothing of the document is read any more, not even its type.
+                        for (const QMetaObject::Connection& connection : followed) {
+                            disconnect(connection);
+                        }
+                        followed.clear();
+                        document = nullptr;
+                        Restart();
+                    });
+    }
+    Restart();
+}
+
+void AnalysisPane::Restart() {
+    analysis.Stop();
+    SetBestMove(std::nullopt);
+    bar->setValue(0);
+    const std::optional<std::int32_t> side =
+        document != nullptr ? SideToMove(document->GetGame()) : std::nullopt;
+    if (!side) {
+        text->setPlainText(tr("No game in progress."));
+        return;
+    }
+    text->setPlainText(tr("%1 to move. Thinking...").arg(SymbolName(*side)));
+    if (isHidden()) {
+        return;
+    }
+    analysis.Start(MasterBoardOf(document->GetGame().Board()), *side);
+}
+
+QString AnalysisPane::Reading(const master::SearchReport& report, std::int32_t symbol, bool final) {
+    const QString mover = SymbolName(symbol);
+    const QString other = SymbolName(symbol == 1 ? 2 : 1);
+    QStringList lines;
+    if (report.foundBy == master::FoundBy::kFours) {
+        lines << tr("%1 wins by fours: a forced win found by the threat search.").arg(mover);
+    } else if (report.foundBy == master::FoundBy::kThreats) {
+        lines << tr("%1 wins by fours and threes: a forced win found by the threat search.")
+                     .arg(mover);
+    } else if (report.score >= master::kWinThreshold) {
+        const int plies = master::kWinScore - report.score;
+        lines << tr("%1 wins in %2").arg(mover).arg((plies + 1) / 2);
+    } else if (report.score <= -master::kWinThreshold) {
+        const int plies = master::kWinScore + report.score;
+        lines << tr("%1 wins in %2").arg(other).arg(std::max(1, plies / 2));
+    } else {
+        const QString words = std::abs(report.score) < 50 ? tr("The game is even.")
+                              : report.score > 0          ? tr("%1 is better.").arg(mover)
+                                                          : tr("%1 is better.").arg(other);
+        lines << tr("Score %1 for %2, the side to move: %3")
+                     .arg(report.score > 0 ? QStringLiteral("+%1").arg(report.score)
+                                           : QString::number(report.score))
+                     .arg(mover, words);
+    }
+    if (report.foundBy == master::FoundBy::kAlphaBeta) {
+        lines << (final ? tr("Depth %1 (complete)") : tr("Depth %1")).arg(report.depth);
+    }
+    if (report.move) {
+        lines << tr("Best move for %1: column %2, line %3")
+                     .arg(mover)
+                     .arg(report.move->column + 1)
+                     .arg(report.move->line + 1);
+    }
+    if (report.line.size() > 1) {
+        QStringList cells;
+        for (std::size_t i = 0; i < report.line.size(); ++i) {
+            //: %1 is X or O, %2 the column and %3 the line, counted from 1.
+            cells << tr("%1 column %2, line %3")
+                         .arg(SymbolName(i % 2 == 0 ? symbol : (symbol == 1 ? 2 : 1)))
+                         .arg(report.line[i].column + 1)
+                         .arg(report.line[i].line + 1);
+        }
+        lines << tr("Best line: %1").arg(cells.join(QStringLiteral("; ")));
+    }
+    return lines.join(u'\n');
+}
+
+void AnalysisPane::Show(const master::SearchReport& report, std::int32_t symbol, bool final) {
+    bar->setValue(BarValue(report, symbol));
+    text->setPlainText(Reading(report, symbol, final));
+    SetBestMove(report.move, symbol);
+}
+
+void AnalysisPane::SetBestMove(std::optional<TableCell> cell, std::int32_t symbol) {
+    if (bestMove != cell || bestMoveSymbol != symbol) {
+        bestMove = cell;
+        bestMoveSymbol = symbol;
+        emit bestMoveChanged();
+    }
+}

@@ -1,0 +1,135 @@
+// View > Analysis on the real main window: Master's reading of the position in the pane, and
+// no analysis thread while the pane is hidden.
+#include "shell/AnalysisPane.h"
+
+#include "board_view/CQuorvelView.h"
+#include "document/CQuorvelDoc.h"
+#include "document_windows/View.h"
+#include "game_session/Game.h"
+#include "shell/Actions.h"
+#include "shell/CMainFrame.h"
+#include "tests/shell/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/WidgetImage.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+using testsupport::AppFixture;
+using testsupport::ModalAnswerer;
+
+namespace {
+
+// X's cells and O's, played in turn in a double game, X first: X is to move after them.
+struct Position {
+    std::vector<TableCell> x;
+    std::vector<TableCell> o;
+};
+
+// X makes two fours at once on line 5, column 8 (counted from 0): a win by fours.
+const Position kWinByFours = {{{5, 5}, {5, 6}, {5, 7}, {6, 8}, {7, 8}, {8, 8}},
+                              {{5, 4}, {9, 8}, {15, 15}, {15, 17}, {17, 15}, {17, 17}}};
+
+// Nobody near a win: the search goes on deepening.
+const Position kQuiet = {{{10, 10}}, {{10, 11}}};
+
+class AnalysisPaneTest : public AppFixture {
+protected:
+    AnalysisPane* Pane() const { return Frame()->Analysis(); }
+    CQuorvelDoc* Doc() const { return qobject_cast<CQuorvelDoc*>(Frame()->ActiveDocument()); }
+    bool StartOn(const Position& position) {
+        if (!StartOnTable(39, 24, 0)) {
+            return false;
+        }
+        Doc()->Act(nullptr, [&position](Game& game) {
+            game.OnDouble();
+            for (std::size_t i = 0; i < position.x.size(); ++i) {
+                game.PlayCell(position.x[i]);
+                game.PlayCell(position.o[i]);
+            }
+        });
+        return Doc()->GetGame().Moves().size() == position.x.size() + position.o.size();
+    }
+    void ShowPane() const {
+        QAction* command = Frame()->GetActions().viewAnalysis;
+        EXPECT_FALSE(command->isChecked());
+        command->trigger();
+        EXPECT_TRUE(command->isChecked());
+        EXPECT_TRUE(Pane()->isVisible());
+    }
+};
+
+} // namespace
+
+TEST_F(AnalysisPaneTest, ShowsAWinByFoursWithinASecondAndNeverPlaysIt) {
+    ASSERT_TRUE(StartOn(kWinByFours));
+    EXPECT_TRUE(Pane()->isHidden());
+    const std::size_t stones = Doc()->GetGame().Moves().size();
+    const std::int32_t moves = Doc()->GetGame().State().player1Moves;
+    ShowPane();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Pane()->Text().contains("X wins by fours"); }, 1000))
+        << Pane()->Text().toStdString();
+    EXPECT_TRUE(Pane()->Text().contains("a forced win found by the threat search"));
+    EXPECT_TRUE(Pane()->Text().contains("Best move for X: column 9, line 6"));
+    EXPECT_EQ(Pane()->BestMove(), (TableCell{5, 8}));
+    // Read only, named, and reached from the keyboard.
+    auto* text = Pane()->findChild<QPlainTextEdit*>("analysisText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->accessibleName(), "Analysis");
+    EXPECT_TRUE(text->focusPolicy() & Qt::TabFocus);
+    // Its best move is marked on the table until the pane is hidden.
+    auto* view = qobject_cast<CQuorvelView*>(Frame()->ActiveView()->Widget());
+    ASSERT_NE(view, nullptr);
+    const QRect cell(8 + 8 * 20, 10 + 5 * 20, 20, 20);
+    const QImage marked = testsupport::RenderWidget(*view->viewport()).copy(cell);
+    Frame()->GetActions().viewAnalysis->trigger();
+    const QImage unmarked = testsupport::RenderWidget(*view->viewport()).copy(cell);
+    EXPECT_NE(marked, unmarked);
+    const QImage free = testsupport::RenderWidget(*view->viewport()).copy(cell.translated(0, 200));
+    EXPECT_EQ(unmarked, free);
+    // The game is as it was.
+    EXPECT_EQ(Doc()->GetGame().Moves().size(), stones);
+    EXPECT_EQ(Doc()->GetGame().State().player1Moves, moves);
+    EXPECT_EQ(Doc()->GetGame().Board().GetCell(5, 8), 0);
+}
+
+TEST_F(AnalysisPaneTest, NoAnalysisRunsWhileThePaneIsHiddenAndAMoveStartsItAnew) {
+    ASSERT_TRUE(StartOn(kQuiet));
+    EXPECT_FALSE(Pane()->Analysing());
+    ShowPane();
+    EXPECT_TRUE(Pane()->Analysing());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Pane()->Text().contains("Best line: X column"); }, 10000))
+        << Pane()->Text().toStdString();
+    EXPECT_TRUE(Pane()->Text().contains("Depth"));
+    Frame()->GetActions().viewAnalysis->trigger();
+    EXPECT_TRUE(Pane()->isHidden());
+    EXPECT_FALSE(Pane()->Analysing());
+    // A move while hidden starts nothing.
+    Doc()->Act(nullptr, [](Game& game) { game.PlayCell({3, 3}); });
+    EXPECT_FALSE(Pane()->Analysing());
+}
+
+TEST_F(AnalysisPaneTest, TheGamesEndStopsItAndThenItSaysThereIsNoGame) {
+    ASSERT_TRUE(StartOn(kQuiet));
+    ShowPane();
+    EXPECT_TRUE(Pane()->Analysing());
+    bool analysingWhileResultsShown = true;
+    ModalAnswerer answerer;
+    answerer.ExpectAction([this, &analysingWhileResultsShown](QWidget* modal) {
+        analysingWhileResultsShown = Pane()->Analysing();
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    Doc()->Act(nullptr, [](Game& game) { game.OnAbort(); });
+    ASSERT_TRUE(answerer.WaitDone());
+    EXPECT_FALSE(analysingWhileResultsShown);
+    EXPECT_FALSE(Pane()->Analysing());
+    EXPECT_EQ(Pane()->Text(), "No game in progress.");
+}
