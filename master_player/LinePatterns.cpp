@@ -121,11 +121,14 @@ std::unique_ptr<PatternTable> BuildTable(bool exactFive) {
 
 } // namespace
 
+const LinePattern* PatternsOf(int side, bool exactFive) {
+    static const std::array<std::unique_ptr<PatternTable>, 2> tables = {BuildTable(false),
+                                                                        BuildTable(true)};
+    return (*tables[exactFive ? 1 : 0])[static_cast<std::size_t>(side - 1)].data();
+}
+
 LinePattern PatternOf(int side, LineKey key, bool exactFive) {
-    static const std::unique_ptr<PatternTable> fiveOrMore = BuildTable(false);
-    static const std::unique_ptr<PatternTable> exactlyFive = BuildTable(true);
-    const PatternTable& table = exactFive ? *exactlyFive : *fiveOrMore;
-    return table[static_cast<std::size_t>(side - 1)][key];
+    return PatternsOf(side, exactFive)[key];
 }
 
 } // namespace master

@@ -36,4 +36,7 @@ constexpr int LineKeyShift(int k) {
 // counts as five even when a stone of the side stands just beyond it.
 LinePattern PatternOf(int side, LineKey key, bool exactFive = false);
 
+// The same patterns as a table indexed by the key, for the board's updates.
+const LinePattern* PatternsOf(int side, bool exactFive);
+
 } // namespace master

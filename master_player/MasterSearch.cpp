@@ -117,9 +117,8 @@ int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
     if (fives > 0) {
         return kLevelFive;
     }
-    if (side == board.RestrictedSide() &&
-        (openFours + fours >= 2 || openThrees >= 2 || board.MakesOverline(cell, side))) {
-        return 0; // forbidden: no move, no threat
+    if (Forbidden(cell, side)) {
+        return 0; // no move, no threat
     }
     if (openFours > 0 || fours >= 2) {
         return kLevelOpenFour;
@@ -152,10 +151,7 @@ int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
 // makes five. Inside the search this is read from the line patterns: two fours on one line,
 // and a three whose four would itself be forbidden, are not told apart. The root's answer is
 // checked exactly by the caller (MasterBoard::barred).
-bool MasterSearch::Forbidden(CellIndex cell, int side) const {
-    if (side != board.RestrictedSide()) {
-        return false;
-    }
+bool MasterSearch::ForbiddenShape(CellIndex cell, int side) const {
     int fours = 0, openThrees = 0;
     for (int direction = 0; direction < 4; ++direction) {
         const LinePattern pattern = board.Pattern(cell, direction, side);

@@ -26,9 +26,9 @@ void ThreatBoard::Load(const MasterBoard& board) {
     // as exactly five, and the root's rule check (RuleForcedCell) keeps the blocked case.
     const Rule rule = board.rule.rule;
     for (int side = 1; side <= 2; ++side) {
-        exactFive[static_cast<std::size_t>(side - 1)] =
-            rule == Rule::Standard || rule == Rule::Caro ||
-            (rule == Rule::Renju && side == board.rule.firstSymbol);
+        sidePatterns[static_cast<std::size_t>(side - 1)] =
+            PatternsOf(side, rule == Rule::Standard || rule == Rule::Caro ||
+                                 (rule == Rule::Renju && side == board.rule.firstSymbol));
     }
     restrictedSide =
         rule == Rule::Renju && (board.rule.firstSymbol == 1 || board.rule.firstSymbol == 2)
@@ -192,8 +192,7 @@ void ThreatBoard::RefreshPatterns(CellIndex cell, int direction) {
     for (int side = 1; side <= 2; ++side) {
         patterns[static_cast<std::size_t>(cell) * 8 + static_cast<std::size_t>(side - 1) * 4 +
                  static_cast<std::size_t>(direction)] =
-            static_cast<std::uint8_t>(
-                PatternOf(side, lineKey, exactFive[static_cast<std::size_t>(side - 1)]));
+            static_cast<std::uint8_t>(sidePatterns[static_cast<std::size_t>(side - 1)][lineKey]);
     }
 }
 

@@ -91,7 +91,8 @@ private:
     void AddWorth(CellIndex cell, int sign);
     void Touch(CellIndex cell, int change);
 
-    std::array<bool, 2> exactFive{};
+    // Each side's line patterns under the rule.
+    std::array<const LinePattern*, 2> sidePatterns{};
     int restrictedSide = 0;
     std::int32_t columns = 0;
     std::int32_t lines = 0;
