@@ -93,6 +93,7 @@ TableCell ChooseMoveUnderRule(GameTable& board, ComputerPlayer& player, Sides si
 
 master::MasterBoard MasterBoardUnderRule(const GameTable& table, std::int32_t symbol) {
     master::MasterBoard board = MasterBoardOf(table);
+    board.rule = table.GetRule();
     for (const TableCell& cell : ForbiddenCellsOf(table, symbol)) {
         board.barred.push_back({cell.line, cell.column});
     }

@@ -9,10 +9,11 @@
 
 class GameTable;
 
-// The computer's move under the table's rule. The analyses and Master's search read rows as
-// free-style does; the rule is kept around them: a cell that wins or stops a win under the
-// rule is taken first, and the cells the rule forbids to the mover are taken out of the
-// choice. Under free-style nothing here changes a move.
+// The computer's move under the table's rule. The analyses read rows as free-style does;
+// Master's search is given the rule and follows it inside, approximately (MasterBoard::rule).
+// Around both the rule is kept exactly: a cell that wins or stops a win under the rule is
+// taken first, and the cells the rule forbids to the mover are taken out of the choice.
+// Under free-style nothing here changes a move.
 
 // The empty cells forbidden to `symbol` (renju's first player only), line by line.
 std::vector<TableCell> ForbiddenCellsOf(const GameTable& table, std::int32_t symbol);
@@ -25,5 +26,6 @@ std::optional<TableCell> RuleForcedCell(const GameTable& table, std::int32_t sym
 // The player's ChooseMove for symbol2 with the rule kept; the board is left as it was.
 TableCell ChooseMoveUnderRule(GameTable& board, ComputerPlayer& player, Sides sides);
 
-// MasterBoardOf, with the cells forbidden to `symbol` barred from Master's answer.
+// MasterBoardOf with the table's rule, and the cells forbidden to `symbol` barred from
+// Master's answer.
 master::MasterBoard MasterBoardUnderRule(const GameTable& table, std::int32_t symbol);

@@ -21,7 +21,7 @@ int WindowIndex(const Window& window) {
     return index;
 }
 
-bool MakesFive(const Window& window) {
+bool MakesFive(const Window& window, bool exactFive) {
     int run = 1;
     for (int i = kCentre - 1; i >= 0 && window[static_cast<std::size_t>(i)] == 1; --i) {
         ++run;
@@ -29,13 +29,13 @@ bool MakesFive(const Window& window) {
     for (int i = kCentre + 1; i < 9 && window[static_cast<std::size_t>(i)] == 1; ++i) {
         ++run;
     }
-    return run >= 5;
+    return exactFive ? run == 5 : run >= 5;
 }
 
 // The rank of a window, from the ranks one stone further on: memoised over the 3^9 windows.
 class PatternSolver {
 public:
-    PatternSolver() : memo(19683, kUnknown) {}
+    explicit PatternSolver(bool exactFive) : exactFive(exactFive), memo(19683, kUnknown) {}
 
     LinePattern Solve(Window& window) {
         const int index = WindowIndex(window);
@@ -51,7 +51,7 @@ private:
     static constexpr std::uint8_t kUnknown = 255;
 
     LinePattern Compute(Window& window) {
-        if (MakesFive(window)) {
+        if (MakesFive(window, exactFive)) {
             return LinePattern::kFive;
         }
         int fives = 0;
@@ -61,7 +61,7 @@ private:
                 continue;
             }
             window[i] = 1;
-            if (MakesFive(window)) {
+            if (MakesFive(window, exactFive)) {
                 ++fives;
             } else if (fives == 0) {
                 const LinePattern next = Solve(window);
@@ -91,14 +91,15 @@ private:
         }
     }
 
+    bool exactFive;
     std::vector<std::uint8_t> memo;
 };
 
 using PatternTable = std::array<std::array<LinePattern, 65536>, 2>;
 
-std::unique_ptr<PatternTable> BuildTable() {
+std::unique_ptr<PatternTable> BuildTable(bool exactFive) {
     auto table = std::make_unique<PatternTable>();
-    PatternSolver solver;
+    PatternSolver solver(exactFive);
     for (int side = 1; side <= 2; ++side) {
         for (int key = 0; key < 65536; ++key) {
             Window window{};
@@ -120,9 +121,14 @@ std::unique_ptr<PatternTable> BuildTable() {
 
 } // namespace
 
-LinePattern PatternOf(int side, LineKey key) {
-    static const std::unique_ptr<PatternTable> table = BuildTable();
-    return (*table)[static_cast<std::size_t>(side - 1)][key];
+const LinePattern* PatternsOf(int side, bool exactFive) {
+    static const std::array<std::unique_ptr<PatternTable>, 2> tables = {BuildTable(false),
+                                                                        BuildTable(true)};
+    return (*tables[exactFive ? 1 : 0])[static_cast<std::size_t>(side - 1)].data();
+}
+
+LinePattern PatternOf(int side, LineKey key, bool exactFive) {
+    return PatternsOf(side, exactFive)[key];
 }
 
 } // namespace master

@@ -31,6 +31,12 @@ constexpr int LineKeyShift(int k) {
 }
 
 // The pattern that a stone of `side` (1 or 2) at the centre makes with these neighbours.
-LinePattern PatternOf(int side, LineKey key);
+// With `exactFive` only a row of exactly five is a five: a stone that makes six or more makes
+// nothing. The line is read over the nine cells only, so a row of five at the window's end
+// counts as five even when a stone of the side stands just beyond it.
+LinePattern PatternOf(int side, LineKey key, bool exactFive = false);
+
+// The same patterns as a table indexed by the key, for the board's updates.
+const LinePattern* PatternsOf(int side, bool exactFive);
 
 } // namespace master

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_table/Rule.h"
 #include "game_table/TableCell.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ struct MasterBoard {
     // Empty cells the side to move may not take (the rule's forbidden cells): never its
     // answer, though the search reads them as empty, as the other side may take them.
     std::vector<TableCell> barred;
+    // The rule the search plays by; its first symbol is the side (1 or 2) that moved first.
+    RuleOfGame rule;
 };
 
 } // namespace master

@@ -117,6 +117,9 @@ int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
     if (fives > 0) {
         return kLevelFive;
     }
+    if (Forbidden(cell, side)) {
+        return 0; // no move, no threat
+    }
     if (openFours > 0 || fours >= 2) {
         return kLevelOpenFour;
     }
@@ -142,6 +145,23 @@ int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
         return 2;
     }
     return openTwos > 0 ? 1 : 0;
+}
+
+// Renju's first player may not make an overline, two fours or two threes, unless the stone
+// makes five. Inside the search this is read from the line patterns: two fours on one line,
+// and a three whose four would itself be forbidden, are not told apart. The root's answer is
+// checked exactly by the caller (MasterBoard::barred).
+bool MasterSearch::ForbiddenShape(CellIndex cell, int side) const {
+    int fours = 0, openThrees = 0;
+    for (int direction = 0; direction < 4; ++direction) {
+        const LinePattern pattern = board.Pattern(cell, direction, side);
+        if (pattern == LinePattern::kFive) {
+            return false;
+        }
+        fours += pattern == LinePattern::kOpenFour || pattern == LinePattern::kBlockedFour ? 1 : 0;
+        openThrees += pattern == LinePattern::kOpenThree ? 1 : 0;
+    }
+    return fours >= 2 || openThrees >= 2 || board.MakesOverline(cell, side);
 }
 
 std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
@@ -184,7 +204,7 @@ void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex 
     for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
         for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
             const CellIndex cell = board.IndexOf({line, column});
-            if (!board.IsNearStone(cell)) {
+            if (!board.IsNearStone(cell) || Forbidden(cell, side)) {
                 continue;
             }
             if (mustDefend) {
@@ -231,7 +251,7 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     }
     CellIndex block = -1;
     if (const int fives = FiveCells(other, &block); fives > 0) {
-        if (fives > 1) {
+        if (fives > 1 || Forbidden(block, side)) {
             return -WinIn(ply + 2);
         }
         // The only move: the search goes on through it at the same depth.

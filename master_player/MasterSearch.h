@@ -104,6 +104,12 @@ private:
     void Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint, int ply) const;
     std::int32_t OrderOf(CellIndex cell, int side) const;
     int ThreatLevel(CellIndex cell, int side) const;
+    // Whether the empty cell is forbidden to `side` under renju, by a local test (see
+    // MasterSearch.cpp). Other rules and sides pay one comparison.
+    bool Forbidden(CellIndex cell, int side) const {
+        return side == board.RestrictedSide() && ForbiddenShape(cell, side);
+    }
+    bool ForbiddenShape(CellIndex cell, int side) const;
     std::vector<ScoredMove> RootMoves(int side);
     // Of the root moves, those after which the other side's forced win is gone (all of them
     // when none is).

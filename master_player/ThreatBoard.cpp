@@ -22,6 +22,18 @@ std::int32_t WorthOf(LinePattern pattern) {
 }
 
 void ThreatBoard::Load(const MasterBoard& board) {
+    // Caro's five blocked at both ends is not told apart here: the search counts caro's fives
+    // as exactly five, and the root's rule check (RuleForcedCell) keeps the blocked case.
+    const Rule rule = board.rule.rule;
+    for (int side = 1; side <= 2; ++side) {
+        sidePatterns[static_cast<std::size_t>(side - 1)] =
+            PatternsOf(side, rule == Rule::Standard || rule == Rule::Caro ||
+                                 (rule == Rule::Renju && side == board.rule.firstSymbol));
+    }
+    restrictedSide =
+        rule == Rule::Renju && (board.rule.firstSymbol == 1 || board.rule.firstSymbol == 2)
+            ? board.rule.firstSymbol
+            : 0;
     columns = std::max(board.columns, 0);
     lines = std::max(board.lines, 0);
     stride = columns + 2 * kPad;
@@ -126,6 +138,23 @@ void ThreatBoard::TakeBack() {
     AddWorth(cell, +1);
 }
 
+bool ThreatBoard::MakesOverline(CellIndex cell, int side) const {
+    for (int direction = 0; direction < 4; ++direction) {
+        const LineKey lineKey = KeyOf(cell, direction);
+        int run = 1;
+        for (int k = -1; k >= -4 && ((lineKey >> LineKeyShift(k)) & 3) == side; --k) {
+            ++run;
+        }
+        for (int k = 1; k <= 4 && ((lineKey >> LineKeyShift(k)) & 3) == side; ++k) {
+            ++run;
+        }
+        if (run >= 6) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ThreatBoard::Area ThreatBoard::StoneArea(std::int32_t margin) const {
     return {std::max(box.firstLine - margin, 0), std::min(box.lastLine + margin, lines - 1),
             std::max(box.firstColumn - margin, 0), std::min(box.lastColumn + margin, columns - 1)};
@@ -163,7 +192,7 @@ void ThreatBoard::RefreshPatterns(CellIndex cell, int direction) {
     for (int side = 1; side <= 2; ++side) {
         patterns[static_cast<std::size_t>(cell) * 8 + static_cast<std::size_t>(side - 1) * 4 +
                  static_cast<std::size_t>(direction)] =
-            static_cast<std::uint8_t>(PatternOf(side, lineKey));
+            static_cast<std::uint8_t>(sidePatterns[static_cast<std::size_t>(side - 1)][lineKey]);
     }
 }
 

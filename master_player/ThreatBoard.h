@@ -25,7 +25,12 @@ public:
     static constexpr std::uint8_t kEmpty = 0;
     static constexpr std::uint8_t kBlocked = 3;
 
+    // Loads the cells and reads the fives of each side as the board's rule counts them.
     void Load(const MasterBoard& board);
+    // The renju side that moved first (1 or 2), 0 under every other rule.
+    int RestrictedSide() const { return restrictedSide; }
+    // Whether a stone of `side` on the empty cell makes a row of six or more.
+    bool MakesOverline(CellIndex cell, int side) const;
 
     std::int32_t Columns() const { return columns; }
     std::int32_t Lines() const { return lines; }
@@ -86,6 +91,9 @@ private:
     void AddWorth(CellIndex cell, int sign);
     void Touch(CellIndex cell, int change);
 
+    // Each side's line patterns under the rule.
+    std::array<const LinePattern*, 2> sidePatterns{};
+    int restrictedSide = 0;
     std::int32_t columns = 0;
     std::int32_t lines = 0;
     std::int32_t stride = 0;

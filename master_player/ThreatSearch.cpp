@@ -61,8 +61,9 @@ bool MasterSearch::FindFours(int attacker, int movesLeft, CellIndex* first) {
         board.Place(four, attacker);
         CellIndex reply = -1;
         const int fives = FiveCells(attacker, &reply);
-        bool won = fives >= 2;
-        if (fives == 1) {
+        // A block the rule forbids the defender is no block.
+        bool won = fives >= 2 || (fives == 1 && Forbidden(reply, defender));
+        if (fives == 1 && !won) {
             board.Place(reply, defender);
             CellIndex next = -1;
             won = FindFours(attacker, movesLeft - 1, &next);
@@ -147,8 +148,8 @@ bool MasterSearch::FindThreats(int attacker, int movesLeft, CellIndex* first) {
         board.Place(attack.cell, attacker);
         CellIndex reply = -1;
         const int fives = FiveCells(attacker, &reply);
-        bool won = fives >= 2;
-        if (fives == 1) {
+        bool won = fives >= 2 || (fives == 1 && Forbidden(reply, defender));
+        if (fives == 1 && !won) {
             board.Place(reply, defender);
             CellIndex next = -1;
             won = FindThreats(attacker, movesLeft - 1, &next);
@@ -182,7 +183,7 @@ bool MasterSearch::DefenderLoses(int attacker, int movesLeft) {
     for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
         for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
             const CellIndex here = board.IndexOf({line, column});
-            if (!board.IsNearStone(here)) {
+            if (!board.IsNearStone(here) || Forbidden(here, defender)) {
                 continue;
             }
             bool stops = ThreatLevel(here, defender) >= kLevelFour;
