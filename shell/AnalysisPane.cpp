@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -19,14 +20,23 @@ QString SymbolName(std::int32_t symbol) {
     return symbol == 1 ? QStringLiteral("X") : QStringLiteral("O");
 }
 
-// The side to move in the game, none when no side is (no game, over, results shown).
+// The side to move in the game or at the review's step shown, none when no side is (no game,
+// over, results shown).
 std::optional<std::int32_t> SideToMove(const Game& game) {
+    const Sides& sides = game.GetPlayers().sides;
+    if (game.IsReview()) {
+        // After the stones shown: the side that did not place the last, player 1 first.
+        const std::span<const Move> shown = game.Moves();
+        if (shown.empty()) {
+            return sides.symbol1;
+        }
+        return shown.back().symbol == sides.symbol1 ? sides.symbol2 : sides.symbol1;
+    }
     const GameState& state = game.State();
     if ((state.mode != GameMode::Single && state.mode != GameMode::Double) || state.gameOver ||
         game.ResultsPending()) {
         return std::nullopt;
     }
-    const Sides& sides = game.GetPlayers().sides;
     if (state.mode == GameMode::Single) {
         return state.computerThinking ? sides.symbol2 : sides.symbol1;
     }

@@ -11,11 +11,12 @@ class CQuorvelDoc;
 class QPlainTextEdit;
 class QProgressBar;
 
-// View > Analysis: while a game is in progress in the active window, Master's reading of the
-// position for the side to move, deepening on a worker thread while the pane shows (none runs
-// while it is hidden): the evaluation as a bar (X's side full, O's side empty) and in words,
-// the depth reached and the best move, in a read-only text a screen reader can read. It never
-// plays or changes the game; a move, a take-back or the document's end stops it at once.
+// View > Analysis: while a game is in progress or a review is shown in the active window,
+// Master's reading of the position (the review's step shown) for the side to move, deepening on a
+// worker thread while the pane shows (none runs while it is hidden): the evaluation as a bar (X's
+// side full, O's side empty) and in words, the depth reached and the best move, in a read-only text
+// a screen reader can read. It never plays or changes the game; a move, a take-back or the
+// document's end stops it at once.
 class AnalysisPane : public QDockWidget {
     Q_OBJECT
 

@@ -6,6 +6,8 @@
 #include "document/CQuorvelDoc.h"
 #include "document_windows/View.h"
 #include "game_session/Game.h"
+#include "game_session/GameRecord.h"
+#include "settings/GameHistory.h"
 #include "shell/Actions.h"
 #include "shell/CMainFrame.h"
 #include "tests/shell/AppFixture.h"
@@ -22,6 +24,7 @@
 
 using testsupport::AppFixture;
 using testsupport::ModalAnswerer;
+using testsupport::PressInDocument;
 
 namespace {
 
@@ -132,4 +135,52 @@ TEST_F(AnalysisPaneTest, TheGamesEndStopsItAndThenItSaysThereIsNoGame) {
     EXPECT_FALSE(analysingWhileResultsShown);
     EXPECT_FALSE(Pane()->Analysing());
     EXPECT_EQ(Pane()->Text(), "No game in progress.");
+}
+
+// In a review the pane reads the step shown, for the side after it, and follows Alt+Left and
+// Alt+Right; the review keeps its stones and nothing is counted.
+TEST_F(AnalysisPaneTest, InAReviewItReadsTheStepShownAndFollowsTheSteps) {
+    ASSERT_TRUE(StartOnTable(39, 24, 0));
+    GameRecord record{39, 24, {}};
+    for (std::size_t i = 0; i < kWinByFours.x.size(); ++i) {
+        record.moves.push_back({kWinByFours.x[i], 1, 0});
+        record.moves.push_back({kWinByFours.o[i], 2, 0});
+    }
+    Doc()->StartReview(record, QStringLiteral("a game"));
+    const Game& game = Doc()->GetGame();
+    ASSERT_TRUE(game.IsReview());
+    const auto counted = [this] {
+        return Frame()->GetHistory()->Single().games + Frame()->GetHistory()->Multi().games;
+    };
+    const std::int32_t before = counted();
+    ShowPane();
+    EXPECT_TRUE(Pane()->Analysing());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Pane()->Text().contains("X wins by fours"); }, 1000))
+        << Pane()->Text().toStdString();
+    const QString atTheEnd = Pane()->Text();
+    // One step back: O's last stone is gone and O is to move.
+    PressInDocument(Frame(), Qt::ALT | Qt::Key_Left);
+    ASSERT_EQ(game.ReviewStep(), 11);
+    EXPECT_TRUE(Pane()->Analysing());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Pane()->Text().contains("Best move for O"); }, 10000))
+        << Pane()->Text().toStdString();
+    EXPECT_NE(Pane()->Text(), atTheEnd);
+    // And forward again, to the same reading as before.
+    PressInDocument(Frame(), Qt::ALT | Qt::Key_Right);
+    ASSERT_EQ(game.ReviewStep(), 12);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Pane()->Text().contains("X wins by fours"); }, 1000))
+        << Pane()->Text().toStdString();
+    EXPECT_EQ(Pane()->Text(), atTheEnd);
+    EXPECT_EQ(Pane()->BestMove(), (TableCell{5, 8}));
+    // The review is as it was: nothing played, nothing counted.
+    Frame()->GetActions().viewAnalysis->trigger();
+    EXPECT_FALSE(Pane()->Analysing());
+    EXPECT_TRUE(game.IsReview());
+    EXPECT_EQ(game.ReviewStep(), 12);
+    EXPECT_EQ(game.Moves().size(), record.moves.size());
+    EXPECT_EQ(game.Board().GetCell(5, 8), 0);
+    EXPECT_EQ(counted(), before);
 }
