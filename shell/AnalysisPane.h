@@ -33,9 +33,16 @@ public:
     // The code of the side the best move is for.
     std::int32_t BestMoveSymbol() const { return bestMoveSymbol; }
 
+    // How cells are written: as the coordinates label them, on a table of `lines`, or by their
+    // column and line counted from 1.
+    struct Notation {
+        bool coordinates = false;
+        std::int32_t lines = 0;
+    };
     // The words for a search's report for the side playing `symbol`: the evaluation, the
-    // depth and the best move (its column and line counted from 1).
-    static QString Reading(const master::SearchReport& report, std::int32_t symbol, bool final);
+    // depth, the best move and the best line, their cells in `notation`.
+    static QString Reading(const master::SearchReport& report, std::int32_t symbol, bool final,
+                           const Notation& notation);
 
 signals:
     // The best move shown changed (for the mark on the table).
@@ -46,6 +53,16 @@ private:
     void Restart();
     void Show(const master::SearchReport& report, std::int32_t symbol, bool final);
     void SetBestMove(std::optional<TableCell> cell, std::int32_t symbol = 0);
+    Notation CurrentNotation() const;
+    // The last reading written again, in the notation now chosen.
+    void ShowAgain();
+
+    // The last report shown for the position, written again when the notation changes.
+    struct Shown {
+        master::SearchReport report;
+        std::int32_t symbol = 0;
+        bool final = false;
+    };
 
     PositionAnalysis analysis;
     // Cleared when it goes.
@@ -55,4 +72,7 @@ private:
     QPlainTextEdit* text = nullptr;
     std::optional<TableCell> bestMove;
     std::int32_t bestMoveSymbol = 0;
+    std::optional<Shown> shown;
+    // The lines of the table analysed.
+    std::int32_t analysedLines = 0;
 };

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -183,4 +184,59 @@ TEST_F(AnalysisPaneTest, InAReviewItReadsTheStepShownAndFollowsTheSteps) {
     EXPECT_EQ(game.Moves().size(), record.moves.size());
     EXPECT_EQ(game.Board().GetCell(5, 8), 0);
     EXPECT_EQ(counted(), before);
+}
+
+// The cells are written in the board's notation: with View > Coordinates on as its rulers
+// label them (the column's letters, the line counted from 1 at the bottom), else by column and
+// line counted from 1; turning the coordinates on or off writes them again.
+TEST_F(AnalysisPaneTest, TheBestMoveIsWrittenInTheNotationTheBoardShows) {
+    ASSERT_TRUE(StartOn(kWinByFours));
+    ShowPane();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Pane()->Text().contains("Best move for X: column 9, line 6"); }, 1000))
+        << Pane()->Text().toStdString();
+    QAction* coordinates = Frame()->GetActions().viewCoordinates;
+    ASSERT_FALSE(coordinates->isChecked());
+    coordinates->trigger();
+    ASSERT_TRUE(coordinates->isChecked());
+    // Column 8 from 0 is I; line 5 from the top of 24 is 19 from the bottom.
+    EXPECT_TRUE(Pane()->Text().contains("Best move for X: I19")) << Pane()->Text().toStdString();
+    EXPECT_FALSE(Pane()->Text().contains("column"));
+    coordinates->trigger();
+    EXPECT_TRUE(Pane()->Text().contains("Best move for X: column 9, line 6"))
+        << Pane()->Text().toStdString();
+}
+
+// A best line, read by column and line and by the rulers' labels, cell by cell.
+TEST_F(AnalysisPaneTest, TheBestLineIsWrittenInTheNotationTheBoardShows) {
+    ASSERT_TRUE(StartOn(kQuiet));
+    ShowPane();
+    QAction* coordinates = Frame()->GetActions().viewCoordinates;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Pane()->Text().contains(QRegularExpression("Best line: X column .*; O")); },
+        10000))
+        << Pane()->Text().toStdString();
+    // Read with no event between: the same report both ways.
+    const QString byColumn = Pane()->Text();
+    coordinates->trigger();
+    const QString byLabel = Pane()->Text();
+    coordinates->trigger();
+    const QRegularExpression cellByColumn("([XO]) column (\\d+), line (\\d+)");
+    const QRegularExpression cellByLabel("([XO]) ([A-Z]+)(\\d+)");
+    const QString lineByColumn = byColumn.mid(byColumn.indexOf("Best line: "));
+    const QString lineByLabel = byLabel.mid(byLabel.indexOf("Best line: "));
+    QStringList expected;
+    for (auto match = cellByColumn.globalMatch(lineByColumn); match.hasNext();) {
+        const QRegularExpressionMatch cell = match.next();
+        const int column = cell.captured(2).toInt() - 1;
+        const int line = cell.captured(3).toInt() - 1;
+        EXPECT_LT(column, 26);
+        expected << cell.captured(1) + QChar(u'A' + column) + QString::number(24 - line);
+    }
+    QStringList labelled;
+    for (auto match = cellByLabel.globalMatch(lineByLabel); match.hasNext();) {
+        labelled << match.next().captured(0).remove(u' ');
+    }
+    EXPECT_GE(expected.size(), 2);
+    EXPECT_EQ(labelled, expected) << byLabel.toStdString();
 }
