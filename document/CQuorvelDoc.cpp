@@ -100,7 +100,8 @@ void CQuorvelDoc::TakeOpponentChoice() {
     }
     opponent = std::make_unique<ExternalBrain>(
         choice.path, choice.moveMilliseconds,
-        [this](std::function<void()> answer) { whenNoModal->Run(std::move(answer)); });
+        [this](std::function<void()> answer) { whenNoModal->Run(std::move(answer)); },
+        [this] { return game->GameRule().rule; });
     connect(opponent.get(), &ExternalBrain::nameRead, this, [this](const QString& name) {
         game->SetComputerName(name.toStdString());
         emit commandStatesChanged();

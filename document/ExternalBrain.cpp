@@ -23,6 +23,21 @@ QString CellText(TableCell cell) {
     return QStringLiteral("%1,%2").arg(cell.column).arg(cell.line);
 }
 
+// The rule's code in the protocol's INFO rule key.
+int GomocupRuleCode(Rule rule) {
+    switch (rule) {
+    case Rule::FreeStyle:
+        return 0;
+    case Rule::Standard:
+        return 1;
+    case Rule::Renju:
+        return 4;
+    case Rule::Caro:
+        return 8;
+    }
+    return 0;
+}
+
 std::size_t IndexOf(const master::MasterBoard& board, std::int32_t line, std::int32_t column) {
     return static_cast<std::size_t>(line) * static_cast<std::size_t>(board.columns) +
            static_cast<std::size_t>(column);
@@ -30,8 +45,10 @@ std::size_t IndexOf(const master::MasterBoard& board, std::int32_t line, std::in
 
 } // namespace
 
-ExternalBrain::ExternalBrain(QString program, int moveMilliseconds, Deliver deliver)
-    : program(std::move(program)), moveMilliseconds(moveMilliseconds), deliver(std::move(deliver)) {
+ExternalBrain::ExternalBrain(QString program, int moveMilliseconds, Deliver deliver,
+                             RuleOfPlay ruleOfPlay)
+    : program(std::move(program)), moveMilliseconds(moveMilliseconds), deliver(std::move(deliver)),
+      ruleOfPlay(std::move(ruleOfPlay)) {
     deadline.setSingleShot(true);
     connect(&deadline, &QTimer::timeout, this, [this] {
         Fail(waiting == Waiting::Move
@@ -206,6 +223,7 @@ void ExternalBrain::OnLine(const QByteArray& line) {
         Send(QStringLiteral("INFO timeout_turn %1").arg(moveMilliseconds).toLatin1());
         Send("INFO timeout_match 0");
         Send("INFO max_memory 268435456");
+        Send(QStringLiteral("INFO rule %1").arg(GomocupRuleCode(ruleOfPlay())).toLatin1());
         AskMove();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_session/ComputerThinker.h"
+#include "game_table/Rule.h"
 #include "master_player/MasterBoard.h"
 
 #include <QByteArray>
@@ -15,18 +16,20 @@ class QProcess;
 // Another program playing the computer's side through the Gomocup brain protocol. The program
 // runs as a child process from the first move it is asked for until Stop (or the end of the
 // game, or the thinker's end): it is sent ABOUT, START (or RECTSTART), the INFO keys of its
-// clock, then BEGIN, TURN or, when the table changed otherwise, BOARD. Nothing it prints is
-// trusted: each answer is checked, and a wrong one, none in time, a line too long, or the
-// program's end tells `failed` with a sentence naming the program and what it did, once; the
-// program is then ended. Ending it sends END and kills it after a short grace.
+// clock and of the game's rule, then BEGIN, TURN or, when the table changed otherwise, BOARD.
+// Nothing it prints is trusted: each answer is checked, and a wrong one, none in time, a line too
+// long, or the program's end tells `failed` with a sentence naming the program and what it did,
+// once; the program is then ended. Ending it sends END and kills it after a short grace.
 class ExternalBrain : public QObject, public ComputerThinker {
     Q_OBJECT
 
 public:
     // Hands an answer over to the game (when it may take it).
     using Deliver = std::function<void(std::function<void()>)>;
+    // The rule of the game the program is started for.
+    using RuleOfPlay = std::function<Rule()>;
 
-    ExternalBrain(QString program, int moveMilliseconds, Deliver deliver);
+    ExternalBrain(QString program, int moveMilliseconds, Deliver deliver, RuleOfPlay ruleOfPlay);
     ~ExternalBrain() override;
     ExternalBrain(const ExternalBrain&) = delete;
     ExternalBrain& operator=(const ExternalBrain&) = delete;
@@ -62,6 +65,7 @@ private:
     QString program;
     int moveMilliseconds;
     Deliver deliver;
+    RuleOfPlay ruleOfPlay;
     QProcess* process = nullptr;
     QTimer deadline;
     Waiting waiting = Waiting::Nothing;

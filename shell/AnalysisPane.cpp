@@ -1,5 +1,7 @@
 #include "shell/AnalysisPane.h"
 
+#include "board_view/CoordinateRulers.h"
+#include "board_view/ViewChoices.h"
 #include "computer_player/MasterComputerMove.h"
 #include "document/CQuorvelDoc.h"
 #include "document_windows/View.h"
@@ -10,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -19,18 +22,39 @@ QString SymbolName(std::int32_t symbol) {
     return symbol == 1 ? QStringLiteral("X") : QStringLiteral("O");
 }
 
-// The side to move in the game, none when no side is (no game, over, results shown).
+// The side to move in the game or at the review's step shown, none when no side is (no game,
+// over, results shown).
 std::optional<std::int32_t> SideToMove(const Game& game) {
+    const Sides& sides = game.GetPlayers().sides;
+    if (game.IsReview()) {
+        // After the stones shown: the side that did not place the last, player 1 first.
+        const std::span<const Move> shown = game.Moves();
+        if (shown.empty()) {
+            return sides.symbol1;
+        }
+        return shown.back().symbol == sides.symbol1 ? sides.symbol2 : sides.symbol1;
+    }
     const GameState& state = game.State();
     if ((state.mode != GameMode::Single && state.mode != GameMode::Double) || state.gameOver ||
         game.ResultsPending()) {
         return std::nullopt;
     }
-    const Sides& sides = game.GetPlayers().sides;
     if (state.mode == GameMode::Single) {
         return state.computerThinking ? sides.symbol2 : sides.symbol1;
     }
     return state.player1Next ? sides.symbol1 : sides.symbol2;
+}
+
+// A cell as the board shows it: with the coordinates on as their rulers label it (its column's
+// letters and its line counted from 1 at the bottom, "H8"), else as column and line counted
+// from 1.
+QString CellWords(TableCell cell, const AnalysisPane::Notation& notation) {
+    if (notation.coordinates) {
+        return CoordinateRulers::ColumnLabel(cell.column) +
+               QString::number(notation.lines - cell.line);
+    }
+    //: %1 is the column and %2 the line, counted from 1.
+    return AnalysisPane::tr("column %1, line %2").arg(cell.column + 1).arg(cell.line + 1);
 }
 
 // The score from X's side, on the bar's scale.
@@ -67,6 +91,8 @@ AnalysisPane::AnalysisPane(QWidget* parent) : QDockWidget(tr("Analysis"), parent
     setWidget(inside);
     connect(&analysis, &PositionAnalysis::progressed, this, &AnalysisPane::Show);
     connect(this, &QDockWidget::visibilityChanged, this, [this] { Restart(); });
+    // The cells are written again when the board's notation changes.
+    connect(&ViewChoices::Shared(), &ViewChoices::changed, this, &AnalysisPane::ShowAgain);
     Restart();
 }
 
@@ -105,6 +131,7 @@ void AnalysisPane::Follow(CQuorvelDoc* followedDocument) {
 
 void AnalysisPane::Restart() {
     analysis.Stop();
+    shown.reset();
     SetBestMove(std::nullopt);
     bar->setValue(0);
     const std::optional<std::int32_t> side =
@@ -117,10 +144,22 @@ void AnalysisPane::Restart() {
     if (isHidden()) {
         return;
     }
+    analysedLines = document->GetGame().Board().GetLines();
     analysis.Start(MasterBoardOf(document->GetGame().Board()), *side);
 }
 
-QString AnalysisPane::Reading(const master::SearchReport& report, std::int32_t symbol, bool final) {
+AnalysisPane::Notation AnalysisPane::CurrentNotation() const {
+    return {ViewChoices::Shared().Coordinates(), analysedLines};
+}
+
+void AnalysisPane::ShowAgain() {
+    if (shown) {
+        text->setPlainText(Reading(shown->report, shown->symbol, shown->final, CurrentNotation()));
+    }
+}
+
+QString AnalysisPane::Reading(const master::SearchReport& report, std::int32_t symbol, bool final,
+                              const Notation& notation) {
     const QString mover = SymbolName(symbol);
     const QString other = SymbolName(symbol == 1 ? 2 : 1);
     QStringList lines;
@@ -148,19 +187,14 @@ QString AnalysisPane::Reading(const master::SearchReport& report, std::int32_t s
         lines << (final ? tr("Depth %1 (complete)") : tr("Depth %1")).arg(report.depth);
     }
     if (report.move) {
-        lines << tr("Best move for %1: column %2, line %3")
-                     .arg(mover)
-                     .arg(report.move->column + 1)
-                     .arg(report.move->line + 1);
+        lines << tr("Best move for %1: %2").arg(mover, CellWords(*report.move, notation));
     }
     if (report.line.size() > 1) {
         QStringList cells;
         for (std::size_t i = 0; i < report.line.size(); ++i) {
-            //: %1 is X or O, %2 the column and %3 the line, counted from 1.
-            cells << tr("%1 column %2, line %3")
-                         .arg(SymbolName(i % 2 == 0 ? symbol : (symbol == 1 ? 2 : 1)))
-                         .arg(report.line[i].column + 1)
-                         .arg(report.line[i].line + 1);
+            //: %1 is X or O, %2 the cell.
+            cells << tr("%1 %2").arg(SymbolName(i % 2 == 0 ? symbol : (symbol == 1 ? 2 : 1)),
+                                     CellWords(report.line[i], notation));
         }
         lines << tr("Best line: %1").arg(cells.join(QStringLiteral("; ")));
     }
@@ -168,8 +202,9 @@ QString AnalysisPane::Reading(const master::SearchReport& report, std::int32_t s
 }
 
 void AnalysisPane::Show(const master::SearchReport& report, std::int32_t symbol, bool final) {
+    shown = Shown{report, symbol, final};
     bar->setValue(BarValue(report, symbol));
-    text->setPlainText(Reading(report, symbol, final));
+    text->setPlainText(Reading(report, symbol, final, CurrentNotation()));
     SetBestMove(report.move, symbol);
 }
 

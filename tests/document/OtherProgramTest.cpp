@@ -4,10 +4,13 @@
 #include "document/OpponentChoice.h"
 #include "document_windows/View.h"
 #include "game_session/Game.h"
+#include "game_table/Rule.h"
 #include "settings/GameHistory.h"
 #include "tests/support/RecordingMessageSink.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -136,6 +140,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Misbehaviour{"onstone.sh", "played 7,7, where a stone stands"},
                       Misbehaviour{"longline.sh", "printed a line too long to read"},
                       Misbehaviour{"missing-brain", "could not be started"}));
+
+// The program is told the game's rule in its Gomocup code, with the other INFO keys after
+// START and before the first move it is asked for.
+TEST_F(OtherProgram, TheProgramIsToldTheGamesRule) {
+    const std::pair<Rule, const char*> rules[] = {{Rule::FreeStyle, "INFO rule 0"},
+                                                  {Rule::Standard, "INFO rule 1"},
+                                                  {Rule::Renju, "INFO rule 4"},
+                                                  {Rule::Caro, "INFO rule 8"}};
+    Open(QStringLiteral(QUORVEL_TEST_BRAINS "/recorder.sh"));
+    for (const auto& [rule, told] : rules) {
+        SCOPED_TRACE(told);
+        QFile::remove(QStringLiteral("received.txt"));
+        TheGame().SetRuleOfNextGames(rule);
+        TheGame().OnSingle();
+        ASSERT_EQ(TheGame().GameRule().rule, rule);
+        TheGame().PlayCell({7, 7});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return TheGame().HumanToMove(); }, 10000));
+        QFile file(QStringLiteral("received.txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
+        // Whole lines match.
+        const auto first = [&lines](const QRegularExpression& pattern) {
+            return lines.indexOf(pattern);
+        };
+        const qsizetype start = first(QRegularExpression(QStringLiteral("(RECT)?START .*")));
+        const qsizetype info = lines.indexOf(QString::fromLatin1(told));
+        const qsizetype turn = first(QRegularExpression(QStringLiteral("(BEGIN|TURN|BOARD).*")));
+        EXPECT_GE(start, 0) << lines.join(u'|').toStdString();
+        EXPECT_GT(info, start) << lines.join(u'|').toStdString();
+        EXPECT_GT(turn, info) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines.filter(QStringLiteral("INFO rule")).size(), 1);
+        TheGame().OnAbort();
+    }
+}
 
 TEST_F(OtherProgram, NoProgramOutlivesItsDocumentEvenOneThatIgnoresEnd) {
     Open(QStringLiteral(QUORVEL_TEST_BRAINS "/silence.sh"), 60000);

@@ -6,6 +6,8 @@
 #include "document/CQuorvelDoc.h"
 #include "document_windows/View.h"
 #include "game_session/Game.h"
+#include "game_session/GameRecord.h"
+#include "settings/GameHistory.h"
 #include "shell/Actions.h"
 #include "shell/CMainFrame.h"
 #include "tests/shell/AppFixture.h"
@@ -16,12 +18,14 @@
 #include <QDialog>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <string>
 #include <vector>
 
 using testsupport::AppFixture;
 using testsupport::ModalAnswerer;
+using testsupport::PressInDocument;
 
 namespace {
 
@@ -132,4 +136,107 @@ TEST_F(AnalysisPaneTest, TheGamesEndStopsItAndThenItSaysThereIsNoGame) {
     EXPECT_FALSE(analysingWhileResultsShown);
     EXPECT_FALSE(Pane()->Analysing());
     EXPECT_EQ(Pane()->Text(), "No game in progress.");
+}
+
+// In a review the pane reads the step shown, for the side after it, and follows Alt+Left and
+// Alt+Right; the review keeps its stones and nothing is counted.
+TEST_F(AnalysisPaneTest, InAReviewItReadsTheStepShownAndFollowsTheSteps) {
+    ASSERT_TRUE(StartOnTable(39, 24, 0));
+    GameRecord record{39, 24, {}};
+    for (std::size_t i = 0; i < kWinByFours.x.size(); ++i) {
+        record.moves.push_back({kWinByFours.x[i], 1, 0});
+        record.moves.push_back({kWinByFours.o[i], 2, 0});
+    }
+    Doc()->StartReview(record, QStringLiteral("a game"));
+    const Game& game = Doc()->GetGame();
+    ASSERT_TRUE(game.IsReview());
+    const auto counted = [this] {
+        return Frame()->GetHistory()->Single().games + Frame()->GetHistory()->Multi().games;
+    };
+    const std::int32_t before = counted();
+    ShowPane();
+    EXPECT_TRUE(Pane()->Analysing());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Pane()->Text().contains("X wins by fours"); }, 1000))
+        << Pane()->Text().toStdString();
+    const QString atTheEnd = Pane()->Text();
+    // One step back: O's last stone is gone and O is to move.
+    PressInDocument(Frame(), Qt::ALT | Qt::Key_Left);
+    ASSERT_EQ(game.ReviewStep(), 11);
+    EXPECT_TRUE(Pane()->Analysing());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Pane()->Text().contains("Best move for O"); }, 10000))
+        << Pane()->Text().toStdString();
+    EXPECT_NE(Pane()->Text(), atTheEnd);
+    // And forward again, to the same reading as before.
+    PressInDocument(Frame(), Qt::ALT | Qt::Key_Right);
+    ASSERT_EQ(game.ReviewStep(), 12);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Pane()->Text().contains("X wins by fours"); }, 1000))
+        << Pane()->Text().toStdString();
+    EXPECT_EQ(Pane()->Text(), atTheEnd);
+    EXPECT_EQ(Pane()->BestMove(), (TableCell{5, 8}));
+    // The review is as it was: nothing played, nothing counted.
+    Frame()->GetActions().viewAnalysis->trigger();
+    EXPECT_FALSE(Pane()->Analysing());
+    EXPECT_TRUE(game.IsReview());
+    EXPECT_EQ(game.ReviewStep(), 12);
+    EXPECT_EQ(game.Moves().size(), record.moves.size());
+    EXPECT_EQ(game.Board().GetCell(5, 8), 0);
+    EXPECT_EQ(counted(), before);
+}
+
+// The cells are written in the board's notation: with View > Coordinates on as its rulers
+// label them (the column's letters, the line counted from 1 at the bottom), else by column and
+// line counted from 1; turning the coordinates on or off writes them again.
+TEST_F(AnalysisPaneTest, TheBestMoveIsWrittenInTheNotationTheBoardShows) {
+    ASSERT_TRUE(StartOn(kWinByFours));
+    ShowPane();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Pane()->Text().contains("Best move for X: column 9, line 6"); }, 1000))
+        << Pane()->Text().toStdString();
+    QAction* coordinates = Frame()->GetActions().viewCoordinates;
+    ASSERT_FALSE(coordinates->isChecked());
+    coordinates->trigger();
+    ASSERT_TRUE(coordinates->isChecked());
+    // Column 8 from 0 is I; line 5 from the top of 24 is 19 from the bottom.
+    EXPECT_TRUE(Pane()->Text().contains("Best move for X: I19")) << Pane()->Text().toStdString();
+    EXPECT_FALSE(Pane()->Text().contains("column"));
+    coordinates->trigger();
+    EXPECT_TRUE(Pane()->Text().contains("Best move for X: column 9, line 6"))
+        << Pane()->Text().toStdString();
+}
+
+// A best line, read by column and line and by the rulers' labels, cell by cell.
+TEST_F(AnalysisPaneTest, TheBestLineIsWrittenInTheNotationTheBoardShows) {
+    ASSERT_TRUE(StartOn(kQuiet));
+    ShowPane();
+    QAction* coordinates = Frame()->GetActions().viewCoordinates;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Pane()->Text().contains(QRegularExpression("Best line: X column .*; O")); },
+        10000))
+        << Pane()->Text().toStdString();
+    // Read with no event between: the same report both ways.
+    const QString byColumn = Pane()->Text();
+    coordinates->trigger();
+    const QString byLabel = Pane()->Text();
+    coordinates->trigger();
+    const QRegularExpression cellByColumn("([XO]) column (\\d+), line (\\d+)");
+    const QRegularExpression cellByLabel("([XO]) ([A-Z]+)(\\d+)");
+    const QString lineByColumn = byColumn.mid(byColumn.indexOf("Best line: "));
+    const QString lineByLabel = byLabel.mid(byLabel.indexOf("Best line: "));
+    QStringList expected;
+    for (auto match = cellByColumn.globalMatch(lineByColumn); match.hasNext();) {
+        const QRegularExpressionMatch cell = match.next();
+        const int column = cell.captured(2).toInt() - 1;
+        const int line = cell.captured(3).toInt() - 1;
+        EXPECT_LT(column, 26);
+        expected << cell.captured(1) + QChar(u'A' + column) + QString::number(24 - line);
+    }
+    QStringList labelled;
+    for (auto match = cellByLabel.globalMatch(lineByLabel); match.hasNext();) {
+        labelled << match.next().captured(0).remove(u' ');
+    }
+    EXPECT_GE(expected.size(), 2);
+    EXPECT_EQ(labelled, expected) << byLabel.toStdString();
 }
