@@ -1,7 +1,10 @@
 #pragma once
 
 #include "master_player/MasterBoard.h"
+#include "master_player/MasterSearch.h"
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,3 +19,11 @@ master::MasterBoard BoardFromPicture(std::int32_t columns, std::int32_t lines,
 master::MasterBoard TurnedWithSidesSwapped(const master::MasterBoard& board);
 
 std::int8_t& CellOf(master::MasterBoard& board, std::int32_t line, std::int32_t column);
+
+// A budget of `nodes` positions and no time limit, so that a search is reproducible.
+inline master::SearchBudget Nodes(std::uint64_t nodes) {
+    master::SearchBudget budget;
+    budget.time = std::chrono::milliseconds(0);
+    budget.nodes = nodes;
+    return budget;
+}

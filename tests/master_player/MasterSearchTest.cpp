@@ -15,13 +15,6 @@ using master::MasterBoard;
 using master::MasterSearch;
 using master::SearchBudget;
 
-SearchBudget Nodes(std::uint64_t nodes) {
-    SearchBudget budget;
-    budget.time = std::chrono::milliseconds(0);
-    budget.nodes = nodes;
-    return budget;
-}
-
 // The cells where `side` would make five.
 std::vector<TableCell> FiveCells(const MasterBoard& board, int side) {
     master::ThreatBoard threats;

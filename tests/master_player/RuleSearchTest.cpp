@@ -13,13 +13,6 @@ using master::MasterBoard;
 using master::MasterSearch;
 using master::SearchBudget;
 
-SearchBudget Nodes(std::uint64_t nodes) {
-    SearchBudget budget;
-    budget.time = std::chrono::milliseconds(0);
-    budget.nodes = nodes;
-    return budget;
-}
-
 MasterBoard UnderRule(const std::vector<std::string>& picture, Rule rule, std::int32_t first) {
     MasterBoard board = BoardFromPicture(picture);
     board.rule = {rule, first};

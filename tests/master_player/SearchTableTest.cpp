@@ -17,13 +17,6 @@ using master::SearchBudget;
 using master::SharedTable;
 using master::TranspositionTable;
 
-SearchBudget Nodes(std::uint64_t nodes) {
-    SearchBudget budget;
-    budget.time = std::chrono::milliseconds(0);
-    budget.nodes = nodes;
-    return budget;
-}
-
 const MasterBoard kMiddleGame =
     BoardFromPicture(15, 15,
                      {"...............", "...............", "...............", "...............",
