@@ -1,5 +1,6 @@
 #include "document/CQuorvelDoc.h"
 
+#include "computer_player/RuleMove.h"
 #include "document/ExternalBrain.h"
 #include "document/MasterThinker.h"
 #include "document/OpponentChoice.h"
@@ -132,14 +133,27 @@ void CQuorvelDoc::PlayBothSides() {
     if (!game->ComputerPlaysBoth()) {
         return;
     }
-    // The side to move's cell, as its hint (none once the game is over); an answer for a
-    // position gone is dropped.
-    game->AskHint([this](TableCell cell) {
+    const auto play = [this](TableCell cell) {
         Act(nullptr, [cell](Game& played) { played.PlayForBoth(cell); });
         if (game->ComputerPlaysBoth() && game->HumanToMove()) {
             bothSidesPace.start();
         }
-    });
+    };
+    // With another program chosen, it plays the second player's side against the configured
+    // behaviour, as in a single game; its answers are checked as there.
+    if (opponent != nullptr && !game->Player1ToMove()) {
+        const std::int32_t symbol = game->GetPlayers().sides.symbol2;
+        opponent->Start(MasterBoardUnderRule(game->Board(), symbol), symbol,
+                        [play](std::optional<TableCell> cell) {
+                            if (cell) {
+                                play(*cell);
+                            }
+                        });
+        return;
+    }
+    // The side to move's cell, as its hint (none once the game is over); an answer for a
+    // position gone is dropped.
+    game->AskHint(play);
 }
 
 qint64 CQuorvelDoc::OpponentProcessId() const {

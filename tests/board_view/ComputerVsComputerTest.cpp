@@ -2,6 +2,7 @@
 // and Abort stops it.
 #include "board_view/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
+#include "document/OpponentChoice.h"
 #include "game_session/Game.h"
 #include "settings/GameHistory.h"
 #include "shell/Actions.h"
@@ -28,6 +29,10 @@ protected:
         ASSERT_TRUE(Start());
         Doc()->ApplyBehaviour(4);
         Doc()->SetComputerVsComputerPace(1);
+    }
+    void TearDown() override {
+        OpponentChoice::Shared().Set({});
+        AppFixture::TearDown();
     }
     CQuorvelView* View() const { return dynamic_cast<CQuorvelView*>(Frame()->ActiveView()); }
     CQuorvelDoc* Doc() const { return View()->GetDocument(); }
@@ -78,4 +83,29 @@ TEST_F(ComputerVsComputerPlay, AbortStopsIt) {
     EXPECT_EQ(winner, "nobody (game aborted)");
     EXPECT_FALSE(Doc()->IsGameInProgress());
     EXPECT_EQ(Counted(), counted);
+}
+
+// With another program chosen, it plays the second player's side through the real process:
+// the game runs to its results, its moves all placed, and no program outlives the game.
+TEST_F(ComputerVsComputerPlay, AnotherProgramPlaysTheSecondSide) {
+    OpponentChoice::Shared().Set({true, QStringLiteral(QUORVEL_ENGINE_PATH), 100});
+    const int counted = Counted();
+    qint64 pid = 0;
+    int secondSideStones = 0;
+    QString winner;
+    ModalAnswerer answerer;
+    answerer.ExpectAction([&](QWidget* modal) {
+        const Game& game = Doc()->GetGame();
+        for (const Move& move : game.Moves()) {
+            secondSideStones += move.symbol == game.GetPlayers().sides.symbol2 ? 1 : 0;
+        }
+        ReadWinner(winner)(modal);
+    });
+    Frame()->GetActions().playComputerVsComputer->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pid = Doc()->OpponentProcessId()) > 0; }, 10000));
+    ASSERT_TRUE(answerer.WaitDone(60000));
+    EXPECT_GT(secondSideStones, 2);
+    EXPECT_NE(winner, "nobody (game aborted)");
+    EXPECT_EQ(Counted(), counted);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Doc()->OpponentProcessId() == 0; }, 5000));
 }
