@@ -7,8 +7,9 @@
 #   GAMES=40 SIZES=15 OPPONENTS="rapfi1 classic" bench/strength/match.sh
 #   RULE=4 GAMES=20 SIZES=15 OPPONENTS=rapfi1 bench/strength/match.sh   # renju
 #
-# Each opening of the list is played twice, colours swapped. Opponents: rapfi1 .. rapfi9
-# (Rapfi at that depth), agressive, passive, careless, crazy, classic. RULE is the runner's
+# Each opening of the list is played twice, colours swapped. Opponents: rapfi (Rapfi without
+# a depth limit, at Master's own time a move), rapfi@T (Rapfi at T seconds a move, no depth
+# limit), rapfi1 .. rapfi9 (Rapfi at that depth), agressive, passive, careless, crazy, classic. RULE is the runner's
 # -rule: 0 free-style (the default), 1 exactly five, 4 renju; the runner ends a game that
 # breaks the rule (a forbidden move) as a loss.
 set -eu
@@ -46,6 +47,10 @@ behaviour_engine() {
 
 opponent_engine() {
     case $1 in
+    rapfi)
+        echo "name=Rapfi cmd=$RAPFI tc=$MASTER_TC" ;;
+    rapfi@*)
+        echo "name=Rapfi-${1#rapfi@}s cmd=$RAPFI tc=100000/${1#rapfi@}" ;;
     rapfi[1-9])
         echo "name=Rapfi-depth-${1#rapfi} cmd=$RAPFI depth=${1#rapfi} tc=100000/1" ;;
     agressive) behaviour_engine Agressive 0 ;;
