@@ -5,10 +5,9 @@
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "settings/Behaviour.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 #include "tests/support/RecordingMessageSink.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,16 +34,10 @@ master::MasterBoard Opening() {
 class SharedThinker : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(QDir().mkpath(root.path() + "/Quorvel/Data"));
-        ASSERT_TRUE(QDir().mkpath(root.path() + "/Quorvel/run"));
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(root.path() + "/Quorvel/run"));
+        folder.EnterWithDataFolder();
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 
-    QTemporaryDir root{QDir::tempPath() + "/thinker-test-XXXXXX"};
-    QString previous;
+    TemporaryWorkingDirectory folder;
     RecordingMessageSink messages;
 };
 

@@ -6,13 +6,12 @@
 #include "game_session/Game.h"
 #include "game_table/Rule.h"
 #include "settings/GameHistory.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 #include "tests/support/RecordingMessageSink.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <csignal>
@@ -42,16 +41,11 @@ std::optional<TableCell> FirstEmptyCell(const GameTable& table) {
 class OtherProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(QDir().mkpath(root.path() + "/Quorvel/Data"));
-        ASSERT_TRUE(QDir().mkpath(root.path() + "/Quorvel/run"));
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(root.path() + "/Quorvel/run"));
+        folder.EnterWithDataFolder();
     }
     void TearDown() override {
         document.reset();
         OpponentChoice::Shared().Set({});
-        QDir::setCurrent(previous);
     }
 
     // A document whose computer is the program, `milliseconds` a move.
@@ -61,8 +55,7 @@ protected:
     }
     Game& TheGame() { return document->GetGame(); }
 
-    QTemporaryDir root{QDir::tempPath() + "/other-program-XXXXXX"};
-    QString previous;
+    TemporaryWorkingDirectory folder;
     RecordingMessageSink messages;
     GameHistory history;
     std::unique_ptr<CQuorvelDoc> document;

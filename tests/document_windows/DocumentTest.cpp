@@ -4,6 +4,7 @@
 #include "files/RegularFileReader.h"
 #include "resources/ResourceIds.h"
 #include "tests/document_windows/FrameworkFixture.h"
+#include "tests/support/FileDialogAnswer.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <QDialog>
@@ -21,33 +22,11 @@
 using frameworktest::CountingView;
 using frameworktest::FrameFixture;
 using frameworktest::LineDocument;
+using testsupport::ChooseFile;
 using testsupport::ModalAnswerer;
+using testsupport::ReadAll;
 
 namespace {
-
-// Answers a file dialog by choosing the path.
-ModalAnswerer::Action ChooseFile(const QString& path, QStringList* filters = nullptr) {
-    return [path, filters](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        if (filters != nullptr) {
-            *filters = dialog->nameFilters();
-        }
-        // The name goes straight into the name field: selectFile() leaves that field alone
-        // once it has the focus, which the dialog gives it at some point after showing.
-        const QFileInfo info(path);
-        dialog->setDirectory(info.absolutePath());
-        auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(nameField, nullptr);
-        nameField->setText(info.fileName());
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 LineDocument* AsLine(framework::Document* document) {
     return dynamic_cast<LineDocument*>(document);
@@ -159,7 +138,7 @@ TEST_F(FrameFixture, FileOpenAsksWithTheDocumentFilter) {
     const QString path = WriteFile("stored.qvg", "stored line\r\n");
     QStringList filters;
     ModalAnswerer answerer;
-    answerer.ExpectAction(ChooseFile(path, &filters));
+    answerer.ExpectAction(ChooseFile(path, {}, &filters));
     Docs().OnFileOpen();
     ASSERT_TRUE(answerer.Done());
     EXPECT_EQ(filters, (QStringList{"Quorvel Files (*.qvg)", "All Files (*)"}));

@@ -42,18 +42,7 @@ if ! timeout 120 /usr/bin/python3 "$HERE/orca_game.py" "$ORCA_LOG" > "$WORK/hear
     exit 1
 fi
 # The game ended with File > Exit; leaving writes the data files.
-for _ in $(seq 1 600); do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2> /dev/null; then
-    echo "session: the program did not end after File > Exit" >&2
-    kill "$pid"
-    exit 1
-fi
-status=0
-wait "$pid" || status=$?
-echo "$status" > "$WORK/status"
+await_exit "$pid" > "$WORK/status"
 SESSION
 
 # The sanitizers' full stacks, through Qt's frames, so that the suppression of Qt's key-event

@@ -43,18 +43,7 @@ if ! wait "$client"; then
     exit 1
 fi
 # The client ends the program with File > Exit.
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2> /dev/null; then
-    echo "session: the program did not end after File > Exit" >&2
-    kill "$pid"
-    exit 1
-fi
-status=0
-wait "$pid" || status=$?
-echo "$status" > "$WORK/status"
+await_exit "$pid" > "$WORK/status"
 SESSION
 
 export WORK="$work" PROGRAM="$program" HERE="$here"

@@ -93,18 +93,23 @@ exit_through_file_menu() { # window pid
         return 1
     fi
     xdotool key x
-    # Leaving writes the data files and, under the sanitizers, checks for leaks.
+    await_exit "$2"
+}
+
+# Waits up to a minute for the program, told to leave by File > Exit, to end, and prints its
+# exit status; leaving writes the data files and, under the sanitizers, checks for leaks.
+await_exit() { # pid
     for _ in $(seq 1 600); do
-        kill -0 "$2" 2> /dev/null || break
+        kill -0 "$1" 2> /dev/null || break
         sleep 0.1
     done
-    if kill -0 "$2" 2> /dev/null; then
+    if kill -0 "$1" 2> /dev/null; then
         echo "session: the program did not end after File > Exit" >&2
-        kill "$2"
+        kill "$1"
         return 1
     fi
     local status=0
-    wait "$2" || status=$?
+    wait "$1" || status=$?
     echo "$status"
 }
 

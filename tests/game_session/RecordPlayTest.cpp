@@ -5,17 +5,10 @@
 #include <string>
 #include <vector>
 
+using sessiontest::Cells;
 using sessiontest::SessionTest;
 
 namespace {
-
-std::vector<TableCell> Cells(std::span<const Move> moves) {
-    std::vector<TableCell> cells;
-    for (const Move& move : moves) {
-        cells.push_back(move.cell);
-    }
-    return cells;
-}
 
 TEST_F(SessionTest, TheRecordHoldsEachMoveWithTheTimeItTook) {
     game.OnDouble();

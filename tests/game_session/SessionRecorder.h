@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,15 @@ struct SavedPosition {
     std::string player1 = "Player 1";
     std::string player2 = "Player 2";
 };
+
+// The cells of the game's moves, in order.
+inline std::vector<TableCell> Cells(std::span<const Move> moves) {
+    std::vector<TableCell> cells;
+    for (const Move& move : moves) {
+        cells.push_back(move.cell);
+    }
+    return cells;
+}
 
 inline std::int32_t Stones(const GameTable& table, std::int32_t code) {
     std::int32_t count = 0;

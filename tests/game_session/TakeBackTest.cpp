@@ -5,18 +5,10 @@
 #include <vector>
 
 using sessiontest::SavedPosition;
+using sessiontest::Cells;
 using sessiontest::SessionTest;
 
 namespace {
-
-// The cells of the game's moves, in order.
-std::vector<TableCell> Cells(std::span<const Move> moves) {
-    std::vector<TableCell> cells;
-    for (const Move& move : moves) {
-        cells.push_back(move.cell);
-    }
-    return cells;
-}
 
 TEST_F(SessionTest, TakeBackInASingleGameRemovesTheAnswerAndTheHumansMove) {
     game.OnSingle();

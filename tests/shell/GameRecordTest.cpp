@@ -7,6 +7,7 @@
 #include "game_session/Game.h"
 #include "shell/Actions.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/support/FileDialogAnswer.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/WindowActivation.h"
 
@@ -19,35 +20,11 @@
 #include <QMdiSubWindow>
 
 using testsupport::AppFixture;
+using testsupport::ChooseFile;
 using testsupport::ModalAnswerer;
+using testsupport::ReadAll;
 
 namespace {
-
-// Answers the file dialog: the type chosen (when given), then the name typed in its folder.
-ModalAnswerer::Action ChooseFile(const QString& path, const QString& filter = {},
-                                 QStringList* filters = nullptr) {
-    return [path, filter, filters](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        if (filters != nullptr) {
-            *filters = dialog->nameFilters();
-        }
-        if (!filter.isEmpty()) {
-            dialog->selectNameFilter(filter);
-        }
-        const QFileInfo info(path);
-        dialog->setDirectory(info.absolutePath());
-        auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(nameField, nullptr);
-        nameField->setText(info.fileName());
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class GameRecords : public AppFixture {
 protected:
