@@ -5,8 +5,8 @@
 #include "document/CQuorvelDoc.h"
 #include "game_session/Game.h"
 #include "settings/Behaviour.h"
-#include "tests/support/TemporaryWorkingDirectory.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ master::MasterBoard Opening() {
     board.lines = 24;
     board.cells.assign(static_cast<std::size_t>(39 * 24), 0);
     for (const auto& [line, column, code] : {std::tuple{11, 19, 1}, std::tuple{11, 20, 2},
-                                            std::tuple{12, 19, 1}, std::tuple{10, 21, 2}}) {
+                                             std::tuple{12, 19, 1}, std::tuple{10, 21, 2}}) {
         board.cells[static_cast<std::size_t>(line * 39 + column)] = code;
     }
     return board;
@@ -33,9 +33,7 @@ master::MasterBoard Opening() {
 // The documents keep their configuration file in a working folder of their own.
 class SharedThinker : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder.EnterWithDataFolder();
-    }
+    void SetUp() override { folder.EnterWithDataFolder(); }
 
     TemporaryWorkingDirectory folder;
     RecordingMessageSink messages;

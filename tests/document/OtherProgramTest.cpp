@@ -6,8 +6,8 @@
 #include "game_session/Game.h"
 #include "game_table/Rule.h"
 #include "settings/GameHistory.h"
-#include "tests/support/TemporaryWorkingDirectory.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/TemporaryWorkingDirectory.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -40,9 +40,7 @@ std::optional<TableCell> FirstEmptyCell(const GameTable& table) {
 
 class OtherProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder.EnterWithDataFolder();
-    }
+    void SetUp() override { folder.EnterWithDataFolder(); }
     void TearDown() override {
         document.reset();
         OpponentChoice::Shared().Set({});

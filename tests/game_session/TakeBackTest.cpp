@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-using sessiontest::SavedPosition;
 using sessiontest::Cells;
+using sessiontest::SavedPosition;
 using sessiontest::SessionTest;
 
 namespace {
