@@ -71,65 +71,46 @@ void ViewChoices::Load() {
 }
 
 void ViewChoices::SetLastMove(bool on) {
-    if (on != lastMove) {
-        lastMove = on;
-        Save();
-        emit changed();
-    }
+    Keep(lastMove, on);
 }
 
 void ViewChoices::SetLargeSymbols(bool on) {
-    if (on != largeSymbols) {
-        largeSymbols = on;
-        Save();
-        emit changed();
-    }
+    Keep(largeSymbols, on);
 }
 
 void ViewChoices::SetMoveNumbers(bool on) {
-    if (on != moveNumbers) {
-        moveNumbers = on;
-        Save();
-        emit changed();
-    }
+    Keep(moveNumbers, on);
 }
 
 void ViewChoices::SetFitToWindow(bool on) {
-    if (on != fitToWindow) {
-        fitToWindow = on;
-        Save();
-        emit changed();
-    }
+    Keep(fitToWindow, on);
 }
 
 void ViewChoices::SetForbiddenCells(bool on) {
-    if (on != forbiddenCells) {
-        forbiddenCells = on;
-        Save();
-        emit changed();
-    }
+    Keep(forbiddenCells, on);
 }
 
 void ViewChoices::SetCoordinates(bool on) {
-    if (on != coordinates) {
-        coordinates = on;
-        Save();
-        emit changed();
-    }
+    Keep(coordinates, on);
 }
 
 void ViewChoices::SetGameRule(Rule rule) {
-    if (rule != gameRule) {
-        gameRule = rule;
-        Save();
-        emit changed();
-    }
+    Keep(gameRule, rule);
 }
 
 void ViewChoices::SetZoom(std::int32_t level) {
     const std::int32_t kept = std::clamp(level, kZoomOutmost, kZoomInmost);
     if (kept != zoom) {
         zoom = kept;
+        emit changed();
+    }
+}
+
+template <class Value>
+void ViewChoices::Keep(Value& field, Value value) {
+    if (value != field) {
+        field = value;
+        Save();
         emit changed();
     }
 }

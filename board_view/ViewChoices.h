@@ -49,6 +49,9 @@ signals:
 
 private:
     ViewChoices();
+    // A kept choice takes the value: written to the profile and told, when it changed.
+    template <class Value>
+    void Keep(Value& field, Value value);
     void Save() const;
 
     bool lastMove = true;
