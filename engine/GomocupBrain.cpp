@@ -360,7 +360,9 @@ std::optional<TableCell> GomocupBrain::MasterMove() {
         return forced;
     }
     master::SearchBudget budget;
-    budget.time = turnTime.Budget();
+    const TurnTime::Move time = MoveBudget();
+    budget.time = time.limit;
+    budget.aim = time.aim;
     budget.nodes = nodeLimit;
     budget.maxDepth = depthLimit;
     const std::optional<TableCell> move =

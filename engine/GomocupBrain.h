@@ -22,8 +22,11 @@ class GomocupBrain {
 public:
     explicit GomocupBrain(std::int32_t behaviour);
 
-    // The budget of Master's next move, from the INFO keys read so far.
-    std::chrono::milliseconds MoveBudget() const { return turnTime.Budget(); }
+    // The time of Master's next move, from the INFO keys read so far and the stones on the
+    // table.
+    TurnTime::Move MoveBudget() const {
+        return turnTime.Budget(static_cast<std::int64_t>(Stones().size()));
+    }
     // The memory Master's table holds.
     std::size_t TableBytes() const { return search.TableBytes(); }
 

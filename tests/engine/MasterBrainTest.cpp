@@ -10,21 +10,24 @@ namespace {
 
 using std::chrono::milliseconds;
 
-TEST(TurnTime, AnswersWithinTheTurnAndTheTimeLeftLessTheirMargins) {
+TEST(TurnTime, AMoveStaysWithinTheTurnAndSharesTheMatchClockByNeed) {
     const struct {
         const char* name;
         std::optional<std::int64_t> turn, match, left;
-        std::int64_t budget;
+        std::int64_t stones;
+        std::int64_t limit, aim;
     } cases[] = {
-        {"nothing said: Master's own pace", {}, {}, {}, 500},
-        {"turn less 5 % and 30 ms", 500, {}, {}, 445},
-        {"a long turn", 30000, 0, TurnTime::kNoLimit, 28470},
-        {"no match limit: time_left does not count", 1000, 0, 300, 920},
-        {"a fifteenth of the time left", 1000, 60000, 3000, 200},
-        {"the time left less its margins when it is nearly gone", 1000, 60000, 40, 2},
-        {"time left with no turn limit", {}, 90000, 45000, 3000},
-        {"turn 0: as fast as it can", 0, {}, {}, 1},
-        {"more time than a turn never leaves the margins", 20, {}, {}, 1},
+        {"nothing said: Master's own pace", {}, {}, {}, 20, 500, 500},
+        {"turn less 5 % and 30 ms, all of it aimed at", 500, {}, {}, 20, 445, 445},
+        {"a long turn", 30000, 0, TurnTime::kNoLimit, 20, 28470, 28470},
+        {"no match limit: time_left does not count", 1000, 0, 300, 20, 920, 920},
+        {"a sixth of the time left at most; a 25th aimed at", 1000, 60000, 3000, 20, 500, 120},
+        {"the first moves after the opening aim higher", 1000, 60000, 3000, 5, 500, 135},
+        {"late in the game fewer moves are still to come", 1000, 60000, 3000, 60, 500, 200},
+        {"the time left less its margins when it is nearly gone", 1000, 60000, 40, 20, 6, 1},
+        {"time left with no turn limit", {}, 90000, 45000, 20, 7500, 1800},
+        {"turn 0: as fast as it can", 0, {}, {}, 20, 1, 1},
+        {"more time than a turn never leaves the margins", 20, {}, {}, 20, 1, 1},
     };
     for (const auto& c : cases) {
         TurnTime time;
@@ -37,19 +40,24 @@ TEST(TurnTime, AnswersWithinTheTurnAndTheTimeLeftLessTheirMargins) {
         if (c.left) {
             time.SetLeft(*c.left);
         }
-        EXPECT_EQ(time.Budget(), milliseconds(c.budget)) << c.name;
+        const TurnTime::Move move = time.Budget(c.stones);
+        EXPECT_EQ(move.limit, milliseconds(c.limit)) << c.name;
+        EXPECT_EQ(move.aim, milliseconds(c.aim)) << c.name;
     }
 }
 
 TEST(MasterBrain, InfoKeysSetTheMoveBudgetAndTheTableMemory) {
     GomocupBrain brain(5);
     EXPECT_EQ(brain.Handle("START 15"), "OK");
-    EXPECT_EQ(brain.MoveBudget(), milliseconds(500));
+    using Move = TurnTime::Move;
+    EXPECT_EQ(brain.MoveBudget(), (Move{milliseconds(500), milliseconds(500)}));
     EXPECT_EQ(brain.Handle("INFO timeout_turn 2000"), std::nullopt);
     EXPECT_EQ(brain.Handle("info TIMEOUT_MATCH 100000"), std::nullopt);
-    EXPECT_EQ(brain.MoveBudget(), milliseconds(1870));
+    EXPECT_EQ(brain.MoveBudget(), (Move{milliseconds(1870), milliseconds(1870)}));
+    // An empty table: the opening's share of the time left, a 35th and half as much again.
     EXPECT_EQ(brain.Handle("INFO time_left 15000"), std::nullopt);
-    EXPECT_EQ(brain.MoveBudget(), milliseconds(1000));
+    const Move opening{milliseconds(1870), milliseconds(642)};
+    EXPECT_EQ(brain.MoveBudget(), opening);
     EXPECT_EQ(brain.Handle("INFO max_memory 83886080"), std::nullopt);
     EXPECT_LE(brain.TableBytes(), std::size_t{40} << 20);
     EXPECT_GT(brain.TableBytes(), std::size_t{20} << 20);
@@ -60,7 +68,7 @@ TEST(MasterBrain, InfoKeysSetTheMoveBudgetAndTheTableMemory) {
     EXPECT_EQ(brain.Handle("INFO time_left soon"), "ERROR INFO time_left needs an integer");
     EXPECT_EQ(brain.Handle("INFO timeout_turn"), "ERROR INFO timeout_turn needs an integer");
     EXPECT_EQ(brain.Handle("INFO thread_num 8"), std::nullopt);
-    EXPECT_EQ(brain.MoveBudget(), milliseconds(1000));
+    EXPECT_EQ(brain.MoveBudget(), opening);
 }
 
 // The engine's four along the top edge, open only towards the table, and the opponent's open
