@@ -7,7 +7,9 @@ namespace master {
 
 // Whether the deepening search starts another iteration: never one that the last iterations'
 // growth says cannot finish within the limit, and, short of the limit, while the time spent
-// is below the aim, which grows while the best move changes or its score falls.
+// is below the aim, which grows while the best move changes or its score falls. With nothing
+// to save (the aim is the whole limit) iterations go on until the limit: time not spent is
+// lost, and even an unfinished iteration may find a better move.
 class IterationPlan {
 public:
     using Duration = std::chrono::steady_clock::duration;
