@@ -26,10 +26,12 @@ GomocupBrain::GomocupBrain(std::int32_t behaviour) {
     player.SetBehaviour(behaviour);
 }
 
-std::optional<std::string> GomocupBrain::Handle(std::string_view line) {
+std::optional<std::string> GomocupBrain::Handle(std::string_view line,
+                                                std::chrono::steady_clock::time_point arrived) {
     if (ended) {
         return std::nullopt;
     }
+    lineArrived = arrived;
     const bool tooLong = line.size() > LineSplitter::kMaxLineLength;
     const CommandWords words = SplitCommand(line);
     const std::string_view command = words.command;
@@ -359,10 +361,14 @@ std::optional<TableCell> GomocupBrain::MasterMove() {
         table.Place(forced->line, forced->column, sides.symbol2);
         return forced;
     }
-    master::SearchBudget budget;
+    // The time the line waited before it was handled is part of the move's.
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - lineArrived);
     const TurnTime::Move time = MoveBudget();
-    budget.time = time.limit;
-    budget.aim = time.aim;
+    master::SearchBudget budget;
+    budget.time = std::max(std::chrono::milliseconds(1),
+                           time.limit - std::max(waited, std::chrono::milliseconds(0)));
+    budget.aim = std::min(time.aim, budget.time);
     budget.nodes = nodeLimit;
     budget.maxDepth = depthLimit;
     const std::optional<TableCell> move =

@@ -32,8 +32,11 @@ public:
 
     // The answer to one input line, without its line end; none for the commands that the
     // protocol does not answer (INFO, END, the lines inside a BOARD block, blank lines), and
-    // none for a move abandoned through the interrupt flag.
-    std::optional<std::string> Handle(std::string_view line);
+    // none for a move abandoned through the interrupt flag. A move's time counts from
+    // `arrived`, when the line was read.
+    std::optional<std::string>
+    Handle(std::string_view line,
+           std::chrono::steady_clock::time_point arrived = std::chrono::steady_clock::now());
 
     // Whether `line`, arriving while the brain thinks, makes the move pointless: END, a new
     // game or position, a stone taken back or another move asked for.
@@ -98,6 +101,8 @@ private:
     std::uint64_t nodeLimit = 0;
     int depthLimit = master::SearchBudget{}.maxDepth;
     const std::atomic<bool>* interrupt = nullptr;
+    // When the line being handled was read.
+    std::chrono::steady_clock::time_point lineArrived{};
     bool abandoned = false;
     bool started = false;
     bool ended = false;

@@ -71,6 +71,18 @@ TEST(MasterBrain, InfoKeysSetTheMoveBudgetAndTheTableMemory) {
     EXPECT_EQ(brain.MoveBudget(), opening);
 }
 
+TEST(MasterBrain, AMoveCountsItsTimeFromWhenItsLineWasRead) {
+    GomocupBrain brain(5);
+    EXPECT_EQ(brain.Handle("START 15"), "OK");
+    EXPECT_EQ(brain.Handle("INFO timeout_turn 3000"), std::nullopt);
+    // The line waited longer than the turn on a busy machine: the move is made at once, not
+    // in the 2.8 s the turn would give it.
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<std::string> answer = brain.Handle("TURN 7,7", start - milliseconds(3000));
+    EXPECT_NE(answer.value_or("").find(','), std::string::npos);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1500));
+}
+
 // The engine's four along the top edge, open only towards the table, and the opponent's open
 // three: Master makes five at 4,0; the five behaviours of the table see no four at an edge and
 // block the three.
