@@ -34,16 +34,34 @@ milliseconds TimeSpent(IterationPlan plan, const std::vector<Iteration>& iterati
 }
 
 TEST(IterationPlan, NoIterationIsStartedThatCannotFinishWithinTheLimit) {
-    // Iterations end at 1, 4, 13, 40, 121 and 364 ms: the next, of 729 ms, would end past
-    // the limit however far the aim is stretched.
-    for (const milliseconds limit : {milliseconds(400), milliseconds(1000)}) {
-        const std::vector<Iteration> changing = {{1, 0}, {2, 0}, {3, -200}, {4, -400}};
-        const milliseconds spent = TimeSpent(IterationPlan(limit, limit / 2), changing, limit);
-        EXPECT_EQ(spent, milliseconds(364)) << limit.count();
+    // Iterations end at 1, 4, 13, 40, 121 and 364 ms, the best move changing and its score
+    // falling at each: the aim is stretched as far as it goes, and only the limit stops them.
+    const std::vector<Iteration> changing = {{1, 0}, {2, 0}, {3, -200}, {4, -400}, {5, -600}};
+    const struct {
+        int limit, aim, spent;
+    } cases[] = {
+        {300, 200, 121},   // the next iteration, of 243 ms, would end at 364
+        {1000, 500, 364},  // the next, of 729 ms, at 1093
+        {1050, 1000, 364}, // even an aim just short of the limit
+    };
+    for (const auto& c : cases) {
+        const milliseconds limit{c.limit};
+        EXPECT_EQ(TimeSpent(IterationPlan(limit, milliseconds(c.aim)), changing, limit),
+                  milliseconds(c.spent))
+            << c.limit;
     }
     // Nothing yet timed: the first iteration starts while any time is left.
     EXPECT_TRUE(IterationPlan(milliseconds(10), milliseconds(5)).WorthAnother(milliseconds(9)));
     EXPECT_FALSE(IterationPlan(milliseconds(10), milliseconds(5)).WorthAnother(milliseconds(10)));
+}
+
+TEST(IterationPlan, WithTheWholeLimitAsItsAimTheSearchGoesOnUntilTheLimit) {
+    // Nothing is saved by stopping short: the search goes on, and its clock ends it.
+    IterationPlan plan(milliseconds(100), milliseconds(100));
+    plan.Completed(milliseconds(10), 1, 0);
+    plan.Completed(milliseconds(40), 1, 0);
+    EXPECT_TRUE(plan.WorthAnother(milliseconds(99)));
+    EXPECT_FALSE(plan.WorthAnother(milliseconds(100)));
 }
 
 TEST(IterationPlan, AnUnstableRootGetsMoreTimeThanAStableOne) {
