@@ -24,9 +24,9 @@ namespace master {
 // move changes or its score falls.
 struct SearchBudget {
     std::chrono::milliseconds time{500};
-    std::chrono::milliseconds aim{0};
     std::uint64_t nodes = 0;
     int maxDepth = 60;
+    std::chrono::milliseconds aim{0};
 };
 
 // Which part of the search chose the move.
