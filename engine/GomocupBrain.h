@@ -25,7 +25,8 @@ public:
     // The time of Master's next move, from the INFO keys read so far and the stones on the
     // table.
     TurnTime::Move MoveBudget() const {
-        return turnTime.Budget(static_cast<std::int64_t>(Stones().size()));
+        return turnTime.Budget(static_cast<std::int64_t>(Stones().size()),
+                               std::int64_t{table.GetLines()} * table.GetColumns());
     }
     // The memory Master's table holds.
     std::size_t TableBytes() const { return search.TableBytes(); }

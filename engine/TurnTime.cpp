@@ -22,6 +22,9 @@ constexpr std::int64_t kFewestMovesAhead = 15;
 // The first moves after the opening stones decide most games: on a table of fewer stones
 // than this a move aims at half as much again.
 constexpr std::int64_t kOpeningStones = 12;
+// The time an answer takes however short the search, kept back for each move the table still
+// has room for, so that a long game does not end on the clock; at most half the time left.
+constexpr std::int64_t kAnswerMilliseconds = 3;
 
 std::chrono::milliseconds Clamped(std::int64_t milliseconds) {
     return std::chrono::milliseconds(
@@ -30,18 +33,21 @@ std::chrono::milliseconds Clamped(std::int64_t milliseconds) {
 
 } // namespace
 
-TurnTime::Move TurnTime::Budget(std::int64_t stones) const {
+TurnTime::Move TurnTime::Budget(std::int64_t stones, std::int64_t cells) const {
+    stones = std::max<std::int64_t>(stones, 0);
     std::int64_t limit = -1;
     if (turn && *turn >= 0) {
         limit = SafeShare(*turn);
     }
     std::int64_t aim = limit;
     if (left && *left >= 0 && *left < kNoLimit && match != 0) {
-        const std::int64_t share = std::min(SafeShare(*left), *left / kLargestShareOfLeft);
+        const std::int64_t movesPossible = (std::max<std::int64_t>(cells - stones, 0) + 1) / 2;
+        const std::int64_t reserve = std::min(*left / 2, movesPossible * kAnswerMilliseconds);
+        const std::int64_t spare = *left - reserve;
+        const std::int64_t share = std::min(SafeShare(*left), spare / kLargestShareOfLeft);
         limit = limit < 0 ? share : std::min(limit, share);
-        const std::int64_t ahead =
-            std::max(kFewestMovesAhead, kMovesAheadAtFirst - std::max<std::int64_t>(stones, 0) / 2);
-        std::int64_t settled = *left / ahead;
+        const std::int64_t ahead = std::max(kFewestMovesAhead, kMovesAheadAtFirst - stones / 2);
+        std::int64_t settled = spare / ahead;
         if (stones < kOpeningStones) {
             settled += settled / 2;
         }

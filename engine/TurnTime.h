@@ -30,11 +30,12 @@ public:
     void SetMatch(std::int64_t milliseconds) { match = milliseconds; }
     void SetLeft(std::int64_t milliseconds) { left = milliseconds; }
 
-    // The time of the next move, played on a table holding `stones` stones; both from 1 ms
-    // to kLongestMove. With a turn time alone, the aim is the whole limit: time not spent on
-    // a move is lost. With a match clock, the time left is shared over the moves still to
-    // come, the first few after the opening getting more.
-    Move Budget(std::int64_t stones) const;
+    // The time of the next move, played on a table of `cells` cells holding `stones` stones;
+    // both from 1 ms to kLongestMove. With a turn time alone, the aim is the whole limit: time
+    // not spent on a move is lost. With a match clock, the time left is shared over the moves
+    // still to come, the first few after the opening getting more, and the time it takes to
+    // answer every move the table still has room for is kept back.
+    Move Budget(std::int64_t stones, std::int64_t cells) const;
 
 private:
     std::optional<std::int64_t> turn;

@@ -11,21 +11,26 @@ namespace {
 using std::chrono::milliseconds;
 
 TEST(TurnTime, AMoveStaysWithinTheTurnAndSharesTheMatchClockByNeed) {
+    // On 15 x 15 unless said: with 20 stones, 103 moves still possible, 309 ms kept back.
     const struct {
         const char* name;
         std::optional<std::int64_t> turn, match, left;
         std::int64_t stones;
         std::int64_t limit, aim;
+        std::int64_t cells = 225;
     } cases[] = {
         {"nothing said: Master's own pace", {}, {}, {}, 20, 500, 500},
         {"turn less 5 % and 30 ms, all of it aimed at", 500, {}, {}, 20, 445, 445},
         {"a long turn", 30000, 0, TurnTime::kNoLimit, 20, 28470, 28470},
         {"no match limit: time_left does not count", 1000, 0, 300, 20, 920, 920},
-        {"a sixth of the time left at most; a 25th aimed at", 1000, 60000, 3000, 20, 500, 120},
-        {"the first moves after the opening aim higher", 1000, 60000, 3000, 5, 500, 135},
-        {"late in the game fewer moves are still to come", 1000, 60000, 3000, 60, 500, 200},
-        {"the time left less its margins when it is nearly gone", 1000, 60000, 40, 20, 6, 1},
-        {"time left with no turn limit", {}, 90000, 45000, 20, 7500, 1800},
+        {"a sixth of the spare time at most; a 25th aimed at", 1000, 60000, 3000, 20, 448, 107},
+        {"the first moves after the opening aim higher", 1000, 60000, 3000, 5, 445, 120},
+        {"late in the game fewer moves are still to come", 1000, 60000, 3000, 60, 458, 183},
+        {"a long game keeps back the time to answer the moves left", 5000, 5000, 392, 170, 51, 20},
+        {"on a large table at most half the time left is kept back", 1000, 60000, 3000, 20, 250, 60,
+         99 * 99},
+        {"the time left less its margins when it is nearly gone", 1000, 60000, 40, 20, 3, 1},
+        {"time left with no turn limit", {}, 90000, 45000, 20, 7448, 1787},
         {"turn 0: as fast as it can", 0, {}, {}, 20, 1, 1},
         {"more time than a turn never leaves the margins", 20, {}, {}, 20, 1, 1},
     };
@@ -40,7 +45,7 @@ TEST(TurnTime, AMoveStaysWithinTheTurnAndSharesTheMatchClockByNeed) {
         if (c.left) {
             time.SetLeft(*c.left);
         }
-        const TurnTime::Move move = time.Budget(c.stones);
+        const TurnTime::Move move = time.Budget(c.stones, c.cells);
         EXPECT_EQ(move.limit, milliseconds(c.limit)) << c.name;
         EXPECT_EQ(move.aim, milliseconds(c.aim)) << c.name;
     }
@@ -54,9 +59,10 @@ TEST(MasterBrain, InfoKeysSetTheMoveBudgetAndTheTableMemory) {
     EXPECT_EQ(brain.Handle("INFO timeout_turn 2000"), std::nullopt);
     EXPECT_EQ(brain.Handle("info TIMEOUT_MATCH 100000"), std::nullopt);
     EXPECT_EQ(brain.MoveBudget(), (Move{milliseconds(1870), milliseconds(1870)}));
-    // An empty table: the opening's share of the time left, a 35th and half as much again.
+    // An empty table: the opening's share of the time left less 113 answers' 339 ms, a 35th
+    // and half as much again.
     EXPECT_EQ(brain.Handle("INFO time_left 15000"), std::nullopt);
-    const Move opening{milliseconds(1870), milliseconds(642)};
+    const Move opening{milliseconds(1870), milliseconds(627)};
     EXPECT_EQ(brain.MoveBudget(), opening);
     EXPECT_EQ(brain.Handle("INFO max_memory 83886080"), std::nullopt);
     EXPECT_LE(brain.TableBytes(), std::size_t{40} << 20);
