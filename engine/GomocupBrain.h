@@ -22,12 +22,12 @@ class GomocupBrain {
 public:
     explicit GomocupBrain(std::int32_t behaviour);
 
-    // The time of Master's next move, from the INFO keys read so far and the stones on the
-    // table.
-    TurnTime::Move MoveBudget() const {
-        return turnTime.Budget(static_cast<std::int64_t>(Stones().size()),
-                               std::int64_t{table.GetLines()} * table.GetColumns());
-    }
+    // The time of Master's next move, from the INFO keys read so far, the stones on the table
+    // and how late the last answers came on a starved machine.
+    TurnTime::Move MoveBudget() const;
+    // The clock a move's time is read from; the steady clock unless a test sets another.
+    using Clock = master::MasterSearch::Clock;
+    void SetClock(Clock clock);
     // The memory Master's table holds.
     std::size_t TableBytes() const { return search.TableBytes(); }
 
@@ -104,6 +104,10 @@ private:
     const std::atomic<bool>* interrupt = nullptr;
     // When the line being handled was read.
     std::chrono::steady_clock::time_point lineArrived{};
+    Clock now;
+    // How much sooner than its limit the next search ends: the last answers' lateness past
+    // their time, which a machine too busy to run the search when its clock ran out causes.
+    std::chrono::milliseconds lateMargin{0};
     bool abandoned = false;
     bool started = false;
     bool ended = false;

@@ -89,6 +89,37 @@ TEST(MasterBrain, AMoveCountsItsTimeFromWhenItsLineWasRead) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1500));
 }
 
+TEST(MasterBrain, AnswersLateOnAStarvedMachineLeaveTheNextMovesMoreInHand) {
+    GomocupBrain brain(5);
+    // The clock moves on `step` each time it is read: the search reads it every 256 nodes, so
+    // a large step is a machine that ran other work between two readings.
+    auto time = std::make_shared<std::chrono::steady_clock::time_point>();
+    auto step = std::make_shared<milliseconds>(1);
+    brain.SetClock([time, step] { return *time += *step; });
+    EXPECT_EQ(brain.Handle("START 15"), "OK");
+    EXPECT_EQ(brain.Handle("INFO timeout_turn 100"), std::nullopt);
+    const auto play = [&](const char* turn) {
+        EXPECT_NE(brain.Handle(turn, *time).value_or("").find(','), std::string::npos) << turn;
+        return brain.MoveBudget().limit;
+    };
+    // On time: the whole limit, 100 ms less 5 % and 30 ms.
+    EXPECT_EQ(play("TURN 7,7"), milliseconds(65));
+    // Readings 10 ms apart: an answer some 25 ms late, as much less for the next move (never
+    // below half the limit).
+    *step = milliseconds(10);
+    const milliseconds starved = play("TURN 3,3");
+    EXPECT_LE(starved, milliseconds(45));
+    EXPECT_GE(starved, milliseconds(32));
+    // On time again: the margin is given back little by little.
+    *step = milliseconds(1);
+    const milliseconds recovering = play("TURN 11,3");
+    EXPECT_GT(recovering, starved);
+    EXPECT_LT(recovering, milliseconds(65));
+    // However late the answers, the search keeps half its limit.
+    *step = milliseconds(50);
+    EXPECT_EQ(play("TURN 3,11"), milliseconds(32));
+}
+
 // The engine's four along the top edge, open only towards the table, and the opponent's open
 // three: Master makes five at 4,0; the five behaviours of the table see no four at an edge and
 // block the three.
