@@ -39,6 +39,7 @@ positions='7,10,2 8,10,1 10,7,2 8,9,1 11,8,2
 rapfi_speed() {
     {
         printf 'START 15\nINFO timeout_turn %s\nINFO timeout_match 0\nBOARD\n' "$MILLISECONDS"
+        # shellcheck disable=SC2086 # one stone a word
         printf '%s\n' $1
         printf 'DONE\n'
         sleep $((MILLISECONDS / 1000 + 2))
