@@ -22,14 +22,31 @@ const char kNoTable[] = "ERROR no table yet: send START or RECTSTART first";
 
 } // namespace
 
-GomocupBrain::GomocupBrain(std::int32_t behaviour) {
+GomocupBrain::GomocupBrain(std::int32_t behaviour)
+    : now([] { return std::chrono::steady_clock::now(); }) {
     player.SetBehaviour(behaviour);
 }
 
-std::optional<std::string> GomocupBrain::Handle(std::string_view line) {
+void GomocupBrain::SetClock(Clock clock) {
+    now = clock;
+    search.SetClock(std::move(clock));
+}
+
+TurnTime::Move GomocupBrain::MoveBudget() const {
+    TurnTime::Move move = turnTime.Budget(static_cast<std::int64_t>(Stones().size()),
+                                          std::int64_t{table.GetLines()} * table.GetColumns());
+    // At most half the limit is given up to a starved machine.
+    move.limit = std::max({move.limit - lateMargin, move.limit / 2, std::chrono::milliseconds(1)});
+    move.aim = std::min(move.aim, move.limit);
+    return move;
+}
+
+std::optional<std::string> GomocupBrain::Handle(std::string_view line,
+                                                std::chrono::steady_clock::time_point arrived) {
     if (ended) {
         return std::nullopt;
     }
+    lineArrived = arrived;
     const bool tooLong = line.size() > LineSplitter::kMaxLineLength;
     const CommandWords words = SplitCommand(line);
     const std::string_view command = words.command;
@@ -359,13 +376,25 @@ std::optional<TableCell> GomocupBrain::MasterMove() {
         table.Place(forced->line, forced->column, sides.symbol2);
         return forced;
     }
+    using std::chrono::milliseconds;
+    // The time the line waited before it was handled is part of the move's.
+    const auto started = now();
+    const auto waited = std::chrono::duration_cast<milliseconds>(started - lineArrived);
+    const TurnTime::Move time = MoveBudget();
     master::SearchBudget budget;
-    budget.time = turnTime.Budget();
+    budget.time = std::max(milliseconds(1), time.limit - std::max(waited, milliseconds(0)));
+    budget.aim = std::min(time.aim, budget.time);
     budget.nodes = nodeLimit;
     budget.maxDepth = depthLimit;
-    const std::optional<TableCell> move =
-        search.Think(MasterBoardUnderRule(table, sides.symbol2), sides.symbol2, budget, interrupt)
-            .move;
+    const master::SearchReport report =
+        search.Think(MasterBoardUnderRule(table, sides.symbol2), sides.symbol2, budget, interrupt);
+    // A search answers within a few milliseconds of its time, unless the machine ran other work
+    // while the clock ran out; the next moves then keep that lateness in hand, and give it
+    // back little by little once answers come on time again.
+    constexpr milliseconds kUsualLateness{5};
+    const auto late = std::chrono::duration_cast<milliseconds>(now() - (started + budget.time));
+    lateMargin = late > kUsualLateness ? std::max(late, lateMargin * 3 / 4) : lateMargin * 3 / 4;
+    const std::optional<TableCell> move = report.move;
     if (!move || !table.Place(move->line, move->column, sides.symbol2)) {
         return std::nullopt;
     }

@@ -22,15 +22,22 @@ class GomocupBrain {
 public:
     explicit GomocupBrain(std::int32_t behaviour);
 
-    // The budget of Master's next move, from the INFO keys read so far.
-    std::chrono::milliseconds MoveBudget() const { return turnTime.Budget(); }
+    // The time of Master's next move, from the INFO keys read so far, the stones on the table
+    // and how late the last answers came on a starved machine.
+    TurnTime::Move MoveBudget() const;
+    // The clock a move's time is read from; the steady clock unless a test sets another.
+    using Clock = master::MasterSearch::Clock;
+    void SetClock(Clock clock);
     // The memory Master's table holds.
     std::size_t TableBytes() const { return search.TableBytes(); }
 
     // The answer to one input line, without its line end; none for the commands that the
     // protocol does not answer (INFO, END, the lines inside a BOARD block, blank lines), and
-    // none for a move abandoned through the interrupt flag.
-    std::optional<std::string> Handle(std::string_view line);
+    // none for a move abandoned through the interrupt flag. A move's time counts from
+    // `arrived`, when the line was read.
+    std::optional<std::string>
+    Handle(std::string_view line,
+           std::chrono::steady_clock::time_point arrived = std::chrono::steady_clock::now());
 
     // Whether `line`, arriving while the brain thinks, makes the move pointless: END, a new
     // game or position, a stone taken back or another move asked for.
@@ -95,6 +102,12 @@ private:
     std::uint64_t nodeLimit = 0;
     int depthLimit = master::SearchBudget{}.maxDepth;
     const std::atomic<bool>* interrupt = nullptr;
+    // When the line being handled was read.
+    std::chrono::steady_clock::time_point lineArrived{};
+    Clock now;
+    // How much sooner than its limit the next search ends: the last answers' lateness past
+    // their time, which a machine too busy to run the search when its clock ran out causes.
+    std::chrono::milliseconds lateMargin{0};
     bool abandoned = false;
     bool started = false;
     bool ended = false;

@@ -54,6 +54,7 @@ std::optional<std::string> InputReader::NextLine() {
     }
     Line line = std::move(lines.front());
     lines.pop_front();
+    arrived = line.arrived;
     queuedBytes -= Cost(line.text);
     if (line.interrupts) {
         --interruptsQueued;
@@ -101,13 +102,14 @@ void InputReader::Read() {
 }
 
 void InputReader::Queue(LineSplitter& splitter, bool ended) {
+    const auto now = std::chrono::steady_clock::now();
     {
         const std::lock_guard lock(mutex);
         while (std::optional<std::string> text = splitter.TakeLine()) {
             const bool interrupting = interrupts(*text);
             queuedBytes += Cost(*text);
             interruptsQueued += interrupting ? 1 : 0;
-            lines.push_back({std::move(*text), interrupting});
+            lines.push_back({std::move(*text), interrupting, now});
         }
         interrupt = interruptsQueued > 0;
         inputEnded = ended;

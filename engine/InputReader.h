@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -28,12 +29,16 @@ public:
 
     // The next line, waited for; none once the input has ended and every line was handed over.
     std::optional<std::string> NextLine();
+    // When the line NextLine last handed over was read: a move's clock starts then, not when
+    // a busy machine gets round to handling it.
+    std::chrono::steady_clock::time_point Arrived() const { return arrived; }
     const std::atomic<bool>& Interrupt() const { return interrupt; }
 
 private:
     struct Line {
         std::string text;
         bool interrupts;
+        std::chrono::steady_clock::time_point arrived;
     };
 
     void Read();
@@ -57,5 +62,7 @@ private:
     bool inputEnded = false;
     bool closing = false;
     std::atomic<bool> interrupt{false};
+    // Read and written only by the thread that takes the lines.
+    std::chrono::steady_clock::time_point arrived{};
     std::thread thread;
 };

@@ -24,7 +24,7 @@ int Serve(GomocupBrain& brain) {
     InputReader input(STDIN_FILENO, &GomocupBrain::Interrupts);
     brain.SetInterrupt(&input.Interrupt());
     while (const std::optional<std::string> line = input.NextLine()) {
-        if (const std::optional<std::string> answer = brain.Handle(*line)) {
+        if (const std::optional<std::string> answer = brain.Handle(*line, input.Arrived())) {
             if (!WriteAnswer(*answer)) {
                 return 1;
             }

@@ -1,5 +1,6 @@
 #include "master_player/MasterSearch.h"
 
+#include "master_player/IterationPlan.h"
 #include "master_player/ThreatLevels.h"
 
 #include <algorithm>
@@ -404,7 +405,8 @@ SearchReport MasterSearch::Think(const MasterBoard& input, int side, const Searc
                                  const std::atomic<bool>* stop) {
     // The clock starts before the table is read: the whole answer counts.
     timed = budget.time.count() > 0;
-    deadline = now() + budget.time;
+    start = now();
+    deadline = start + budget.time;
     table = shared->Take(stop);
     if (table == nullptr) {
         SearchReport report;
@@ -506,7 +508,12 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
 
     CellIndex bestCell = moves.front().cell;
     std::int32_t bestScore = 0;
+    IterationPlan plan(budget.time, budget.aim.count() > 0 ? budget.aim : budget.time,
+                       timed ? now() - start : std::chrono::steady_clock::duration{});
     for (int depth = 1; depth <= budget.maxDepth && !stopped; ++depth) {
+        if (timed && !plan.WorthAnother(now() - start)) {
+            break;
+        }
         std::int32_t alpha = -kInfinity;
         CellIndex iterationBest = -1;
         std::int32_t iterationScore = -kInfinity;
@@ -556,6 +563,9 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
         }
         if (IsWinScore(bestScore)) {
             break;
+        }
+        if (timed) {
+            plan.Completed(now() - start, bestCell, bestScore);
         }
     }
     return answer(bestCell, bestScore, FoundBy::kAlphaBeta);

@@ -19,11 +19,14 @@
 namespace master {
 
 // What the search may spend on one move. Zero means no limit of that kind; with a node
-// limit and no time limit the move depends on nothing but the position.
+// limit and no time limit the move depends on nothing but the position. `time` is never
+// passed; `aim` is what a settled move spends (0: all of `time`), stretched while the best
+// move changes or its score falls.
 struct SearchBudget {
     std::chrono::milliseconds time{500};
     std::uint64_t nodes = 0;
     int maxDepth = 60;
+    std::chrono::milliseconds aim{0};
 };
 
 // Which part of the search chose the move.
@@ -130,6 +133,7 @@ private:
     TranspositionTable* table = nullptr;
     Clock now;
     Progress progress;
+    std::chrono::steady_clock::time_point start{};
     std::chrono::steady_clock::time_point deadline{};
     bool timed = false;
     std::uint64_t nodeLimit = 0;

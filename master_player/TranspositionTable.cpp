@@ -6,10 +6,15 @@
 namespace master {
 
 void TranspositionTable::Resize(std::size_t bytes) {
-    const std::size_t count = std::bit_floor(bytes / sizeof(Entry));
-    // A fresh vector rather than an assignment, which would keep a larger buffer.
-    std::vector<Entry>().swap(entries);
-    entries.resize(count);
+    // The old entries go first: the two tables are never held at once.
+    entries.reset();
+    count = 0;
+    const std::size_t wanted = std::bit_floor(bytes / sizeof(Entry));
+    if (wanted > 0) {
+        entries.reset(static_cast<Entry*>(std::calloc(wanted, sizeof(Entry))));
+        // Refused memory leaves no table, with which the search still plays.
+        count = entries ? wanted : 0;
+    }
     mask = count == 0 ? 0 : count - 1;
     generation = 0;
 }
@@ -17,15 +22,15 @@ void TranspositionTable::Resize(std::size_t bytes) {
 void TranspositionTable::NewSearch() {
     ++generation;
     if (generation == 0) {
-        // After 255 searches the oldest entries would look new again.
-        std::fill(entries.begin(), entries.end(), Entry{});
+        // Only after four billion searches would the oldest entries look new again.
+        std::fill(entries.get(), entries.get() + count, Entry{});
         generation = 1;
     }
 }
 
 void TranspositionTable::Store(std::uint64_t key, std::int32_t score, std::int32_t move, int depth,
                                Bound bound) {
-    if (entries.empty()) {
+    if (count == 0) {
         return;
     }
     Entry& entry = entries[key & mask];

@@ -78,7 +78,7 @@ TEST(BrainInterrupt, EvenWithNoTimeLimitAMoveThinksAtMostHalfAMinute) {
     time.SetTurn(TurnTime::kNoLimit);
     time.SetMatch(0);
     time.SetLeft(TurnTime::kNoLimit);
-    EXPECT_EQ(time.Budget(), TurnTime::kLongestMove);
+    EXPECT_EQ(time.Budget(0, 225).limit, TurnTime::kLongestMove);
     EXPECT_EQ(TurnTime::kLongestMove, std::chrono::seconds(30));
 }
 

@@ -10,20 +10,21 @@
 
 namespace {
 
-// The resident memory of a process, from the kernel's account of it.
-std::size_t ResidentBytes(pid_t pid) {
+// The memory a process holds, from the kernel's account of it: all it has asked for, since the
+// table's pages are only provided as the search first touches them.
+std::size_t HeldBytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            return std::stoull(line.substr(6)) * 1024;
+        if (line.starts_with("VmSize:")) {
+            return std::stoull(line.substr(7)) * 1024;
         }
     }
-    ADD_FAILURE() << "no VmRSS for " << pid;
+    ADD_FAILURE() << "no VmSize for " << pid;
     return 0;
 }
 
-// The brain's resident memory after a game's first move, with `infos` before the START.
-std::size_t ResidentAfterAMove(const std::vector<std::string>& infos) {
+// The brain's memory after a game's first move, with `infos` before the START.
+std::size_t HeldAfterAMove(const std::vector<std::string>& infos) {
     EngineProcess engine;
     for (const std::string& info : infos) {
         engine.SendLine(info);
@@ -32,12 +33,12 @@ std::size_t ResidentAfterAMove(const std::vector<std::string>& infos) {
     engine.SendLine("INFO max_node 3000");
     const std::string move = engine.Ask("TURN 7,7");
     EXPECT_NE(move.find(','), std::string::npos) << move;
-    return ResidentBytes(engine.Pid());
+    return HeldBytes(engine.Pid());
 }
 
 TEST(BrainMemory, ASmallMaxMemoryKeepsTheBrainFarBelowTheDefaultTable) {
-    const std::size_t byDefault = ResidentAfterAMove({});
-    const std::size_t small = ResidentAfterAMove({"INFO max_memory 1000000"});
+    const std::size_t byDefault = HeldAfterAMove({});
+    const std::size_t small = HeldAfterAMove({"INFO max_memory 1000000"});
     // The default table alone is 12 MiB; the small one under 0.5 MiB.
     EXPECT_LT(small + (std::size_t{8} << 20), byDefault) << small << " " << byDefault;
 }

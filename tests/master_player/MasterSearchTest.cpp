@@ -262,6 +262,57 @@ TEST(MasterSearch, ATimeBudgetEndsTheSearchWhenItsClockRunsOut) {
     EXPECT_TRUE(IsEmptyCell(kMiddleGame, report.move));
 }
 
+TEST(MasterSearch, TheTimeLimitIsNeverPassedWhateverTheAim) {
+    for (const int aim : {0, 3, 20, 40, 400}) {
+        MasterSearch search;
+        SteppingClock clock;
+        search.SetClock(clock);
+        SearchBudget budget;
+        budget.time = std::chrono::milliseconds(40);
+        budget.aim = std::chrono::milliseconds(aim);
+        budget.nodes = 400000;
+        const master::SearchReport report = search.Think(kMiddleGame, 1, budget);
+        // The start, the readings every 256 nodes and one at each iteration's end.
+        EXPECT_LE(*clock.readings, 42) << aim;
+        EXPECT_TRUE(IsEmptyCell(kMiddleGame, report.move)) << aim;
+    }
+}
+
+TEST(MasterSearch, ASettledMoveEndsNearItsAimFarWithinTheLimit) {
+    MasterSearch search;
+    SteppingClock clock;
+    search.SetClock(clock);
+    SearchBudget budget;
+    budget.time = std::chrono::minutes(10);
+    budget.aim = std::chrono::milliseconds(100);
+    // Far more readings than 600: only a search that ignores its aim gets this far.
+    budget.nodes = 400000;
+    const master::SearchReport report = search.Think(kMiddleGame, 1, budget);
+    EXPECT_FALSE(report.stopped);
+    EXPECT_GE(report.depth, 2);
+    // The aim stretched at most two and a half times, and the last iteration's overrun.
+    EXPECT_LE(*clock.readings, 600);
+    EXPECT_TRUE(IsEmptyCell(kMiddleGame, report.move));
+}
+
+TEST(MasterSearch, AForcedMoveIsAnsweredAtOnce) {
+    // X's four, open at one end only: O has one move, and spends no time on it.
+    const MasterBoard four =
+        BoardFromPicture(15, 15,
+                         {"...............", "...............", "...............",
+                          "...............", "...............", "........O......",
+                          "...............", "..OXXXX........", ".....O........."});
+    MasterSearch search;
+    SteppingClock clock;
+    search.SetClock(clock);
+    SearchBudget budget;
+    budget.time = std::chrono::seconds(10);
+    const master::SearchReport report = search.Think(four, 2, budget);
+    EXPECT_EQ(report.move, (TableCell{7, 7}));
+    EXPECT_LE(*clock.readings, 1);
+    EXPECT_EQ(report.nodes, 0u);
+}
+
 TEST(MasterSearch, TheStopFlagRaisedByAnotherThreadEndsTheSearch) {
     MasterSearch search;
     SteppingClock clock;
