@@ -1,5 +1,6 @@
 #include "master_player/MasterSearch.h"
 
+#include "master_player/EvaluationWeights.h"
 #include "master_player/ThreatLevels.h"
 
 #include <algorithm>
@@ -83,68 +84,31 @@ bool MasterSearch::OutOfBudget() {
 }
 
 std::int32_t MasterSearch::Evaluate(int side) const {
-    const std::int32_t own = board.Potential(side);
-    const std::int32_t other = board.Potential(3 - side);
-    return std::clamp((own * 6) / 5 - other, -kWinThreshold / 2, kWinThreshold / 2);
+    return std::clamp(Evaluation(board, side, kEvaluationWeights), -kWinThreshold / 2,
+                      kWinThreshold / 2);
 }
 
 int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
-    int fives = 0, openFours = 0, fours = 0, openThrees = 0, threes = 0, openTwos = 0;
-    for (int direction = 0; direction < 4; ++direction) {
-        switch (board.Pattern(cell, direction, side)) {
-        case LinePattern::kFive:
-            ++fives;
-            break;
-        case LinePattern::kOpenFour:
-            ++openFours;
-            break;
-        case LinePattern::kBlockedFour:
-            ++fours;
-            break;
-        case LinePattern::kOpenThree:
-            ++openThrees;
-            break;
-        case LinePattern::kBlockedThree:
-            ++threes;
-            break;
-        case LinePattern::kOpenTwo:
-            ++openTwos;
-            break;
-        default:
-            break;
-        }
+    // The level of each combination; a forbidden cell is no move, and so no threat.
+    static constexpr std::array<int, kCombinationCount> kLevels = {0,
+                                                                   0,
+                                                                   1,
+                                                                   3,
+                                                                   2,
+                                                                   4,
+                                                                   kLevelThree,
+                                                                   kLevelThree,
+                                                                   kLevelFour,
+                                                                   kLevelFour,
+                                                                   kLevelThreeThree,
+                                                                   kLevelFourThree,
+                                                                   kLevelOpenFour,
+                                                                   kLevelFive};
+    const Combination combination = board.CombinationAt(cell, side);
+    if (combination != Combination::kFive && Forbidden(cell, side)) {
+        return 0;
     }
-    if (fives > 0) {
-        return kLevelFive;
-    }
-    if (Forbidden(cell, side)) {
-        return 0; // no move, no threat
-    }
-    if (openFours > 0 || fours >= 2) {
-        return kLevelOpenFour;
-    }
-    if (fours > 0 && openThrees > 0) {
-        return kLevelFourThree;
-    }
-    if (openThrees >= 2) {
-        return kLevelThreeThree;
-    }
-    if (fours > 0) {
-        return kLevelFour;
-    }
-    if (openThrees > 0) {
-        return kLevelThree;
-    }
-    if (threes > 0 && openTwos > 0) {
-        return 4;
-    }
-    if (openTwos >= 2) {
-        return 3;
-    }
-    if (threes > 0) {
-        return 2;
-    }
-    return openTwos > 0 ? 1 : 0;
+    return kLevels[static_cast<std::size_t>(combination)];
 }
 
 // Renju's first player may not make an overline, two fours or two threes, unless the stone
