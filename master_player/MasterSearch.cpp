@@ -27,6 +27,19 @@ constexpr std::size_t kRefutationsTried = 12;
 // The nodes a search for a win by fours may take at the horizon of the main search.
 constexpr std::uint64_t kLeafFourNodes = 60;
 
+// Late-move reductions: quiet moves from the `kReducedFrom`th on, at depths from
+// `kReductionDepth`, are searched a step shallower first; from `kDeepReducedFrom` at depths
+// from `kDeepReductionDepth`, two steps.
+constexpr int kReductionDepth = 3;
+constexpr std::size_t kReducedFrom = 3;
+constexpr int kDeepReductionDepth = 5;
+constexpr std::size_t kDeepReducedFrom = 7;
+// Of the quiet moves, a node searches at most this many and two more for each step of depth.
+constexpr std::size_t kQuietMoves = 4;
+// Futility: the margins by depth over which a quiet move is not expected to lift the score.
+constexpr int kFutilityDepth = 2;
+constexpr std::array<std::int32_t, kFutilityDepth + 1> kFutilityMargin = {0, 200, 500};
+
 // The order of the move the transposition table holds: above every threat's.
 constexpr std::int32_t kHintOrder = std::numeric_limits<std::int32_t>::max() / 2;
 
@@ -262,19 +275,36 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     const std::size_t width =
         std::min<std::size_t>(moves.size(), 10 + 2 * static_cast<std::size_t>(depth));
     const std::int32_t startAlpha = alpha;
+    const bool scout = beta - alpha == 1;
+    // Near the horizon, in a null window, a quiet move cannot lift a static score far below
+    // alpha: it is not searched. Not while the other side has a three to answer.
+    const bool futile = scout && depth <= kFutilityDepth &&
+                        board.Count(other, LinePattern::kOpenFour) == 0 &&
+                        Evaluate(side) + kFutilityMargin[static_cast<std::size_t>(depth)] <= alpha;
     std::int32_t best = -kInfinity;
     CellIndex bestCell = moves.front().cell;
+    std::size_t quietMoves = 0;
     for (std::size_t i = 0; i < width; ++i) {
         const CellIndex cell = moves[i].cell;
+        // A quiet move makes no three or four of its own and stops no three or four of the
+        // other side's.
+        const bool quiet =
+            i > 0 && ThreatLevel(cell, side) < kLevelThree && ThreatLevel(cell, other) < kLevelFour;
+        if (quiet && (futile || ++quietMoves > kQuietMoves + 2 * static_cast<std::size_t>(depth))) {
+            continue;
+        }
         board.Place(cell, side);
         std::int32_t score;
         if (i == 0) {
             score = -Search(other, depth - 1, -beta, -alpha, ply + 1);
         } else {
-            // Late quiet moves are first looked at one step shallower.
-            const bool quiet = ThreatLevel(cell, side) < kLevelThree && depth >= 3 && i >= 4;
-            score = -Search(other, depth - 1 - (quiet ? 1 : 0), -alpha - 1, -alpha, ply + 1);
-            if (score > alpha && (quiet || score < beta)) {
+            // Late quiet moves are first looked at shallower, the later the shallower.
+            const int reduction =
+                quiet && depth >= kReductionDepth && i >= kReducedFrom
+                    ? 1 + (depth >= kDeepReductionDepth && i >= kDeepReducedFrom ? 1 : 0)
+                    : 0;
+            score = -Search(other, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
+            if (score > alpha && (reduction > 0 || score < beta)) {
                 score = -Search(other, depth - 1, -beta, -alpha, ply + 1);
             }
         }
