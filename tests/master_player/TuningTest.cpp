@@ -39,11 +39,10 @@ TEST(Tuning, TakesTheQuietPositionsLabelledFromTheMoversSide) {
     std::istringstream in(kGames);
     std::vector<std::string> errors;
     const std::vector<GameRecord> records = ReadGameRecords(in, errors);
-    // X's row: after X's fourth stone O must block a five, and X's own open four moves win:
-    // neither is a quiet position.
+    // X's row: once X has an open three (X to move, an open four to make), then O facing the
+    // open four, then X with a five to make, no position is quiet: six of the nine are.
     const std::vector<LabelledPosition> row = PositionsOf(records[0], 0);
-    ASSERT_FALSE(row.empty());
-    EXPECT_LT(row.size(), records[0].moves.size());
+    ASSERT_EQ(row.size(), 6u);
     // The first position is X to move on the empty table, and X won.
     EXPECT_EQ(row.front().result, 1.0);
     EXPECT_EQ(row[1].result, 0.0);
