@@ -43,10 +43,12 @@ constexpr std::array<std::int32_t, kFutilityDepth + 1> kFutilityMargin = {0, 200
 // The order of the move the transposition table holds: above every threat's.
 constexpr std::int32_t kHintOrder = std::numeric_limits<std::int32_t>::max() / 2;
 
-constexpr std::array<std::int32_t, 11> kAttackOrder = {0,   20,   25,   40,    60,     400,
-                                                       500, 3000, 6000, 30000, 1000000};
-constexpr std::array<std::int32_t, 11> kDefenceOrder = {0,   15,   18,   30,    45,    350,
-                                                        250, 2500, 5000, 20000, 500000};
+// The order of a move by the combination it makes for the mover, and by the one it takes
+// from the other side, in the order of Combination.
+constexpr std::array<std::int32_t, kCombinationCount> kAttackOrder = {
+    0, 10, 20, 40, 25, 60, 400, 450, 500, 550, 3000, 6000, 30000, 1000000};
+constexpr std::array<std::int32_t, kCombinationCount> kDefenceOrder = {
+    0, 8, 15, 30, 18, 45, 350, 380, 250, 280, 2500, 5000, 20000, 500000};
 
 // A move's distance from a won or lost end is kept in its score: a win sooner scores higher.
 std::int32_t WinIn(int ply) {
@@ -142,11 +144,18 @@ bool MasterSearch::ForbiddenShape(CellIndex cell, int side) const {
 }
 
 std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
-    std::int32_t order = kAttackOrder[static_cast<std::size_t>(ThreatLevel(cell, side))] +
-                         kDefenceOrder[static_cast<std::size_t>(ThreatLevel(cell, 3 - side))];
+    // The mover's forbidden cells are no candidates; the other side's forbidden cell is no
+    // threat to take from it.
+    const int other = 3 - side;
+    const Combination taken =
+        Forbidden(cell, other) && board.CombinationAt(cell, other) != Combination::kFive
+            ? Combination::kNone
+            : board.CombinationAt(cell, other);
+    std::int32_t order = kAttackOrder[static_cast<std::size_t>(board.CombinationAt(cell, side))] +
+                         kDefenceOrder[static_cast<std::size_t>(taken)];
     for (int direction = 0; direction < 4; ++direction) {
         order += WorthOf(board.Pattern(cell, direction, side)) +
-                 WorthOf(board.Pattern(cell, direction, 3 - side)) / 2;
+                 WorthOf(board.Pattern(cell, direction, other)) / 2;
     }
     return order;
 }
