@@ -6,11 +6,16 @@
 //
 //   cmake --build build/release --target tune_evaluation
 //   tune=build/release/bench/strength/tune_evaluation
-//   $tune play --openings /path/to/openings-freestyle.txt --games 900
-//       --nodes 8000,16000,32000 --threads 3 > bench/strength/games.txt
-//   $tune fit --data bench/strength/games.txt --header master_player/EvaluationWeights.h
+//   $tune play --openings /path/to/openings-freestyle.txt --games 1600
+//       --nodes 6000,12000,24000,48000 --threads 3 > bench/strength/games.txt
+//   $tune fit --data bench/strength/games.txt --steps 3000
+//       --header master_player/EvaluationWeights.h
 //
-// (each command on one line).
+// (each command on one line). The games.txt kept here are those 1600 games, played by the
+// engine before its weights were fitted, when it weighed the line patterns alone; the fit
+// from them gave the weights built in (about two seconds; losses 0.625 -> 0.550, held back
+// 0.646 -> 0.598). Games of the fitted engine, added to them, changed no weight by much and
+// played no better.
 //
 // `play` has the master player play itself at a node budget a move from each opening of the
 // match runner's list in turn, each pair of budgets in turn, and writes one game a line
