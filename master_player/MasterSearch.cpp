@@ -1,6 +1,7 @@
 #include "master_player/MasterSearch.h"
 
 #include "master_player/IterationPlan.h"
+#include "master_player/EvaluationWeights.h"
 #include "master_player/ThreatLevels.h"
 
 #include <algorithm>
@@ -27,13 +28,28 @@ constexpr std::size_t kRefutationsTried = 12;
 // The nodes a search for a win by fours may take at the horizon of the main search.
 constexpr std::uint64_t kLeafFourNodes = 60;
 
+// Late-move reductions: quiet moves from the `kReducedFrom`th on, at depths from
+// `kReductionDepth`, are searched a step shallower first; from `kDeepReducedFrom` at depths
+// from `kDeepReductionDepth`, two steps.
+constexpr int kReductionDepth = 3;
+constexpr std::size_t kReducedFrom = 3;
+constexpr int kDeepReductionDepth = 5;
+constexpr std::size_t kDeepReducedFrom = 7;
+// Of the quiet moves, a node searches at most this many and two more for each step of depth.
+constexpr std::size_t kQuietMoves = 4;
+// Futility: the margins by depth over which a quiet move is not expected to lift the score.
+constexpr int kFutilityDepth = 2;
+constexpr std::array<std::int32_t, kFutilityDepth + 1> kFutilityMargin = {0, 200, 500};
+
 // The order of the move the transposition table holds: above every threat's.
 constexpr std::int32_t kHintOrder = std::numeric_limits<std::int32_t>::max() / 2;
 
-constexpr std::array<std::int32_t, 11> kAttackOrder = {0,   20,   25,   40,    60,     400,
-                                                       500, 3000, 6000, 30000, 1000000};
-constexpr std::array<std::int32_t, 11> kDefenceOrder = {0,   15,   18,   30,    45,    350,
-                                                        250, 2500, 5000, 20000, 500000};
+// The order of a move by the combination it makes for the mover, and by the one it takes
+// from the other side, in the order of Combination.
+constexpr std::array<std::int32_t, kCombinationCount> kAttackOrder = {
+    0, 10, 20, 40, 25, 60, 400, 450, 500, 550, 3000, 6000, 30000, 1000000};
+constexpr std::array<std::int32_t, kCombinationCount> kDefenceOrder = {
+    0, 8, 15, 30, 18, 45, 350, 380, 250, 280, 2500, 5000, 20000, 500000};
 
 // A move's distance from a won or lost end is kept in its score: a win sooner scores higher.
 std::int32_t WinIn(int ply) {
@@ -84,68 +100,31 @@ bool MasterSearch::OutOfBudget() {
 }
 
 std::int32_t MasterSearch::Evaluate(int side) const {
-    const std::int32_t own = board.Potential(side);
-    const std::int32_t other = board.Potential(3 - side);
-    return std::clamp((own * 6) / 5 - other, -kWinThreshold / 2, kWinThreshold / 2);
+    return std::clamp(Evaluation(board, side, kEvaluationWeights), -kWinThreshold / 2,
+                      kWinThreshold / 2);
 }
 
 int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
-    int fives = 0, openFours = 0, fours = 0, openThrees = 0, threes = 0, openTwos = 0;
-    for (int direction = 0; direction < 4; ++direction) {
-        switch (board.Pattern(cell, direction, side)) {
-        case LinePattern::kFive:
-            ++fives;
-            break;
-        case LinePattern::kOpenFour:
-            ++openFours;
-            break;
-        case LinePattern::kBlockedFour:
-            ++fours;
-            break;
-        case LinePattern::kOpenThree:
-            ++openThrees;
-            break;
-        case LinePattern::kBlockedThree:
-            ++threes;
-            break;
-        case LinePattern::kOpenTwo:
-            ++openTwos;
-            break;
-        default:
-            break;
-        }
+    // The level of each combination; a forbidden cell is no move, and so no threat.
+    static constexpr std::array<int, kCombinationCount> kLevels = {0,
+                                                                   0,
+                                                                   1,
+                                                                   3,
+                                                                   2,
+                                                                   4,
+                                                                   kLevelThree,
+                                                                   kLevelThree,
+                                                                   kLevelFour,
+                                                                   kLevelFour,
+                                                                   kLevelThreeThree,
+                                                                   kLevelFourThree,
+                                                                   kLevelOpenFour,
+                                                                   kLevelFive};
+    const Combination combination = board.CombinationAt(cell, side);
+    if (combination != Combination::kFive && Forbidden(cell, side)) {
+        return 0;
     }
-    if (fives > 0) {
-        return kLevelFive;
-    }
-    if (Forbidden(cell, side)) {
-        return 0; // no move, no threat
-    }
-    if (openFours > 0 || fours >= 2) {
-        return kLevelOpenFour;
-    }
-    if (fours > 0 && openThrees > 0) {
-        return kLevelFourThree;
-    }
-    if (openThrees >= 2) {
-        return kLevelThreeThree;
-    }
-    if (fours > 0) {
-        return kLevelFour;
-    }
-    if (openThrees > 0) {
-        return kLevelThree;
-    }
-    if (threes > 0 && openTwos > 0) {
-        return 4;
-    }
-    if (openTwos >= 2) {
-        return 3;
-    }
-    if (threes > 0) {
-        return 2;
-    }
-    return openTwos > 0 ? 1 : 0;
+    return kLevels[static_cast<std::size_t>(combination)];
 }
 
 // Renju's first player may not make an overline, two fours or two threes, unless the stone
@@ -166,11 +145,18 @@ bool MasterSearch::ForbiddenShape(CellIndex cell, int side) const {
 }
 
 std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
-    std::int32_t order = kAttackOrder[static_cast<std::size_t>(ThreatLevel(cell, side))] +
-                         kDefenceOrder[static_cast<std::size_t>(ThreatLevel(cell, 3 - side))];
+    // The mover's forbidden cells are no candidates; the other side's forbidden cell is no
+    // threat to take from it.
+    const int other = 3 - side;
+    const Combination taken =
+        Forbidden(cell, other) && board.CombinationAt(cell, other) != Combination::kFive
+            ? Combination::kNone
+            : board.CombinationAt(cell, other);
+    std::int32_t order = kAttackOrder[static_cast<std::size_t>(board.CombinationAt(cell, side))] +
+                         kDefenceOrder[static_cast<std::size_t>(taken)];
     for (int direction = 0; direction < 4; ++direction) {
         order += WorthOf(board.Pattern(cell, direction, side)) +
-                 WorthOf(board.Pattern(cell, direction, 3 - side)) / 2;
+                 WorthOf(board.Pattern(cell, direction, other)) / 2;
     }
     return order;
 }
@@ -299,19 +285,36 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     const std::size_t width =
         std::min<std::size_t>(moves.size(), 10 + 2 * static_cast<std::size_t>(depth));
     const std::int32_t startAlpha = alpha;
+    const bool scout = beta - alpha == 1;
+    // Near the horizon, in a null window, a quiet move cannot lift a static score far below
+    // alpha: it is not searched. Not while the other side has a three to answer.
+    const bool futile = scout && depth <= kFutilityDepth &&
+                        board.Count(other, LinePattern::kOpenFour) == 0 &&
+                        Evaluate(side) + kFutilityMargin[static_cast<std::size_t>(depth)] <= alpha;
     std::int32_t best = -kInfinity;
     CellIndex bestCell = moves.front().cell;
+    std::size_t quietMoves = 0;
     for (std::size_t i = 0; i < width; ++i) {
         const CellIndex cell = moves[i].cell;
+        // A quiet move makes no three or four of its own and stops no three or four of the
+        // other side's.
+        const bool quiet =
+            i > 0 && ThreatLevel(cell, side) < kLevelThree && ThreatLevel(cell, other) < kLevelFour;
+        if (quiet && (futile || ++quietMoves > kQuietMoves + 2 * static_cast<std::size_t>(depth))) {
+            continue;
+        }
         board.Place(cell, side);
         std::int32_t score;
         if (i == 0) {
             score = -Search(other, depth - 1, -beta, -alpha, ply + 1);
         } else {
-            // Late quiet moves are first looked at one step shallower.
-            const bool quiet = ThreatLevel(cell, side) < kLevelThree && depth >= 3 && i >= 4;
-            score = -Search(other, depth - 1 - (quiet ? 1 : 0), -alpha - 1, -alpha, ply + 1);
-            if (score > alpha && (quiet || score < beta)) {
+            // Late quiet moves are first looked at shallower, the later the shallower.
+            const int reduction =
+                quiet && depth >= kReductionDepth && i >= kReducedFrom
+                    ? 1 + (depth >= kDeepReductionDepth && i >= kDeepReducedFrom ? 1 : 0)
+                    : 0;
+            score = -Search(other, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
+            if (score > alpha && (reduction > 0 || score < beta)) {
                 score = -Search(other, depth - 1, -beta, -alpha, ply + 1);
             }
         }

@@ -42,7 +42,7 @@ void ThreatBoard::Load(const MasterBoard& board) {
         static_cast<std::size_t>(stride) * static_cast<std::size_t>(lines + 2 * kPad);
     content.assign(size, kBlocked);
     keys.assign(size * 4, 0);
-    patterns.assign(size * 8, 0);
+    patterns.assign(size * 2, 0);
     near.assign(size, 0);
     zobrist.resize(size * 2);
     std::uint64_t seed = 0x51A7C0DEULL;
@@ -50,7 +50,7 @@ void ThreatBoard::Load(const MasterBoard& board) {
         z = SplitMix(seed);
     }
     counts = {};
-    potential = {};
+    combinationCounts = {};
     key = 0;
     emptyCells = 0;
     loadedStones = 0;
@@ -87,7 +87,7 @@ void ThreatBoard::Load(const MasterBoard& board) {
         }
         if (content[cell] == kEmpty) {
             ++emptyCells;
-            AddWorth(static_cast<CellIndex>(cell), +1);
+            CountCell(static_cast<CellIndex>(cell), +1);
         } else {
             ++loadedStones;
             key ^= zobrist[cell * 2 + content[cell] - 1];
@@ -100,7 +100,7 @@ void ThreatBoard::Load(const MasterBoard& board) {
 }
 
 void ThreatBoard::Place(CellIndex cell, int side) {
-    AddWorth(cell, -1);
+    CountCell(cell, -1);
     content[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(side);
     --emptyCells;
     key ^= zobrist[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
@@ -135,7 +135,7 @@ void ThreatBoard::TakeBack() {
         }
     }
     Touch(cell, -1);
-    AddWorth(cell, +1);
+    CountCell(cell, +1);
 }
 
 bool ThreatBoard::MakesOverline(CellIndex cell, int side) const {
@@ -170,40 +170,49 @@ void ThreatBoard::SetNeighbour(CellIndex cell, int direction, int k, std::uint8_
         keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
     const int shift = LineKeyShift(k);
     lineKey = static_cast<LineKey>((lineKey & ~(3 << shift)) | (code << shift));
-    if (here == kEmpty) {
-        for (int side = 1; side <= 2; ++side) {
-            const LinePattern old = Pattern(cell, direction, side);
-            --counts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(old)];
-            potential[static_cast<std::size_t>(side - 1)] -= WorthOf(old);
-        }
+    if (here != kEmpty) {
+        RefreshPatterns(cell, direction);
+        return;
     }
+    const std::array<int, 2> before = {PatternKey(cell, 1), PatternKey(cell, 2)};
     RefreshPatterns(cell, direction);
-    if (here == kEmpty) {
-        for (int side = 1; side <= 2; ++side) {
-            const LinePattern now = Pattern(cell, direction, side);
-            ++counts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(now)];
-            potential[static_cast<std::size_t>(side - 1)] += WorthOf(now);
+    for (int side = 1; side <= 2; ++side) {
+        const int was = before[static_cast<std::size_t>(side - 1)];
+        const int now = PatternKey(cell, side);
+        if (was == now) {
+            continue;
         }
+        auto& sideCounts = counts[static_cast<std::size_t>(side - 1)];
+        --sideCounts[static_cast<std::size_t>((was >> (3 * direction)) & 7)];
+        ++sideCounts[static_cast<std::size_t>((now >> (3 * direction)) & 7)];
+        auto& sideCombinations = combinationCounts[static_cast<std::size_t>(side - 1)];
+        --sideCombinations[static_cast<std::size_t>(CombinationOf(was))];
+        ++sideCombinations[static_cast<std::size_t>(CombinationOf(now))];
     }
 }
 
 void ThreatBoard::RefreshPatterns(CellIndex cell, int direction) {
     const LineKey lineKey = KeyOf(cell, direction);
+    const int shift = 3 * direction;
     for (int side = 1; side <= 2; ++side) {
-        patterns[static_cast<std::size_t>(cell) * 8 + static_cast<std::size_t>(side - 1) * 4 +
-                 static_cast<std::size_t>(direction)] =
-            static_cast<std::uint8_t>(sidePatterns[static_cast<std::size_t>(side - 1)][lineKey]);
+        std::uint16_t& key =
+            patterns[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
+        const int pattern =
+            static_cast<int>(sidePatterns[static_cast<std::size_t>(side - 1)][lineKey]);
+        key = static_cast<std::uint16_t>((key & ~(7 << shift)) | (pattern << shift));
     }
 }
 
-// Counts the patterns of an empty cell in (sign +1) or out (sign -1) of the sums.
-void ThreatBoard::AddWorth(CellIndex cell, int sign) {
+// Counts the patterns and the combination of an empty cell in (sign +1) or out (sign -1).
+void ThreatBoard::CountCell(CellIndex cell, int sign) {
     for (int side = 1; side <= 2; ++side) {
+        auto& sideCounts = counts[static_cast<std::size_t>(side - 1)];
+        const int key = PatternKey(cell, side);
         for (int direction = 0; direction < 4; ++direction) {
-            const LinePattern pattern = Pattern(cell, direction, side);
-            counts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(pattern)] += sign;
-            potential[static_cast<std::size_t>(side - 1)] += sign * WorthOf(pattern);
+            sideCounts[static_cast<std::size_t>((key >> (3 * direction)) & 7)] += sign;
         }
+        combinationCounts[static_cast<std::size_t>(side - 1)]
+                         [static_cast<std::size_t>(CombinationOf(key))] += sign;
     }
 }
 

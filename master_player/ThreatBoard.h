@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_table/TableCell.h"
+#include "master_player/CellCombinations.h"
 #include "master_player/LinePatterns.h"
 #include "master_player/MasterBoard.h"
 
@@ -11,8 +12,9 @@
 namespace master {
 
 // The table as the search plays on it: stones placed and taken back one at a time, and with
-// every change the line patterns of the cells around the stone, the sums the evaluation
-// reads, the cells near stones and the position's Zobrist key kept up to date.
+// every change the line patterns of the cells around the stone, their combinations, the
+// counts the evaluation reads, the cells near stones and the position's Zobrist key kept up to
+// date.
 //
 // Cells are numbered on a padded grid, four blocked cells wide around the table, so that a
 // line of nine never leaves the arrays: the search works on these indices, and a TableCell is
@@ -61,9 +63,14 @@ public:
     bool HasStones() const { return StoneCount() > 0; }
 
     LinePattern Pattern(CellIndex cell, int direction, int side) const {
-        return static_cast<LinePattern>(
-            patterns[static_cast<std::size_t>(cell) * 8 + static_cast<std::size_t>(side - 1) * 4 +
-                     static_cast<std::size_t>(direction)]);
+        return static_cast<LinePattern>((PatternKey(cell, side) >> (3 * direction)) & 7);
+    }
+    // The four patterns of `side` on the cell, as a CombinationKey.
+    int PatternKey(CellIndex cell, int side) const {
+        return patterns[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
+    }
+    Combination CombinationAt(CellIndex cell, int side) const {
+        return CombinationOf(PatternKey(cell, side));
     }
     LineKey KeyOf(CellIndex cell, int direction) const {
         return keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
@@ -72,8 +79,11 @@ public:
     int Count(int side, LinePattern pattern) const {
         return counts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(pattern)];
     }
-    // The summed worth of every pattern of `side` on the empty cells.
-    std::int32_t Potential(int side) const { return potential[static_cast<std::size_t>(side - 1)]; }
+    // How many empty cells give `side` this combination.
+    int CombinationCount(int side, Combination combination) const {
+        return combinationCounts[static_cast<std::size_t>(side - 1)]
+                                [static_cast<std::size_t>(combination)];
+    }
 
     // The rectangle of lines and columns with stones, grown by `margin` and kept on the table.
     struct Area {
@@ -88,7 +98,7 @@ private:
 
     void SetNeighbour(CellIndex cell, int direction, int k, std::uint8_t code);
     void RefreshPatterns(CellIndex cell, int direction);
-    void AddWorth(CellIndex cell, int sign);
+    void CountCell(CellIndex cell, int sign);
     void Touch(CellIndex cell, int change);
 
     // Each side's line patterns under the rule.
@@ -100,11 +110,11 @@ private:
     std::array<std::int32_t, 4> steps{};
     std::vector<std::uint8_t> content;
     std::vector<LineKey> keys;
-    std::vector<std::uint8_t> patterns;
+    std::vector<std::uint16_t> patterns; // two per cell, one CombinationKey for each side
     std::vector<std::uint8_t> near;
     std::vector<std::uint64_t> zobrist; // two per cell, one for each side
     std::array<std::array<std::int32_t, kLinePatternCount>, 2> counts{};
-    std::array<std::int32_t, 2> potential{};
+    std::array<std::array<std::int32_t, kCombinationCount>, 2> combinationCounts{};
     std::uint64_t key = 0;
     int emptyCells = 0;
     int loadedStones = 0;
@@ -113,7 +123,7 @@ private:
     std::vector<Box> boxes;
 };
 
-// What a pattern is worth to its side in the evaluation.
+// What a pattern is worth to its side in the order of moves.
 std::int32_t WorthOf(LinePattern pattern);
 
 } // namespace master

@@ -91,12 +91,12 @@ MasterBoard RandomBoard(std::mt19937& random, int columns, int lines, int stones
     return board;
 }
 
-// Every empty cell's patterns, the counts and sums they make, and the near cells, against a
-// recount from the cells.
+// Every empty cell's patterns, the counts of patterns and of combinations they make, and the
+// near cells, against a recount from the cells.
 void ExpectRecountOf(const ThreatBoard& threats, const MasterBoard& board,
                      std::map<Line, int>& known) {
     int counts[2][master::kLinePatternCount] = {};
-    std::int32_t potential[2] = {};
+    int combinations[2][master::kCombinationCount] = {};
     for (int line = 0; line < board.lines; ++line) {
         for (int column = 0; column < board.columns; ++column) {
             const auto cell = threats.IndexOf({line, column});
@@ -116,16 +116,17 @@ void ExpectRecountOf(const ThreatBoard& threats, const MasterBoard& board,
                 }
             }
             EXPECT_EQ(threats.IsNearStone(cell), near) << line << "," << column;
-            for (int direction = 0; direction < 4; ++direction) {
-                for (int side = 1; side <= 2; ++side) {
-                    const LinePattern expected =
-                        Recounted(board, line, column, direction, side, known);
-                    ASSERT_EQ(threats.Pattern(cell, direction, side), expected)
+            for (int side = 1; side <= 2; ++side) {
+                LinePattern four[4];
+                for (int direction = 0; direction < 4; ++direction) {
+                    four[direction] = Recounted(board, line, column, direction, side, known);
+                    ASSERT_EQ(threats.Pattern(cell, direction, side), four[direction])
                         << "cell " << line << "," << column << " direction " << direction
                         << " side " << side;
-                    ++counts[side - 1][static_cast<int>(expected)];
-                    potential[side - 1] += master::WorthOf(expected);
+                    ++counts[side - 1][static_cast<int>(four[direction])];
                 }
+                ++combinations[side - 1][static_cast<int>(master::CombinationOf(
+                    master::CombinationKey(four[0], four[1], four[2], four[3])))];
             }
         }
     }
@@ -134,7 +135,11 @@ void ExpectRecountOf(const ThreatBoard& threats, const MasterBoard& board,
             EXPECT_EQ(threats.Count(side, static_cast<LinePattern>(p)), counts[side - 1][p])
                 << "side " << side << " pattern " << p;
         }
-        EXPECT_EQ(threats.Potential(side), potential[side - 1]);
+        for (int c = 0; c < master::kCombinationCount; ++c) {
+            EXPECT_EQ(threats.CombinationCount(side, static_cast<master::Combination>(c)),
+                      combinations[side - 1][c])
+                << "side " << side << " combination " << c;
+        }
     }
 }
 
@@ -187,7 +192,10 @@ Snapshot SnapshotOf(const ThreatBoard& threats) {
         for (int p = 0; p < master::kLinePatternCount; ++p) {
             snapshot.cells.push_back(threats.Count(side, static_cast<LinePattern>(p)));
         }
-        snapshot.cells.push_back(threats.Potential(side));
+        for (int c = 0; c < master::kCombinationCount; ++c) {
+            snapshot.cells.push_back(
+                threats.CombinationCount(side, static_cast<master::Combination>(c)));
+        }
     }
     snapshot.cells.push_back(threats.EmptyCount());
     return snapshot;

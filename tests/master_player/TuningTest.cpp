@@ -1,0 +1,74 @@
+// The evaluation's tuning tool: its game records read back, damaged lines told and skipped,
+// and its fit lowering the loss on a small set of games.
+
+#include "GameRecords.h"
+#include "LogisticFit.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+// Three short games on 9 x 9: X wins a row, O wins a column, and a draw cut short.
+const char* const kGames = "# tiny fixture\n"
+                           "9 1 4,4 0,0 4,5 0,8 4,3 8,0 4,6 8,8 4,2\n"
+                           "\n"
+                           "9 2 0,0 4,4 0,8 5,4 8,8 3,4 8,0 6,4 1,1 2,4\n"
+                           "9 0 4,4 4,5 5,5 3,3\n"
+                           "9 1 4,4 4,4\n"
+                           "9 3 4,4\n"
+                           "9 1 4,4 9,1\n";
+
+TEST(Tuning, ReadsGameRecordsAndTellsEachDamagedLine) {
+    std::istringstream in(kGames);
+    std::vector<std::string> errors;
+    const std::vector<GameRecord> records = ReadGameRecords(in, errors);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].winner, 1);
+    EXPECT_EQ(records[1].moves.size(), 10u);
+    EXPECT_EQ(records[1].moves[1], (std::pair{4, 4}));
+    EXPECT_EQ(FormatGameRecord(records[2]), "9 0 4,4 4,5 5,5 3,3");
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].rfind("line 6:", 0), 0u) << errors[0]; // a cell played twice
+    EXPECT_EQ(errors[1].rfind("line 7:", 0), 0u) << errors[1]; // no such winner
+    EXPECT_EQ(errors[2].rfind("line 8:", 0), 0u) << errors[2]; // off the table
+}
+
+TEST(Tuning, TakesTheQuietPositionsLabelledFromTheMoversSide) {
+    std::istringstream in(kGames);
+    std::vector<std::string> errors;
+    const std::vector<GameRecord> records = ReadGameRecords(in, errors);
+    // X's row: once X has an open three (X to move, an open four to make), then O facing the
+    // open four, then X with a five to make, no position is quiet: six of the nine are.
+    const std::vector<LabelledPosition> row = PositionsOf(records[0], 0);
+    ASSERT_EQ(row.size(), 6u);
+    // The first position is X to move on the empty table, and X won.
+    EXPECT_EQ(row.front().result, 1.0);
+    EXPECT_EQ(row[1].result, 0.0);
+    for (const LabelledPosition& position : PositionsOf(records[2], 0)) {
+        EXPECT_EQ(position.result, 0.5);
+    }
+    EXPECT_EQ(PositionsOf(records[0], 3).size(), row.size() - 3);
+}
+
+TEST(Tuning, TheFitLowersTheLossOfItsPositions) {
+    std::istringstream in(kGames);
+    std::vector<std::string> errors;
+    std::vector<LabelledPosition> positions;
+    for (const GameRecord& record : ReadGameRecords(in, errors)) {
+        const std::vector<LabelledPosition> some = PositionsOf(record, 0);
+        positions.insert(positions.end(), some.begin(), some.end());
+    }
+    const RealWeights start{};
+    const double before = LossOf(positions, start);
+    EXPECT_NEAR(before, std::log(2.0), 1e-9);
+    const RealWeights fitted = Fit(positions, start, 200);
+    EXPECT_LT(LossOf(positions, fitted), before - 0.05);
+    // The inputs no position has keep their weight.
+    RealWeights marked = start;
+    marked[master::kSideFeatures - 1] = 123; // the mover's double four: never quiet
+    EXPECT_EQ(Fit(positions, marked, 50)[master::kSideFeatures - 1], 123);
+}
+
+} // namespace
