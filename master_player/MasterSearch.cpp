@@ -1,7 +1,7 @@
 #include "master_player/MasterSearch.h"
 
-#include "master_player/IterationPlan.h"
 #include "master_player/EvaluationWeights.h"
+#include "master_player/IterationPlan.h"
 #include "master_player/ThreatLevels.h"
 
 #include <algorithm>
