@@ -147,23 +147,6 @@ int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
     return openTwos > 0 ? 1 : 0;
 }
 
-// Renju's first player may not make an overline, two fours or two threes, unless the stone
-// makes five. Inside the search this is read from the line patterns: two fours on one line,
-// and a three whose four would itself be forbidden, are not told apart. The root's answer is
-// checked exactly by the caller (MasterBoard::barred).
-bool MasterSearch::ForbiddenShape(CellIndex cell, int side) const {
-    int fours = 0, openThrees = 0;
-    for (int direction = 0; direction < 4; ++direction) {
-        const LinePattern pattern = board.Pattern(cell, direction, side);
-        if (pattern == LinePattern::kFive) {
-            return false;
-        }
-        fours += pattern == LinePattern::kOpenFour || pattern == LinePattern::kBlockedFour ? 1 : 0;
-        openThrees += pattern == LinePattern::kOpenThree ? 1 : 0;
-    }
-    return fours >= 2 || openThrees >= 2 || board.MakesOverline(cell, side);
-}
-
 std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
     std::int32_t order = kAttackOrder[static_cast<std::size_t>(ThreatLevel(cell, side))] +
                          kDefenceOrder[static_cast<std::size_t>(ThreatLevel(cell, 3 - side))];
@@ -455,7 +438,7 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
     nodeLimit = budget.nodes;
     vcfLimit = 0;
     stopped = false;
-    failedFours.assign(std::size_t{1} << 16, 0);
+    threatSpace.NewSearch();
     history.assign(board.CellCount(), {0, 0});
     for (auto& killer : killers) {
         killer = {-1, -1};
