@@ -154,8 +154,8 @@ const std::vector<std::string> kDoubleFour = {
     "...............", "...............", "...............", "...............", "...............",
     "....OXXX.......", "........X......", "........X......", "........X......", "........O......"};
 
-// Three fours along the left edge before the last one is double.
-const std::vector<std::string> kFoursAlongTheEdge = {
+// Two fours at once from the left edge, at 4,0.
+const std::vector<std::string> kDoubleFourAtTheEdge = {
     "X..............", "X.....O........", "X..............", ".O.............",
     ".XX.X.O........", "..O............", "..O.....O......"};
 
@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                               true, TableCell{5, 8}},
                     ProofCase{"RenjusFirstPlayerHasNoDoubleFour", &kDoubleFour, Rule::Renju, 1, 1,
                               Threats::kFours, false, std::nullopt},
-                    ProofCase{"FoursAlongTheEdge", &kFoursAlongTheEdge, Rule::FreeStyle, 1, 1,
-                              Threats::kFours, true, std::nullopt},
+                    ProofCase{"DoubleFourAtTheEdge", &kDoubleFourAtTheEdge, Rule::FreeStyle, 1, 1,
+                              Threats::kFours, true, TableCell{4, 0}},
                     ProofCase{"AFourBlockedOnADoubleThree", &kFourBlockedOnADoubleThree,
                               Rule::FreeStyle, 1, 2, Threats::kFours, false, std::nullopt},
                     ProofCase{"AFourWhoseBlockRenjuForbids", &kFourBlockedOnADoubleThree,
