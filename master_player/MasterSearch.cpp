@@ -19,9 +19,9 @@ constexpr std::int32_t kInfinity = kWinScore + 1;
 constexpr std::uint64_t kFourSearchNodes = 100000;
 // The same for the win by fours and threes, and for the other side's: whether it has one, and
 // whether it still has one after each of the first root moves.
-constexpr std::uint64_t kThreatSearchNodes = 30000;
+constexpr std::uint64_t kThreatSearchNodes = 60000;
 constexpr std::uint64_t kOtherThreatNodes = 10000;
-constexpr std::uint64_t kRefutationNodes = 1500;
+constexpr std::uint64_t kRefutationNodes = 3000;
 constexpr std::size_t kRefutationsTried = 12;
 // The nodes a search for a win by fours may take at the horizon of the main search.
 constexpr std::uint64_t kLeafFourNodes = 60;
