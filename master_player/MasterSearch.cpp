@@ -21,9 +21,9 @@ constexpr std::int32_t kInfinity = kWinScore + 1;
 constexpr std::uint64_t kFourSearchNodes = 100000;
 // The same for the win by fours and threes, and for the other side's: whether it has one, and
 // whether it still has one after each of the first root moves.
-constexpr std::uint64_t kThreatSearchNodes = 30000;
+constexpr std::uint64_t kThreatSearchNodes = 60000;
 constexpr std::uint64_t kOtherThreatNodes = 10000;
-constexpr std::uint64_t kRefutationNodes = 1500;
+constexpr std::uint64_t kRefutationNodes = 3000;
 constexpr std::size_t kRefutationsTried = 12;
 // The nodes a search for a win by fours may take at the horizon of the main search.
 constexpr std::uint64_t kLeafFourNodes = 60;
@@ -125,23 +125,6 @@ int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
         return 0;
     }
     return kLevels[static_cast<std::size_t>(combination)];
-}
-
-// Renju's first player may not make an overline, two fours or two threes, unless the stone
-// makes five. Inside the search this is read from the line patterns: two fours on one line,
-// and a three whose four would itself be forbidden, are not told apart. The root's answer is
-// checked exactly by the caller (MasterBoard::barred).
-bool MasterSearch::ForbiddenShape(CellIndex cell, int side) const {
-    int fours = 0, openThrees = 0;
-    for (int direction = 0; direction < 4; ++direction) {
-        const LinePattern pattern = board.Pattern(cell, direction, side);
-        if (pattern == LinePattern::kFive) {
-            return false;
-        }
-        fours += pattern == LinePattern::kOpenFour || pattern == LinePattern::kBlockedFour ? 1 : 0;
-        openThrees += pattern == LinePattern::kOpenThree ? 1 : 0;
-    }
-    return fours >= 2 || openThrees >= 2 || board.MakesOverline(cell, side);
 }
 
 std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
@@ -460,7 +443,7 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
     nodeLimit = budget.nodes;
     vcfLimit = 0;
     stopped = false;
-    failedFours.assign(std::size_t{1} << 16, 0);
+    threatSpace.NewSearch();
     history.assign(board.CellCount(), {0, 0});
     for (auto& killer : killers) {
         killer = {-1, -1};

@@ -4,6 +4,7 @@
 #include "master_player/MasterBoard.h"
 #include "master_player/SharedTable.h"
 #include "master_player/ThreatBoard.h"
+#include "master_player/ThreatSpaceSearch.h"
 #include "master_player/TranspositionTable.h"
 
 #include <algorithm>
@@ -66,6 +67,9 @@ public:
     explicit MasterSearch(std::size_t tableBytes = kDefaultTableBytes);
     // A search that uses `table`, which other searches may hold too.
     explicit MasterSearch(std::shared_ptr<SharedTable> table);
+    // The threat-space search holds this search's board and budget.
+    MasterSearch(const MasterSearch&) = delete;
+    MasterSearch& operator=(const MasterSearch&) = delete;
 
     // The size of the transposition table, allocated now (see SharedTable::SetBytes).
     void SetTableBytes(std::size_t bytes) { shared->SetBytes(bytes); }
@@ -97,10 +101,11 @@ private:
     bool OutOfBudget();
     std::int32_t Evaluate(int side) const;
     std::int32_t Search(int side, int depth, std::int32_t alpha, std::int32_t beta, int ply);
-    bool FindFours(int attacker, int movesLeft, CellIndex* first);
+    // Whether `attacker`, to move, wins by continuous fours (or by fours and threes), the
+    // threat-space search taking at most `nodeCap` nodes.
+    bool ProveThreats(int attacker, ThreatSpaceSearch::Threats threats, std::uint64_t nodeCap,
+                      CellIndex* first);
     bool HasFourWin(int attacker, std::uint64_t nodeCap, CellIndex* first);
-    bool FindThreats(int attacker, int movesLeft, CellIndex* first);
-    bool DefenderLoses(int attacker, int movesLeft);
     bool HasThreatWin(int attacker, std::uint64_t nodeCap, CellIndex* first);
     // The cells where `side` makes five; the count of distinct cells, the first in `cell`.
     int FiveCells(int side, CellIndex* cell) const;
@@ -108,11 +113,11 @@ private:
     std::int32_t OrderOf(CellIndex cell, int side) const;
     int ThreatLevel(CellIndex cell, int side) const;
     // Whether the empty cell is forbidden to `side` under renju, by a local test (see
-    // MasterSearch.cpp). Other rules and sides pay one comparison.
+    // ForbiddenShape). Other rules and sides pay one comparison; the root's answer is checked
+    // exactly by the caller (MasterBoard::barred).
     bool Forbidden(CellIndex cell, int side) const {
-        return side == board.RestrictedSide() && ForbiddenShape(cell, side);
+        return side == board.RestrictedSide() && ForbiddenShape(board, cell, side);
     }
-    bool ForbiddenShape(CellIndex cell, int side) const;
     std::vector<ScoredMove> RootMoves(int side);
     // Of the root moves, those after which the other side's forced win is gone (all of them
     // when none is).
@@ -141,16 +146,11 @@ private:
     std::uint64_t vcfLimit = 0;
     const std::atomic<bool>* stopFlag = nullptr;
     bool stopped = false;
-    std::vector<std::uint64_t> failedFours;
     std::vector<std::array<std::int32_t, 2>> history;
     std::array<std::array<CellIndex, 2>, kMaxPly + 1> killers{};
     std::array<std::vector<ScoredMove>, kMaxPly + 1> moveLists;
-    // The threat searches' lists, one for each number of moves left (each level of their
-    // recursion has its own), kept from move to move so that no node allocates.
-    static constexpr int kMaxThreatMoves = 30;
-    std::array<std::vector<CellIndex>, kMaxThreatMoves + 1> fourLists;
-    std::array<std::vector<ScoredMove>, kMaxThreatMoves + 1> attackLists;
-    std::array<std::vector<CellIndex>, kMaxThreatMoves + 1> answerLists;
+    // Counts its nodes in `nodes` and ends with this search's budget.
+    ThreatSpaceSearch threatSpace{board, nodes, [this] { return OutOfBudget(); }};
 };
 
 } // namespace master

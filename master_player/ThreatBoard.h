@@ -58,6 +58,11 @@ public:
     void TakeBack();
 
     std::uint64_t Key() const { return key; }
+    // The key the position would have with a stone of `side` on the empty cell.
+    std::uint64_t KeyAfter(CellIndex cell, int side) const {
+        return key ^
+               zobrist[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
+    }
     int StoneCount() const { return static_cast<int>(placed.size()) + loadedStones; }
     int EmptyCount() const { return emptyCells; }
     bool HasStones() const { return StoneCount() > 0; }
