@@ -26,6 +26,7 @@
 
 #include "GameRecords.h"
 #include "LogisticFit.h"
+#include "RunnerGames.h"
 #include "SelfPlay.h"
 #include "master_player/EvaluationWeights.h"
 
@@ -42,7 +43,8 @@ int Usage() {
     std::cerr << "usage: tune_evaluation play --openings FILE [--games N] [--nodes A,B,...] "
                  "[--threads T] [--size S]\n"
                  "       tune_evaluation fit --data FILE [--steps N] [--skip N] "
-                 "[--header FILE]\n";
+                 "[--header FILE]\n"
+                 "       tune_evaluation import --sgf FILE\n";
     return 2;
 }
 
@@ -128,6 +130,31 @@ int PlayGames(const std::map<std::string, std::string>& options) {
               << find("nodes", "20000") << "\n";
     for (const std::string& line : lines) {
         std::cout << line << '\n';
+    }
+    return 0;
+}
+
+// The games the match runner saved with -sgf, written as records; damaged games are told and
+// left out.
+int ImportGames(const std::map<std::string, std::string>& options) {
+    const auto found = options.find("sgf");
+    if (found == options.end()) {
+        return Usage();
+    }
+    std::ifstream in(found->second);
+    if (!in) {
+        std::cerr << "tune_evaluation: cannot read the games '" << found->second << "'\n";
+        return 1;
+    }
+    const RunnerGames games = ReadRunnerGames(in);
+    for (const std::string& error : games.errors) {
+        std::cerr << "tune_evaluation: " << found->second << ", " << error << '\n';
+    }
+    std::cerr << games.records.size() << " games taken, " << games.undecided
+              << " not decided on the table, " << games.errors.size() << " damaged\n";
+    std::cout << "# match runner games from " << found->second << "\n";
+    for (const GameRecord& record : games.records) {
+        std::cout << FormatGameRecord(record) << '\n';
     }
     return 0;
 }
@@ -228,6 +255,9 @@ int main(int argc, char** argv) {
     }
     if (command == "fit") {
         return FitWeights(*options);
+    }
+    if (command == "import") {
+        return ImportGames(*options);
     }
     return Usage();
 }

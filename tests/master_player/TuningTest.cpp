@@ -3,6 +3,7 @@
 
 #include "GameRecords.h"
 #include "LogisticFit.h"
+#include "RunnerGames.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -33,6 +34,47 @@ TEST(Tuning, ReadsGameRecordsAndTellsEachDamagedLine) {
     EXPECT_EQ(errors[0].rfind("line 6:", 0), 0u) << errors[0]; // a cell played twice
     EXPECT_EQ(errors[1].rfind("line 7:", 0), 0u) << errors[1]; // no such winner
     EXPECT_EQ(errors[2].rfind("line 8:", 0), 0u) << errors[2]; // off the table
+}
+
+// Games as the match runner saves them: a win of the second side, a draw, a game lost on time,
+// then damaged ones, and a last good game after them.
+const char* const kRunnerGames =
+    "(;FF[4]GM[4]GN[1]EV[Rapfi x Master]SZ[9]PB[Rapfi]PW[Master]RE[W+1]"
+    "TE[White win by five connection]\n"
+    ";B[ea]C[opening move];W[ce]C[opening move];B[fa]\n"
+    ";W[cf]C[18ms];B[ga]C[2ms];W[cg]C[1ms];B[ia]C[\\]ms];W[ch];B[ab];W[ci])\n"
+    "(;SZ[9]RE[0]TE[Draw by fullfilled board];B[ee];W[ef])\n"
+    "(;SZ[9]RE[B+1]TE[Black win by time forfeit];B[ee];W[ef])\n"
+    "(;SZ[9]RE[B+1];B[ee];W[ee])\n"
+    "(;SZ[9]RE[B+1];B[ee];W[ej])\n"
+    "(;SZ[9]RE[B+1];B[ee];B[ef])\n"
+    "(;SZ[9]RE[?];B[ee])\n"
+    "(;SZ[30]RE[B+1];B[ee])\n"
+    "(;SZ[9]RE[B+1];B[ee]\n"
+    "(;SZ[9]RE[B+1];B[ee];W[aa])\n";
+
+TEST(Tuning, ImportsTheRunnersGamesAndTellsEachDamagedOne) {
+    std::istringstream in(kRunnerGames);
+    const RunnerGames games = ReadRunnerGames(in);
+    ASSERT_EQ(games.records.size(), 3u);
+    // Columns then lines in the runner's letters; the second side won its column 2.
+    EXPECT_EQ(FormatGameRecord(games.records[0]), "9 2 0,4 4,2 0,5 5,2 0,6 6,2 0,8 7,2 1,0 8,2");
+    EXPECT_EQ(FormatGameRecord(games.records[1]), "9 0 4,4 5,4");
+    // The game cut off by the next one's '(' loses only itself.
+    EXPECT_EQ(FormatGameRecord(games.records[2]), "9 1 4,4 0,0");
+    EXPECT_EQ(games.undecided, 1);
+    const std::vector<std::string> expected = {
+        "game 4: move 2 'ee' is on a cell played before",
+        "game 5: move 2 'ej' is off the table",
+        "game 6: move 2 is not W's turn",
+        "game 7: the result RE[?] is none of B+, W+ and 0",
+        "game 8: the size SZ[30] is not a number from 5 to 26",
+        "game 9: a game inside a game",
+    };
+    EXPECT_EQ(games.errors, expected);
+    std::istringstream broken("(;SZ[9]RE[B+1];B[ee];W[e");
+    EXPECT_EQ(ReadRunnerGames(broken).errors,
+              std::vector<std::string>{"game 1: the game breaks off before its ')'"});
 }
 
 TEST(Tuning, TakesTheQuietPositionsLabelledFromTheMoversSide) {
