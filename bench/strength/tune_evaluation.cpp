@@ -42,8 +42,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: tune_evaluation play --openings FILE [--games N] [--nodes A,B,...] "
                  "[--threads T] [--size S]\n"
-                 "       tune_evaluation fit --data FILE [--steps N] [--skip N] "
-                 "[--header FILE]\n"
+                 "       tune_evaluation fit --data FILE[,FILE...] [--steps N] [--skip N] "
+                 "[--late W] [--header FILE]\n"
                  "       tune_evaluation import --sgf FILE\n";
     return 2;
 }
@@ -191,22 +191,37 @@ int FitWeights(const std::map<std::string, std::string>& options) {
         const auto found = options.find(name);
         return found != options.end() ? found->second : std::string(fallback);
     };
-    std::ifstream data(find("data", ""));
     const auto steps = NumberOf(find("steps", "2000"), 0, 1000000);
     const auto skip = NumberOf(find("skip", "3"), 0, 10000);
-    if (!data || !steps || !skip) {
-        std::cerr << "tune_evaluation: cannot read the data '" << find("data", "")
-                  << "', or a number out of range\n";
+    const auto late = NumberOf(find("late", "0"), 0, 100);
+    if (!steps || !skip || !late) {
+        std::cerr << "tune_evaluation: a number out of range\n";
         return Usage();
     }
-    std::vector<std::string> errors;
-    const std::vector<GameRecord> records = ReadGameRecords(data, errors);
-    for (const std::string& error : errors) {
-        std::cerr << "tune_evaluation: " << error << '\n';
+    std::vector<GameRecord> records;
+    std::istringstream dataList(find("data", ""));
+    for (std::string path; std::getline(dataList, path, ',');) {
+        std::ifstream data(path);
+        if (!data) {
+            std::cerr << "tune_evaluation: cannot read the data '" << path << "'\n";
+            return 1;
+        }
+        std::vector<std::string> errors;
+        for (GameRecord& record : ReadGameRecords(data, errors)) {
+            records.push_back(std::move(record));
+        }
+        for (const std::string& error : errors) {
+            std::cerr << "tune_evaluation: " << path << ", " << error << '\n';
+        }
+    }
+    if (records.empty()) {
+        std::cerr << "tune_evaluation: no games in '" << find("data", "") << "'\n";
+        return 1;
     }
     std::vector<LabelledPosition> training, held;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        for (const LabelledPosition& position : PositionsOf(records[i], static_cast<int>(*skip))) {
+        for (const LabelledPosition& position :
+             PositionsOf(records[i], static_cast<int>(*skip), static_cast<double>(*late))) {
             (i % 10 == 9 ? held : training).push_back(position);
         }
     }

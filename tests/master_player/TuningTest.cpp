@@ -92,6 +92,14 @@ TEST(Tuning, TakesTheQuietPositionsLabelledFromTheMoversSide) {
         EXPECT_EQ(position.result, 0.5);
     }
     EXPECT_EQ(PositionsOf(records[0], 3).size(), row.size() - 3);
+    // Weighed by lateness: 1 at the first move, rising towards 1 + late at the last (the game
+    // has nine moves; its last quiet position is before the sixth).
+    const std::vector<LabelledPosition> late = PositionsOf(records[0], 0, 2);
+    EXPECT_EQ(late.front().weight, 1.0);
+    for (std::size_t i = 1; i < late.size(); ++i) {
+        EXPECT_GT(late[i].weight, late[i - 1].weight);
+    }
+    EXPECT_NEAR(late.back().weight, 1 + 2 * 5 / 9.0, 1e-9);
 }
 
 TEST(Tuning, TheFitLowersTheLossOfItsPositions) {
@@ -111,6 +119,16 @@ TEST(Tuning, TheFitLowersTheLossOfItsPositions) {
     RealWeights marked = start;
     marked[master::kSideFeatures - 1] = 123; // the mover's double four: never quiet
     EXPECT_EQ(Fit(positions, marked, 50)[master::kSideFeatures - 1], 123);
+    // A position's weight counts it so many times over.
+    std::vector<LabelledPosition> twice = {positions[0], positions[0], positions[1]};
+    std::vector<LabelledPosition> weighed = {positions[0], positions[1]};
+    weighed[0].weight = 2;
+    const RealWeights some = Fit(positions, start, 20);
+    EXPECT_NEAR(LossOf(weighed, some), LossOf(twice, some), 1e-12);
+    const RealWeights fromTwice = Fit(twice, start, 20), fromWeighed = Fit(weighed, start, 20);
+    for (std::size_t i = 0; i < fromTwice.size(); ++i) {
+        EXPECT_NEAR(fromTwice[i], fromWeighed[i], 1e-9) << i;
+    }
 }
 
 } // namespace
