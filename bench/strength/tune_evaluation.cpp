@@ -17,12 +17,30 @@
 // 0.646 -> 0.598). Games of the fitted engine, added to them, changed no weight by much and
 // played no better.
 //
+// rapfi-games.txt holds games the engine lost far more often than it won: against Rapfi, a
+// peer used only to play them, through the match runner, saved with its -sgf option and read
+// with `import` (its first lines say which matches). For each size and time:
+//
+//   c-gomoku-cli -engine name=Master cmd=build/release/bin/quorvel-engine tc=100000/0.05
+//       -engine name=Rapfi cmd=/path/to/pbrain-rapfi tc=100000/0.05 -rule 0 -boardsize 15
+//       -games 200 -repeat -concurrency 3 -openings file=/path/to/openings-freestyle.txt
+//       type=offset order=sequential -sgf games.sgf
+//   $tune import --sgf games.sgf >> bench/strength/rapfi-games.txt
+//
+// Fitted to them (held back 0.551 -> 0.535), to them with later positions weighed more
+// (`fit --late 2` or 4, positions from the sixth move, or with games.txt too), the weights
+// played no better than those built in against the engine with them (42 to 51.5 % of 100
+// games at 0.1 s a move), and were not kept.
+//
 // `play` has the master player play itself at a node budget a move from each opening of the
 // match runner's list in turn, each pair of budgets in turn, and writes one game a line
-// (GameRecords.h). `fit` starts from the weights built in, holds back every tenth game to
-// check the fit on, prints both losses before and after, and writes the rounded weights as
-// the header the core is built with. The games depend only on the arguments and the engine:
-// played again by a changed engine they differ.
+// (GameRecords.h). `import` writes the runner's saved games in the same form, leaving out
+// (and telling) the damaged ones and those not decided on the table. `fit` reads one or more
+// data files (commas between them), starts from the weights built in, holds back every tenth
+// game to check the fit on, prints both losses before and after, and writes the rounded
+// weights as the header the core is built with; `--late W` counts a position up to 1 + W
+// times, the more the nearer the game's end (there its result is surer). The games depend only on
+// the arguments and the engine: played again by a changed engine they differ.
 
 #include "GameRecords.h"
 #include "LogisticFit.h"
