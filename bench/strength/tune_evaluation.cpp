@@ -30,7 +30,8 @@
 // Fitted to them (held back 0.551 -> 0.535), to them with later positions weighed more
 // (`fit --late 2` or 4, positions from the sixth move, or with games.txt too), the weights
 // played no better than those built in against the engine with them (42 to 51.5 % of 100
-// games at 0.1 s a move), and were not kept.
+// games at 0.1 s a move; the best of them 25 % of 80 games against Rapfi at 0.5 s a move,
+// where those built in scored 28.75 %), and were not kept.
 //
 // `play` has the master player play itself at a node budget a move from each opening of the
 // match runner's list in turn, each pair of budgets in turn, and writes one game a line
