@@ -3,6 +3,7 @@
 #include "master_player/MasterBoard.h"
 #include "master_player/ThreatBoard.h"
 
+#include <algorithm>
 #include <istream>
 #include <sstream>
 
@@ -62,7 +63,7 @@ std::vector<GameRecord> ReadGameRecords(std::istream& in, std::vector<std::strin
     return records;
 }
 
-std::vector<LabelledPosition> PositionsOf(const GameRecord& record, int skipped) {
+std::vector<LabelledPosition> PositionsOf(const GameRecord& record, int skipped, double late) {
     master::MasterBoard empty;
     empty.columns = record.size;
     empty.lines = record.size;
@@ -77,7 +78,10 @@ std::vector<LabelledPosition> PositionsOf(const GameRecord& record, int skipped)
             board.Count(mover, master::LinePattern::kOpenFour) == 0 &&
             board.Count(other, master::LinePattern::kFive) == 0) {
             const double result = record.winner == 0 ? 0.5 : (record.winner == mover ? 1.0 : 0.0);
-            positions.push_back({master::InputsOf(board, mover), result});
+            const double played = static_cast<double>(static_cast<int>(i) - skipped) /
+                                  static_cast<double>(std::max<int>(
+                                      1, static_cast<int>(record.moves.size()) - skipped));
+            positions.push_back({master::InputsOf(board, mover), result, 1 + late * played});
         }
         board.Place(board.IndexOf({record.moves[i].first, record.moves[i].second}), mover);
     }

@@ -30,14 +30,17 @@ std::string FormatGameRecord(const GameRecord& record);
 // `errors` (with its number) and skipped.
 std::vector<GameRecord> ReadGameRecords(std::istream& in, std::vector<std::string>& errors);
 
-// A position of a game as the evaluation sees it, and how the game ended for its mover:
-// 1 won, 0 lost, 0.5 drawn.
+// A position of a game as the evaluation sees it, how the game ended for its mover (1 won,
+// 0 lost, 0.5 drawn), and how much it counts in the fit.
 struct LabelledPosition {
     master::EvaluationInputs inputs;
     double result = 0.5;
+    double weight = 1.0;
 };
 
 // The positions of a game where the search would evaluate: the mover has no five and no
 // open four to make, the other side no five. The first `skipped` moves (the opening) are
-// played before any position is taken.
-std::vector<LabelledPosition> PositionsOf(const GameRecord& record, int skipped);
+// played before any position is taken. With `late` above 0 a position counts more the nearer
+// it is to the game's end, where its result is surer: from 1 after the opening to 1 + late at
+// the last move.
+std::vector<LabelledPosition> PositionsOf(const GameRecord& record, int skipped, double late = 0);

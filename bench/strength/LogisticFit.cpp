@@ -21,12 +21,14 @@ double LossOf(const std::vector<LabelledPosition>& positions, const RealWeights&
     if (positions.empty()) {
         return 0;
     }
-    double loss = 0;
+    double loss = 0, total = 0;
     for (const LabelledPosition& position : positions) {
         const double chance = std::clamp(ChanceOf(position, weights), 1e-12, 1 - 1e-12);
-        loss -= position.result * std::log(chance) + (1 - position.result) * std::log(1 - chance);
+        loss -= position.weight *
+                (position.result * std::log(chance) + (1 - position.result) * std::log(1 - chance));
+        total += position.weight;
     }
-    return loss / static_cast<double>(positions.size());
+    return total > 0 ? loss / total : 0;
 }
 
 RealWeights Fit(const std::vector<LabelledPosition>& positions, const RealWeights& start,
@@ -42,12 +44,16 @@ RealWeights Fit(const std::vector<LabelledPosition>& positions, const RealWeight
             seen[i] = seen[i] || position.inputs[i] != 0;
         }
     }
+    double total = 0;
+    for (const LabelledPosition& position : positions) {
+        total += position.weight;
+    }
     RealWeights first{}, second{};
     constexpr double kRate = 0.5, kBeta1 = 0.9, kBeta2 = 0.999, kEpsilon = 1e-8;
     for (int step = 1; step <= steps; ++step) {
         RealWeights gradient{};
         for (const LabelledPosition& position : positions) {
-            const double error = ChanceOf(position, weights) - position.result;
+            const double error = position.weight * (ChanceOf(position, weights) - position.result);
             for (std::size_t i = 0; i < weights.size(); ++i) {
                 gradient[i] += error * position.inputs[i];
             }
@@ -56,9 +62,7 @@ RealWeights Fit(const std::vector<LabelledPosition>& positions, const RealWeight
             if (!seen[i]) {
                 continue;
             }
-            const double g =
-                gradient[i] / (master::kEvaluationScale * static_cast<double>(positions.size())) +
-                kPull * weights[i];
+            const double g = gradient[i] / (master::kEvaluationScale * total) + kPull * weights[i];
             first[i] = kBeta1 * first[i] + (1 - kBeta1) * g;
             second[i] = kBeta2 * second[i] + (1 - kBeta2) * g * g;
             const double m = first[i] / (1 - std::pow(kBeta1, step));

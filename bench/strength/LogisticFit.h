@@ -9,7 +9,7 @@
 // gives the mover, 1 / (1 + exp(-score / kEvaluationScale)), against the game's result.
 using RealWeights = std::array<double, master::kFeatureCount>;
 
-// The mean cross-entropy of the chances against the results.
+// The mean cross-entropy of the chances against the results, each position by its weight.
 double LossOf(const std::vector<LabelledPosition>& positions, const RealWeights& weights);
 
 // Steps of gradient descent (Adam) from `start`; a small pull towards zero keeps the weights

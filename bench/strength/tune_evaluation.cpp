@@ -17,15 +17,35 @@
 // 0.646 -> 0.598). Games of the fitted engine, added to them, changed no weight by much and
 // played no better.
 //
+// rapfi-games.txt holds games the engine lost far more often than it won: against Rapfi, a
+// peer used only to play them, through the match runner, saved with its -sgf option and read
+// with `import` (its first lines say which matches). For each size and time:
+//
+//   c-gomoku-cli -engine name=Master cmd=build/release/bin/quorvel-engine tc=100000/0.05
+//       -engine name=Rapfi cmd=/path/to/pbrain-rapfi tc=100000/0.05 -rule 0 -boardsize 15
+//       -games 200 -repeat -concurrency 3 -openings file=/path/to/openings-freestyle.txt
+//       type=offset order=sequential -sgf games.sgf
+//   $tune import --sgf games.sgf >> bench/strength/rapfi-games.txt
+//
+// Fitted to them (held back 0.551 -> 0.535), to them with later positions weighed more
+// (`fit --late 2` or 4, positions from the sixth move, or with games.txt too), the weights
+// played no better than those built in against the engine with them (42 to 51.5 % of 100
+// games at 0.1 s a move; the best of them 25 % of 80 games against Rapfi at 0.5 s a move,
+// where those built in scored 28.75 %), and were not kept.
+//
 // `play` has the master player play itself at a node budget a move from each opening of the
 // match runner's list in turn, each pair of budgets in turn, and writes one game a line
-// (GameRecords.h). `fit` starts from the weights built in, holds back every tenth game to
-// check the fit on, prints both losses before and after, and writes the rounded weights as
-// the header the core is built with. The games depend only on the arguments and the engine:
-// played again by a changed engine they differ.
+// (GameRecords.h). `import` writes the runner's saved games in the same form, leaving out
+// (and telling) the damaged ones and those not decided on the table. `fit` reads one or more
+// data files (commas between them), starts from the weights built in, holds back every tenth
+// game to check the fit on, prints both losses before and after, and writes the rounded
+// weights as the header the core is built with; `--late W` counts a position up to 1 + W
+// times, the more the nearer the game's end (there its result is surer). The games depend only on
+// the arguments and the engine: played again by a changed engine they differ.
 
 #include "GameRecords.h"
 #include "LogisticFit.h"
+#include "RunnerGames.h"
 #include "SelfPlay.h"
 #include "master_player/EvaluationWeights.h"
 
@@ -41,8 +61,9 @@ namespace {
 int Usage() {
     std::cerr << "usage: tune_evaluation play --openings FILE [--games N] [--nodes A,B,...] "
                  "[--threads T] [--size S]\n"
-                 "       tune_evaluation fit --data FILE [--steps N] [--skip N] "
-                 "[--header FILE]\n";
+                 "       tune_evaluation fit --data FILE[,FILE...] [--steps N] [--skip N] "
+                 "[--late W] [--header FILE]\n"
+                 "       tune_evaluation import --sgf FILE\n";
     return 2;
 }
 
@@ -132,6 +153,31 @@ int PlayGames(const std::map<std::string, std::string>& options) {
     return 0;
 }
 
+// The games the match runner saved with -sgf, written as records; damaged games are told and
+// left out.
+int ImportGames(const std::map<std::string, std::string>& options) {
+    const auto found = options.find("sgf");
+    if (found == options.end()) {
+        return Usage();
+    }
+    std::ifstream in(found->second);
+    if (!in) {
+        std::cerr << "tune_evaluation: cannot read the games '" << found->second << "'\n";
+        return 1;
+    }
+    const RunnerGames games = ReadRunnerGames(in);
+    for (const std::string& error : games.errors) {
+        std::cerr << "tune_evaluation: " << found->second << ", " << error << '\n';
+    }
+    std::cerr << games.records.size() << " games taken, " << games.undecided
+              << " not decided on the table, " << games.errors.size() << " damaged\n";
+    std::cout << "# match runner games from " << found->second << "\n";
+    for (const GameRecord& record : games.records) {
+        std::cout << FormatGameRecord(record) << '\n';
+    }
+    return 0;
+}
+
 bool WriteHeader(const std::string& path, const master::EvaluationWeights& weights) {
     const auto row = [&](std::ostream& out, int first, int count) {
         out << "   ";
@@ -164,22 +210,37 @@ int FitWeights(const std::map<std::string, std::string>& options) {
         const auto found = options.find(name);
         return found != options.end() ? found->second : std::string(fallback);
     };
-    std::ifstream data(find("data", ""));
     const auto steps = NumberOf(find("steps", "2000"), 0, 1000000);
     const auto skip = NumberOf(find("skip", "3"), 0, 10000);
-    if (!data || !steps || !skip) {
-        std::cerr << "tune_evaluation: cannot read the data '" << find("data", "")
-                  << "', or a number out of range\n";
+    const auto late = NumberOf(find("late", "0"), 0, 100);
+    if (!steps || !skip || !late) {
+        std::cerr << "tune_evaluation: a number out of range\n";
         return Usage();
     }
-    std::vector<std::string> errors;
-    const std::vector<GameRecord> records = ReadGameRecords(data, errors);
-    for (const std::string& error : errors) {
-        std::cerr << "tune_evaluation: " << error << '\n';
+    std::vector<GameRecord> records;
+    std::istringstream dataList(find("data", ""));
+    for (std::string path; std::getline(dataList, path, ',');) {
+        std::ifstream data(path);
+        if (!data) {
+            std::cerr << "tune_evaluation: cannot read the data '" << path << "'\n";
+            return 1;
+        }
+        std::vector<std::string> errors;
+        for (GameRecord& record : ReadGameRecords(data, errors)) {
+            records.push_back(std::move(record));
+        }
+        for (const std::string& error : errors) {
+            std::cerr << "tune_evaluation: " << path << ", " << error << '\n';
+        }
+    }
+    if (records.empty()) {
+        std::cerr << "tune_evaluation: no games in '" << find("data", "") << "'\n";
+        return 1;
     }
     std::vector<LabelledPosition> training, held;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        for (const LabelledPosition& position : PositionsOf(records[i], static_cast<int>(*skip))) {
+        for (const LabelledPosition& position :
+             PositionsOf(records[i], static_cast<int>(*skip), static_cast<double>(*late))) {
             (i % 10 == 9 ? held : training).push_back(position);
         }
     }
@@ -228,6 +289,9 @@ int main(int argc, char** argv) {
     }
     if (command == "fit") {
         return FitWeights(*options);
+    }
+    if (command == "import") {
+        return ImportGames(*options);
     }
     return Usage();
 }
