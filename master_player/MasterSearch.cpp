@@ -41,6 +41,9 @@ constexpr std::size_t kQuietMoves = 4;
 constexpr int kFutilityDepth = 2;
 constexpr std::array<std::int32_t, kFutilityDepth + 1> kFutilityMargin = {0, 200, 500};
 
+// Move lists up to this long are sorted by insertion.
+constexpr std::size_t kInsertionSortMoves = 64;
+
 // The order of the move the transposition table holds: above every threat's.
 constexpr std::int32_t kHintOrder = std::numeric_limits<std::int32_t>::max() / 2;
 
@@ -162,21 +165,9 @@ std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
 }
 
 int MasterSearch::FiveCells(int side, CellIndex* cell) const {
-    if (board.Count(side, LinePattern::kFive) == 0) {
-        return 0;
-    }
-    int found = 0;
-    const ThreatBoard::Area area = board.StoneArea(1);
-    for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
-        for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
-            const CellIndex here = board.IndexOf({line, column});
-            if (board.IsEmpty(here) && ThreatLevel(here, side) == kLevelFive) {
-                if (found == 0) {
-                    *cell = here;
-                }
-                ++found;
-            }
-        }
+    const int found = board.CombinationCount(side, Combination::kFive);
+    if (found > 0) {
+        *cell = board.FirstFiveCell(side);
     }
     return found;
 }
@@ -219,8 +210,21 @@ void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex 
             moves.push_back({cell, order});
         }
     }
-    std::stable_sort(moves.begin(), moves.end(),
-                     [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
+    // Best first, equals in the order found. Most lists are short, where sorting in place
+    // beats the merge sort's buffer.
+    const auto better = [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; };
+    if (moves.size() > kInsertionSortMoves) {
+        std::stable_sort(moves.begin(), moves.end(), better);
+        return;
+    }
+    for (std::size_t i = 1; i < moves.size(); ++i) {
+        const ScoredMove move = moves[i];
+        std::size_t at = i;
+        for (; at > 0 && better(move, moves[at - 1]); --at) {
+            moves[at] = moves[at - 1];
+        }
+        moves[at] = move;
+    }
 }
 
 std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::int32_t beta,

@@ -51,6 +51,9 @@ void ThreatBoard::Load(const MasterBoard& board) {
     }
     counts = {};
     combinationCounts = {};
+    for (std::vector<CellIndex>& cells : fiveCells) {
+        cells.clear();
+    }
     key = 0;
     emptyCells = 0;
     loadedStones = 0;
@@ -83,7 +86,9 @@ void ThreatBoard::Load(const MasterBoard& board) {
                 }
             }
             keys[cell * 4 + static_cast<std::size_t>(direction)] = lineKey;
-            RefreshPatterns(static_cast<CellIndex>(cell), direction);
+            if (content[cell] == kEmpty) {
+                RefreshPatterns(static_cast<CellIndex>(cell), direction);
+            }
         }
         if (content[cell] == kEmpty) {
             ++emptyCells;
@@ -101,6 +106,8 @@ void ThreatBoard::Load(const MasterBoard& board) {
 
 void ThreatBoard::Place(CellIndex cell, int side) {
     CountCell(cell, -1);
+    patterns[static_cast<std::size_t>(cell) * 2] = 0;
+    patterns[static_cast<std::size_t>(cell) * 2 + 1] = 0;
     content[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(side);
     --emptyCells;
     key ^= zobrist[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
@@ -135,6 +142,9 @@ void ThreatBoard::TakeBack() {
         }
     }
     Touch(cell, -1);
+    for (int direction = 0; direction < 4; ++direction) {
+        RefreshPatterns(cell, direction);
+    }
     CountCell(cell, +1);
 }
 
@@ -160,7 +170,8 @@ ThreatBoard::Area ThreatBoard::StoneArea(std::int32_t margin) const {
             std::max(box.firstColumn - margin, 0), std::min(box.lastColumn + margin, columns - 1)};
 }
 
-// The cell `cell` sees the changed cell `k` steps away along `direction`.
+// The cell `cell` sees the changed cell `k` steps away along `direction`. A stone's patterns
+// are not kept: it gets them back when it is taken back.
 void ThreatBoard::SetNeighbour(CellIndex cell, int direction, int k, std::uint8_t code) {
     const std::uint8_t here = At(cell);
     if (here == kBlocked) {
@@ -171,23 +182,27 @@ void ThreatBoard::SetNeighbour(CellIndex cell, int direction, int k, std::uint8_
     const int shift = LineKeyShift(k);
     lineKey = static_cast<LineKey>((lineKey & ~(3 << shift)) | (code << shift));
     if (here != kEmpty) {
-        RefreshPatterns(cell, direction);
         return;
     }
-    const std::array<int, 2> before = {PatternKey(cell, 1), PatternKey(cell, 2)};
-    RefreshPatterns(cell, direction);
+    const int patternShift = 3 * direction;
     for (int side = 1; side <= 2; ++side) {
-        const int was = before[static_cast<std::size_t>(side - 1)];
-        const int now = PatternKey(cell, side);
+        const auto s = static_cast<std::size_t>(side - 1);
+        std::uint16_t& patternKey = patterns[static_cast<std::size_t>(cell) * 2 + s];
+        const int was = patternKey;
+        const int pattern = static_cast<int>(sidePatterns[s][lineKey]);
+        const int now = (was & ~(7 << patternShift)) | (pattern << patternShift);
         if (was == now) {
             continue;
         }
-        auto& sideCounts = counts[static_cast<std::size_t>(side - 1)];
-        --sideCounts[static_cast<std::size_t>((was >> (3 * direction)) & 7)];
-        ++sideCounts[static_cast<std::size_t>((now >> (3 * direction)) & 7)];
-        auto& sideCombinations = combinationCounts[static_cast<std::size_t>(side - 1)];
-        --sideCombinations[static_cast<std::size_t>(CombinationOf(was))];
-        ++sideCombinations[static_cast<std::size_t>(CombinationOf(now))];
+        patternKey = static_cast<std::uint16_t>(now);
+        --counts[s][static_cast<std::size_t>((was >> patternShift) & 7)];
+        ++counts[s][static_cast<std::size_t>(pattern)];
+        const Combination before = CombinationOf(was);
+        const Combination after = CombinationOf(now);
+        if (before != after) {
+            CountCombination(cell, side, before, -1);
+            CountCombination(cell, side, after, +1);
+        }
     }
 }
 
@@ -203,6 +218,27 @@ void ThreatBoard::RefreshPatterns(CellIndex cell, int direction) {
     }
 }
 
+void ThreatBoard::CountCombination(CellIndex cell, int side, Combination combination, int sign) {
+    const auto s = static_cast<std::size_t>(side - 1);
+    combinationCounts[s][static_cast<std::size_t>(combination)] += sign;
+    if (combination != Combination::kFive) {
+        return;
+    }
+    std::vector<CellIndex>& cells = fiveCells[s];
+    if (sign > 0) {
+        cells.push_back(cell);
+    } else {
+        const auto at = std::find(cells.begin(), cells.end(), cell);
+        *at = cells.back();
+        cells.pop_back();
+    }
+}
+
+ThreatBoard::CellIndex ThreatBoard::FirstFiveCell(int side) const {
+    const std::vector<CellIndex>& cells = fiveCells[static_cast<std::size_t>(side - 1)];
+    return cells.empty() ? -1 : *std::min_element(cells.begin(), cells.end());
+}
+
 // Counts the patterns and the combination of an empty cell in (sign +1) or out (sign -1).
 void ThreatBoard::CountCell(CellIndex cell, int sign) {
     for (int side = 1; side <= 2; ++side) {
@@ -211,8 +247,7 @@ void ThreatBoard::CountCell(CellIndex cell, int sign) {
         for (int direction = 0; direction < 4; ++direction) {
             sideCounts[static_cast<std::size_t>((key >> (3 * direction)) & 7)] += sign;
         }
-        combinationCounts[static_cast<std::size_t>(side - 1)]
-                         [static_cast<std::size_t>(CombinationOf(key))] += sign;
+        CountCombination(cell, side, CombinationOf(key), sign);
     }
 }
 

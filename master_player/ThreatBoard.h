@@ -62,6 +62,7 @@ public:
     int EmptyCount() const { return emptyCells; }
     bool HasStones() const { return StoneCount() > 0; }
 
+    // A stone's cell has no patterns (kNone in every direction).
     LinePattern Pattern(CellIndex cell, int direction, int side) const {
         return static_cast<LinePattern>((PatternKey(cell, side) >> (3 * direction)) & 7);
     }
@@ -85,6 +86,10 @@ public:
                                 [static_cast<std::size_t>(combination)];
     }
 
+    // The empty cell where `side` makes five that comes first on the table, -1 when none;
+    // CombinationCount(side, Combination::kFive) tells how many there are.
+    CellIndex FirstFiveCell(int side) const;
+
     // The rectangle of lines and columns with stones, grown by `margin` and kept on the table.
     struct Area {
         std::int32_t firstLine, lastLine, firstColumn, lastColumn;
@@ -99,6 +104,7 @@ private:
     void SetNeighbour(CellIndex cell, int direction, int k, std::uint8_t code);
     void RefreshPatterns(CellIndex cell, int direction);
     void CountCell(CellIndex cell, int sign);
+    void CountCombination(CellIndex cell, int side, Combination combination, int sign);
     void Touch(CellIndex cell, int change);
 
     // Each side's line patterns under the rule.
@@ -115,6 +121,8 @@ private:
     std::vector<std::uint64_t> zobrist; // two per cell, one for each side
     std::array<std::array<std::int32_t, kLinePatternCount>, 2> counts{};
     std::array<std::array<std::int32_t, kCombinationCount>, 2> combinationCounts{};
+    // Each side's cells with Combination::kFive, in no order.
+    std::array<std::vector<CellIndex>, 2> fiveCells;
     std::uint64_t key = 0;
     int emptyCells = 0;
     int loadedStones = 0;
