@@ -107,29 +107,6 @@ std::int32_t MasterSearch::Evaluate(int side) const {
                       kWinThreshold / 2);
 }
 
-int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
-    // The level of each combination; a forbidden cell is no move, and so no threat.
-    static constexpr std::array<int, kCombinationCount> kLevels = {0,
-                                                                   0,
-                                                                   1,
-                                                                   3,
-                                                                   2,
-                                                                   4,
-                                                                   kLevelThree,
-                                                                   kLevelThree,
-                                                                   kLevelFour,
-                                                                   kLevelFour,
-                                                                   kLevelThreeThree,
-                                                                   kLevelFourThree,
-                                                                   kLevelOpenFour,
-                                                                   kLevelFive};
-    const Combination combination = board.CombinationAt(cell, side);
-    if (combination != Combination::kFive && Forbidden(cell, side)) {
-        return 0;
-    }
-    return kLevels[static_cast<std::size_t>(combination)];
-}
-
 // Renju's first player may not make an overline, two fours or two threes, unless the stone
 // makes five. Inside the search this is read from the line patterns: two fours on one line,
 // and a three whose four would itself be forbidden, are not told apart. The root's answer is
@@ -174,8 +151,8 @@ int MasterSearch::FiveCells(int side, CellIndex* cell) const {
 
 // The candidates of one node, best first by threat: the cells near stones; when the other
 // side threatens an open four, only the cells that stop it and the mover's own fours.
-void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint,
-                            int ply) const {
+void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint, int ply,
+                            std::size_t ordered) const {
     moves.clear();
     const bool mustDefend = board.Count(3 - side, LinePattern::kOpenFour) > 0;
     const ThreatBoard::Area area = board.StoneArea(2);
@@ -210,11 +187,15 @@ void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex 
             moves.push_back({cell, order});
         }
     }
-    // Best first, equals in the order found. Most lists are short, where sorting in place
-    // beats the merge sort's buffer.
-    const auto better = [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; };
+    // Best first, equals in the order found (the cells' order on the table). Only the first
+    // `ordered` are sorted; most lists are short, where sorting in place beats the library's.
+    const auto better = [](const ScoredMove& a, const ScoredMove& b) {
+        return a.order > b.order || (a.order == b.order && a.cell < b.cell);
+    };
     if (moves.size() > kInsertionSortMoves) {
-        std::stable_sort(moves.begin(), moves.end(), better);
+        const auto end =
+            moves.begin() + static_cast<std::ptrdiff_t>(std::min(ordered, moves.size()));
+        std::partial_sort(moves.begin(), end, moves.end(), better);
         return;
     }
     for (std::size_t i = 1; i < moves.size(); ++i) {
@@ -279,15 +260,15 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     }
 
     std::vector<ScoredMove>& moves = moveLists[static_cast<std::size_t>(ply)];
-    Generate(side, moves, hint, ply);
+    const std::size_t widest = 10 + 2 * static_cast<std::size_t>(depth);
+    Generate(side, moves, hint, ply, widest);
     if (moves.empty()) {
         return Evaluate(side);
     }
     if (ThreatLevel(moves.front().cell, side) == kLevelOpenFour) {
         return WinIn(ply + 3);
     }
-    const std::size_t width =
-        std::min<std::size_t>(moves.size(), 10 + 2 * static_cast<std::size_t>(depth));
+    const std::size_t width = std::min(moves.size(), widest);
     const std::int32_t startAlpha = alpha;
     const bool scout = beta - alpha == 1;
     // Near the horizon, in a null window, a quiet move cannot lift a static score far below
@@ -371,7 +352,7 @@ ThreatBoard::CellIndex MasterSearch::FallbackCell() const {
 
 std::vector<MasterSearch::ScoredMove> MasterSearch::RootMoves(int side) {
     std::vector<ScoredMove> moves;
-    Generate(side, moves, -1, 0);
+    Generate(side, moves, -1, 0, std::numeric_limits<std::size_t>::max());
     std::erase_if(moves, [this](const ScoredMove& move) { return Barred(move.cell); });
     // When the other side has a win by fours, or else by fours and threes, keep the moves
     // that take it away.

@@ -219,12 +219,15 @@ void ThreatBoard::RefreshPatterns(CellIndex cell, int direction) {
 }
 
 void ThreatBoard::CountCombination(CellIndex cell, int side, Combination combination, int sign) {
-    const auto s = static_cast<std::size_t>(side - 1);
-    combinationCounts[s][static_cast<std::size_t>(combination)] += sign;
-    if (combination != Combination::kFive) {
-        return;
+    combinationCounts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(combination)] +=
+        sign;
+    if (combination == Combination::kFive) [[unlikely]] {
+        CountFiveCell(cell, side, sign);
     }
-    std::vector<CellIndex>& cells = fiveCells[s];
+}
+
+void ThreatBoard::CountFiveCell(CellIndex cell, int side, int sign) {
+    std::vector<CellIndex>& cells = fiveCells[static_cast<std::size_t>(side - 1)];
     if (sign > 0) {
         cells.push_back(cell);
     } else {

@@ -105,6 +105,7 @@ private:
     void RefreshPatterns(CellIndex cell, int direction);
     void CountCell(CellIndex cell, int sign);
     void CountCombination(CellIndex cell, int side, Combination combination, int sign);
+    void CountFiveCell(CellIndex cell, int side, int sign);
     void Touch(CellIndex cell, int change);
 
     // Each side's line patterns under the rule.
