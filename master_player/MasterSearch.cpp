@@ -149,6 +149,21 @@ int MasterSearch::FiveCells(int side, CellIndex* cell) const {
     return found;
 }
 
+bool MasterSearch::IsCandidate(CellIndex cell, int side, bool mustDefend) const {
+    if (!board.IsNearStone(cell) || Forbidden(cell, side)) {
+        return false;
+    }
+    if (!mustDefend || ThreatLevel(cell, side) >= kLevelFour) {
+        return true;
+    }
+    for (int direction = 0; direction < 4; ++direction) {
+        if (board.Pattern(cell, direction, 3 - side) >= LinePattern::kBlockedFour) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The candidates of one node, best first by threat: the cells near stones; when the other
 // side threatens an open four, only the cells that stop it and the mover's own fours.
 void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint, int ply,
@@ -159,17 +174,8 @@ void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex 
     for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
         for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
             const CellIndex cell = board.IndexOf({line, column});
-            if (!board.IsNearStone(cell) || Forbidden(cell, side)) {
+            if (!IsCandidate(cell, side, mustDefend)) {
                 continue;
-            }
-            if (mustDefend) {
-                bool stops = ThreatLevel(cell, side) >= kLevelFour;
-                for (int direction = 0; direction < 4 && !stops; ++direction) {
-                    stops = board.Pattern(cell, direction, 3 - side) >= LinePattern::kBlockedFour;
-                }
-                if (!stops) {
-                    continue;
-                }
             }
             std::int32_t order = OrderOf(cell, side);
             if (cell == hint) {
@@ -261,14 +267,22 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
 
     std::vector<ScoredMove>& moves = moveLists[static_cast<std::size_t>(ply)];
     const std::size_t widest = 10 + 2 * static_cast<std::size_t>(depth);
-    Generate(side, moves, hint, ply, widest);
-    if (moves.empty()) {
-        return Evaluate(side);
+    // The table's move, which the list would put first, is tried before the list is made: it
+    // often ends the node alone.
+    const bool hintFirst = hint >= 0 && static_cast<std::size_t>(hint) < board.CellCount() &&
+                           IsCandidate(hint, side, board.Count(other, LinePattern::kOpenFour) > 0);
+    if (hintFirst) {
+        moves.assign(1, {hint, kHintOrder});
+    } else {
+        Generate(side, moves, hint, ply, widest);
+        if (moves.empty()) {
+            return Evaluate(side);
+        }
     }
     if (ThreatLevel(moves.front().cell, side) == kLevelOpenFour) {
         return WinIn(ply + 3);
     }
-    const std::size_t width = std::min(moves.size(), widest);
+    std::size_t width = hintFirst ? 1 : std::min(moves.size(), widest);
     const std::int32_t startAlpha = alpha;
     const bool scout = beta - alpha == 1;
     // Near the horizon, in a null window, a quiet move cannot lift a static score far below
@@ -323,6 +337,11 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
             history[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side - 1)] +=
                 depth * depth;
             break;
+        }
+        if (i == 0 && hintFirst) {
+            // The list puts the table's move first again, where it was searched.
+            Generate(side, moves, hint, ply, widest);
+            width = std::min(moves.size(), widest);
         }
     }
     const Bound bound =
