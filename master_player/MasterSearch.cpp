@@ -78,8 +78,8 @@ MasterSearch::MasterSearch(std::size_t tableBytes)
 
 MasterSearch::MasterSearch(std::shared_ptr<SharedTable> table)
     : shared(std::move(table)), now([] { return std::chrono::steady_clock::now(); }) {
-    // The pattern table is built on its first use: here, not inside the first move's time.
-    PatternOf(1, 0);
+    // The pattern tables are built on their first use: here, not inside the first move's time.
+    BothPatternsOf(false, false);
 }
 
 bool MasterSearch::OutOfBudget() {

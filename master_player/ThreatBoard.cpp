@@ -25,11 +25,11 @@ void ThreatBoard::Load(const MasterBoard& board) {
     // Caro's five blocked at both ends is not told apart here: the search counts caro's fives
     // as exactly five, and the root's rule check (RuleForcedCell) keeps the blocked case.
     const Rule rule = board.rule.rule;
-    for (int side = 1; side <= 2; ++side) {
-        sidePatterns[static_cast<std::size_t>(side - 1)] =
-            PatternsOf(side, rule == Rule::Standard || rule == Rule::Caro ||
-                                 (rule == Rule::Renju && side == board.rule.firstSymbol));
-    }
+    const auto exactFive = [&](int side) {
+        return rule == Rule::Standard || rule == Rule::Caro ||
+               (rule == Rule::Renju && side == board.rule.firstSymbol);
+    };
+    bothPatterns = BothPatternsOf(exactFive(1), exactFive(2));
     restrictedSide =
         rule == Rule::Renju && (board.rule.firstSymbol == 1 || board.rule.firstSymbol == 2)
             ? board.rule.firstSymbol
@@ -104,6 +104,53 @@ void ThreatBoard::Load(const MasterBoard& board) {
     }
 }
 
+inline void ThreatBoard::CountCombination(CellIndex cell, int side, Combination combination,
+                                          int sign) {
+    combinationCounts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(combination)] +=
+        sign;
+    if (combination == Combination::kFive) [[unlikely]] {
+        CountFiveCell(cell, side, sign);
+    }
+}
+
+// The cell `cell` sees the changed cell `k` steps away along `direction`. A stone's patterns
+// are not kept: it gets them back when it is taken back.
+[[gnu::always_inline]] inline void ThreatBoard::SetNeighbour(CellIndex cell, int direction, int k,
+                                                             std::uint8_t code) {
+    const std::uint8_t here = At(cell);
+    if (here == kBlocked) {
+        return;
+    }
+    LineKey& lineKey =
+        keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
+    const int shift = LineKeyShift(k);
+    lineKey = static_cast<LineKey>((lineKey & ~(3 << shift)) | (code << shift));
+    if (here != kEmpty) {
+        return;
+    }
+    const int patternShift = 3 * direction;
+    const int both = bothPatterns[lineKey];
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side - 1);
+        std::uint16_t& patternKey = patterns[static_cast<std::size_t>(cell) * 2 + s];
+        const int was = patternKey;
+        const int pattern = (both >> (3 * (side - 1))) & 7;
+        const int now = (was & ~(7 << patternShift)) | (pattern << patternShift);
+        if (was == now) {
+            continue;
+        }
+        patternKey = static_cast<std::uint16_t>(now);
+        --counts[s][static_cast<std::size_t>((was >> patternShift) & 7)];
+        ++counts[s][static_cast<std::size_t>(pattern)];
+        const Combination before = CombinationOf(was);
+        const Combination after = CombinationOf(now);
+        if (before != after) {
+            CountCombination(cell, side, before, -1);
+            CountCombination(cell, side, after, +1);
+        }
+    }
+}
+
 void ThreatBoard::Place(CellIndex cell, int side) {
     CountCell(cell, -1);
     patterns[static_cast<std::size_t>(cell) * 2] = 0;
@@ -170,59 +217,14 @@ ThreatBoard::Area ThreatBoard::StoneArea(std::int32_t margin) const {
             std::max(box.firstColumn - margin, 0), std::min(box.lastColumn + margin, columns - 1)};
 }
 
-// The cell `cell` sees the changed cell `k` steps away along `direction`. A stone's patterns
-// are not kept: it gets them back when it is taken back.
-void ThreatBoard::SetNeighbour(CellIndex cell, int direction, int k, std::uint8_t code) {
-    const std::uint8_t here = At(cell);
-    if (here == kBlocked) {
-        return;
-    }
-    LineKey& lineKey =
-        keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
-    const int shift = LineKeyShift(k);
-    lineKey = static_cast<LineKey>((lineKey & ~(3 << shift)) | (code << shift));
-    if (here != kEmpty) {
-        return;
-    }
-    const int patternShift = 3 * direction;
-    for (int side = 1; side <= 2; ++side) {
-        const auto s = static_cast<std::size_t>(side - 1);
-        std::uint16_t& patternKey = patterns[static_cast<std::size_t>(cell) * 2 + s];
-        const int was = patternKey;
-        const int pattern = static_cast<int>(sidePatterns[s][lineKey]);
-        const int now = (was & ~(7 << patternShift)) | (pattern << patternShift);
-        if (was == now) {
-            continue;
-        }
-        patternKey = static_cast<std::uint16_t>(now);
-        --counts[s][static_cast<std::size_t>((was >> patternShift) & 7)];
-        ++counts[s][static_cast<std::size_t>(pattern)];
-        const Combination before = CombinationOf(was);
-        const Combination after = CombinationOf(now);
-        if (before != after) {
-            CountCombination(cell, side, before, -1);
-            CountCombination(cell, side, after, +1);
-        }
-    }
-}
-
 void ThreatBoard::RefreshPatterns(CellIndex cell, int direction) {
-    const LineKey lineKey = KeyOf(cell, direction);
+    const int both = bothPatterns[KeyOf(cell, direction)];
     const int shift = 3 * direction;
     for (int side = 1; side <= 2; ++side) {
         std::uint16_t& key =
             patterns[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
-        const int pattern =
-            static_cast<int>(sidePatterns[static_cast<std::size_t>(side - 1)][lineKey]);
+        const int pattern = (both >> (3 * (side - 1))) & 7;
         key = static_cast<std::uint16_t>((key & ~(7 << shift)) | (pattern << shift));
-    }
-}
-
-void ThreatBoard::CountCombination(CellIndex cell, int side, Combination combination, int sign) {
-    combinationCounts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(combination)] +=
-        sign;
-    if (combination == Combination::kFive) [[unlikely]] {
-        CountFiveCell(cell, side, sign);
     }
 }
 

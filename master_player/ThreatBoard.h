@@ -108,8 +108,8 @@ private:
     void CountFiveCell(CellIndex cell, int side, int sign);
     void Touch(CellIndex cell, int change);
 
-    // Each side's line patterns under the rule.
-    std::array<const LinePattern*, 2> sidePatterns{};
+    // Both sides' line patterns under the rule (BothPatternsOf).
+    const std::uint8_t* bothPatterns = nullptr;
     int restrictedSide = 0;
     std::int32_t columns = 0;
     std::int32_t lines = 0;
