@@ -60,6 +60,8 @@ void ThreatBoard::Load(const MasterBoard& board) {
     box = {lines, -1, columns, -1};
     placed.clear();
     boxes.clear();
+    changes.clear();
+    changeStarts.clear();
 
     for (std::int32_t line = 0; line < lines; ++line) {
         for (std::int32_t column = 0; column < columns; ++column) {
@@ -139,6 +141,7 @@ inline void ThreatBoard::CountCombination(CellIndex cell, int side, Combination 
         if (was == now) {
             continue;
         }
+        changes.push_back({cell, static_cast<std::uint16_t>(was), static_cast<std::uint8_t>(side)});
         patternKey = static_cast<std::uint16_t>(now);
         --counts[s][static_cast<std::size_t>((was >> patternShift) & 7)];
         ++counts[s][static_cast<std::size_t>(pattern)];
@@ -153,6 +156,10 @@ inline void ThreatBoard::CountCombination(CellIndex cell, int side, Combination 
 
 void ThreatBoard::Place(CellIndex cell, int side) {
     CountCell(cell, -1);
+    // The stone's own patterns are logged first, then each neighbour's that changes.
+    changeStarts.push_back(static_cast<std::uint32_t>(changes.size()));
+    changes.push_back({cell, patterns[static_cast<std::size_t>(cell) * 2], 1});
+    changes.push_back({cell, patterns[static_cast<std::size_t>(cell) * 2 + 1], 2});
     patterns[static_cast<std::size_t>(cell) * 2] = 0;
     patterns[static_cast<std::size_t>(cell) * 2 + 1] = 0;
     content[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(side);
@@ -173,6 +180,16 @@ void ThreatBoard::Place(CellIndex cell, int side) {
            std::min(box.firstColumn, stone.column), std::max(box.lastColumn, stone.column)};
 }
 
+// The cell `cell` sees the cell `k` steps away along `direction` emptied again.
+[[gnu::always_inline]] inline void ThreatBoard::ClearNeighbour(CellIndex cell, int direction,
+                                                               int k) {
+    if (At(cell) != kBlocked) {
+        LineKey& lineKey =
+            keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
+        lineKey = static_cast<LineKey>(lineKey & ~(3 << LineKeyShift(k)));
+    }
+}
+
 void ThreatBoard::TakeBack() {
     const CellIndex cell = placed.back();
     placed.pop_back();
@@ -184,14 +201,39 @@ void ThreatBoard::TakeBack() {
     key ^= zobrist[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
     for (int direction = 0; direction < 4; ++direction) {
         for (int k = 1; k <= 4; ++k) {
-            SetNeighbour(cell + k * Step(direction), direction, -k, kEmpty);
-            SetNeighbour(cell - k * Step(direction), direction, k, kEmpty);
+            ClearNeighbour(cell + k * Step(direction), direction, -k);
+            ClearNeighbour(cell - k * Step(direction), direction, k);
         }
     }
-    Touch(cell, -1);
-    for (int direction = 0; direction < 4; ++direction) {
-        RefreshPatterns(cell, direction);
+    // The lines are as before the stone, and so are the patterns the log holds: each goes
+    // back, and its counts with it, the last change first.
+    const std::size_t first = changeStarts.back();
+    changeStarts.pop_back();
+    for (std::size_t i = changes.size(); i-- > first + 2;) {
+        const PatternChange& change = changes[i];
+        const auto s = static_cast<std::size_t>(change.side - 1);
+        std::uint16_t& patternKey = patterns[static_cast<std::size_t>(change.cell) * 2 + s];
+        const int now = patternKey;
+        const int was = change.was;
+        for (int direction = 0; direction < 4; ++direction) {
+            const int shift = 3 * direction;
+            if (((now ^ was) >> shift & 7) != 0) {
+                --counts[s][static_cast<std::size_t>((now >> shift) & 7)];
+                ++counts[s][static_cast<std::size_t>((was >> shift) & 7)];
+            }
+        }
+        const Combination before = CombinationOf(now);
+        const Combination after = CombinationOf(was);
+        if (before != after) {
+            CountCombination(change.cell, change.side, before, -1);
+            CountCombination(change.cell, change.side, after, +1);
+        }
+        patternKey = change.was;
     }
+    patterns[static_cast<std::size_t>(cell) * 2] = changes[first].was;
+    patterns[static_cast<std::size_t>(cell) * 2 + 1] = changes[first + 1].was;
+    changes.resize(first);
+    Touch(cell, -1);
     CountCell(cell, +1);
 }
 

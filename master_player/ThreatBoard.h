@@ -102,6 +102,7 @@ private:
     };
 
     void SetNeighbour(CellIndex cell, int direction, int k, std::uint8_t code);
+    void ClearNeighbour(CellIndex cell, int direction, int k);
     void RefreshPatterns(CellIndex cell, int direction);
     void CountCell(CellIndex cell, int sign);
     void CountCombination(CellIndex cell, int side, Combination combination, int sign);
@@ -130,6 +131,15 @@ private:
     Box box{};
     std::vector<CellIndex> placed;
     std::vector<Box> boxes;
+    // A cell's patterns for one side before a stone changed them: what taking the stone back
+    // restores, without reading the lines again. changeStarts holds each stone's first.
+    struct PatternChange {
+        CellIndex cell;
+        std::uint16_t was;
+        std::uint8_t side;
+    };
+    std::vector<PatternChange> changes;
+    std::vector<std::uint32_t> changeStarts;
 };
 
 // What a pattern is worth to its side in the order of moves.
