@@ -41,6 +41,11 @@ constexpr std::size_t kQuietMoves = 4;
 constexpr int kFutilityDepth = 2;
 constexpr std::array<std::int32_t, kFutilityDepth + 1> kFutilityMargin = {0, 200, 500};
 
+// From this depth on, the root's first move is searched in a window this wide either side of
+// the last iteration's score first.
+constexpr int kAspirationDepth = 3;
+constexpr std::int32_t kAspirationWindow = 60;
+
 // Move lists up to this long are sorted by insertion.
 constexpr std::size_t kInsertionSortMoves = 64;
 
@@ -528,7 +533,18 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
             board.Place(moves[i].cell, side);
             std::int32_t score;
             if (i == 0) {
-                score = -Search(other, depth - 1, -kInfinity, -alpha, 1);
+                // The last iteration's score is likely again: the first move is looked at
+                // in a window around it, and again in full when its score falls outside.
+                if (depth >= kAspirationDepth && !IsWinScore(bestScore)) {
+                    const std::int32_t low = bestScore - kAspirationWindow;
+                    const std::int32_t high = bestScore + kAspirationWindow;
+                    score = -Search(other, depth - 1, -high, -low, 1);
+                    if ((score <= low || score >= high) && !stopped) {
+                        score = -Search(other, depth - 1, -kInfinity, kInfinity, 1);
+                    }
+                } else {
+                    score = -Search(other, depth - 1, -kInfinity, -alpha, 1);
+                }
             } else {
                 score = -Search(other, depth - 1, -alpha - 1, -alpha, 1);
                 if (score > alpha && !stopped) {
