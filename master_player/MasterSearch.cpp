@@ -35,8 +35,10 @@ constexpr int kReductionDepth = 3;
 constexpr std::size_t kReducedFrom = 3;
 constexpr int kDeepReductionDepth = 5;
 constexpr std::size_t kDeepReducedFrom = 7;
+// At the root, quiet moves from this one on.
+constexpr std::size_t kRootReducedFrom = 5;
 // Of the quiet moves, a node searches at most this many and two more for each step of depth.
-constexpr std::size_t kQuietMoves = 4;
+constexpr std::size_t kQuietMoves = 2;
 // Futility: the margins by depth over which a quiet move is not expected to lift the score.
 constexpr int kFutilityDepth = 2;
 constexpr std::array<std::int32_t, kFutilityDepth + 1> kFutilityMargin = {0, 200, 500};
@@ -530,6 +532,9 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
         CellIndex iterationBest = -1;
         std::int32_t iterationScore = -kInfinity;
         for (std::size_t i = 0; i < moves.size(); ++i) {
+            const bool reduced = i >= kRootReducedFrom && depth >= kReductionDepth &&
+                                 ThreatLevel(moves[i].cell, side) < kLevelThree &&
+                                 ThreatLevel(moves[i].cell, other) < kLevelFour;
             board.Place(moves[i].cell, side);
             std::int32_t score;
             if (i == 0) {
@@ -546,7 +551,12 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
                     score = -Search(other, depth - 1, -kInfinity, -alpha, 1);
                 }
             } else {
-                score = -Search(other, depth - 1, -alpha - 1, -alpha, 1);
+                // Late quiet root moves are looked at a step shallower first.
+                const int reduction = reduced ? 1 : 0;
+                score = -Search(other, depth - 1 - reduction, -alpha - 1, -alpha, 1);
+                if (reduction > 0 && score > alpha && !stopped) {
+                    score = -Search(other, depth - 1, -alpha - 1, -alpha, 1);
+                }
                 if (score > alpha && !stopped) {
                     score = -Search(other, depth - 1, -kInfinity, -alpha, 1);
                 }
