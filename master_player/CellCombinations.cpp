@@ -1,7 +1,5 @@
 #include "master_player/CellCombinations.h"
 
-#include <array>
-
 namespace master {
 namespace {
 
@@ -70,12 +68,8 @@ constexpr std::array<Combination, kCombinationKeys> BuildTable() {
     return table;
 }
 
-constexpr std::array<Combination, kCombinationKeys> kTable = BuildTable();
-
 } // namespace
 
-Combination CombinationOf(int key) {
-    return kTable[static_cast<std::size_t>(key)];
-}
+constexpr std::array<Combination, kCombinationKeys> kCombinationOfKey = BuildTable();
 
 } // namespace master

@@ -2,6 +2,7 @@
 
 #include "master_player/LinePatterns.h"
 
+#include <array>
 #include <cstdint>
 
 namespace master {
@@ -35,7 +36,12 @@ constexpr int CombinationKey(LinePattern d0, LinePattern d1, LinePattern d2, Lin
 }
 inline constexpr int kCombinationKeys = 1 << 12;
 
-// The combination of the four patterns of a key.
-Combination CombinationOf(int key);
+// The combination of each key's four patterns.
+extern const std::array<Combination, kCombinationKeys> kCombinationOfKey;
+
+// The combination of the four patterns of a key; read at every stone's update, so inline.
+inline Combination CombinationOf(int key) {
+    return kCombinationOfKey[static_cast<std::size_t>(key)];
+}
 
 } // namespace master

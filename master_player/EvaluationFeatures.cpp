@@ -1,4 +1,5 @@
 #include "master_player/EvaluationFeatures.h"
+
 #include "master_player/ThreatBoard.h"
 
 #include <algorithm>

@@ -127,6 +127,24 @@ const LinePattern* PatternsOf(int side, bool exactFive) {
     return (*tables[exactFive ? 1 : 0])[static_cast<std::size_t>(side - 1)].data();
 }
 
+const std::uint8_t* BothPatternsOf(bool exactFiveFirst, bool exactFiveSecond) {
+    using BothTable = std::array<std::uint8_t, 65536>;
+    static const std::array<std::unique_ptr<BothTable>, 4> tables = [] {
+        std::array<std::unique_ptr<BothTable>, 4> built;
+        for (std::size_t choice = 0; choice < built.size(); ++choice) {
+            const LinePattern* first = PatternsOf(1, (choice & 1) != 0);
+            const LinePattern* second = PatternsOf(2, (choice & 2) != 0);
+            built[choice] = std::make_unique<BothTable>();
+            for (std::size_t key = 0; key < 65536; ++key) {
+                (*built[choice])[key] = static_cast<std::uint8_t>(
+                    static_cast<int>(first[key]) | static_cast<int>(second[key]) << 3);
+            }
+        }
+        return built;
+    }();
+    return tables[(exactFiveFirst ? 1 : 0) + (exactFiveSecond ? 2 : 0)]->data();
+}
+
 LinePattern PatternOf(int side, LineKey key, bool exactFive) {
     return PatternsOf(side, exactFive)[key];
 }

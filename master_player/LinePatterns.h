@@ -36,7 +36,11 @@ constexpr int LineKeyShift(int k) {
 // counts as five even when a stone of the side stands just beyond it.
 LinePattern PatternOf(int side, LineKey key, bool exactFive = false);
 
-// The same patterns as a table indexed by the key, for the board's updates.
+// The same patterns as a table indexed by the key.
 const LinePattern* PatternsOf(int side, bool exactFive);
+
+// Both sides' patterns of a key in one byte, side 1's in bits 0-2 and side 2's in bits 3-5,
+// each side with its own `exactFive`: the board's updates read both in one look.
+const std::uint8_t* BothPatternsOf(bool exactFiveFirst, bool exactFiveSecond);
 
 } // namespace master

@@ -35,11 +35,21 @@ constexpr int kReductionDepth = 3;
 constexpr std::size_t kReducedFrom = 3;
 constexpr int kDeepReductionDepth = 5;
 constexpr std::size_t kDeepReducedFrom = 7;
+// At the root, quiet moves from this one on.
+constexpr std::size_t kRootReducedFrom = 5;
 // Of the quiet moves, a node searches at most this many and two more for each step of depth.
-constexpr std::size_t kQuietMoves = 4;
+constexpr std::size_t kQuietMoves = 2;
 // Futility: the margins by depth over which a quiet move is not expected to lift the score.
 constexpr int kFutilityDepth = 2;
 constexpr std::array<std::int32_t, kFutilityDepth + 1> kFutilityMargin = {0, 200, 500};
+
+// From this depth on, the root's first move is searched in a window this wide either side of
+// the last iteration's score first.
+constexpr int kAspirationDepth = 3;
+constexpr std::int32_t kAspirationWindow = 60;
+
+// Move lists up to this long are sorted by insertion.
+constexpr std::size_t kInsertionSortMoves = 64;
 
 // The order of the move the transposition table holds: above every threat's.
 constexpr std::int32_t kHintOrder = std::numeric_limits<std::int32_t>::max() / 2;
@@ -75,8 +85,8 @@ MasterSearch::MasterSearch(std::size_t tableBytes)
 
 MasterSearch::MasterSearch(std::shared_ptr<SharedTable> table)
     : shared(std::move(table)), now([] { return std::chrono::steady_clock::now(); }) {
-    // The pattern table is built on its first use: here, not inside the first move's time.
-    PatternOf(1, 0);
+    // The pattern tables are built on their first use: here, not inside the first move's time.
+    BothPatternsOf(false, false);
 }
 
 bool MasterSearch::OutOfBudget() {
@@ -104,29 +114,6 @@ std::int32_t MasterSearch::Evaluate(int side) const {
                       kWinThreshold / 2);
 }
 
-int MasterSearch::ThreatLevel(CellIndex cell, int side) const {
-    // The level of each combination; a forbidden cell is no move, and so no threat.
-    static constexpr std::array<int, kCombinationCount> kLevels = {0,
-                                                                   0,
-                                                                   1,
-                                                                   3,
-                                                                   2,
-                                                                   4,
-                                                                   kLevelThree,
-                                                                   kLevelThree,
-                                                                   kLevelFour,
-                                                                   kLevelFour,
-                                                                   kLevelThreeThree,
-                                                                   kLevelFourThree,
-                                                                   kLevelOpenFour,
-                                                                   kLevelFive};
-    const Combination combination = board.CombinationAt(cell, side);
-    if (combination != Combination::kFive && Forbidden(cell, side)) {
-        return 0;
-    }
-    return kLevels[static_cast<std::size_t>(combination)];
-}
-
 std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
     // The mover's forbidden cells are no candidates; the other side's forbidden cell is no
     // threat to take from it.
@@ -145,46 +132,40 @@ std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
 }
 
 int MasterSearch::FiveCells(int side, CellIndex* cell) const {
-    if (board.Count(side, LinePattern::kFive) == 0) {
-        return 0;
-    }
-    int found = 0;
-    const ThreatBoard::Area area = board.StoneArea(1);
-    for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
-        for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
-            const CellIndex here = board.IndexOf({line, column});
-            if (board.IsEmpty(here) && ThreatLevel(here, side) == kLevelFive) {
-                if (found == 0) {
-                    *cell = here;
-                }
-                ++found;
-            }
-        }
+    const int found = board.CombinationCount(side, Combination::kFive);
+    if (found > 0) {
+        *cell = board.FirstFiveCell(side);
     }
     return found;
 }
 
+bool MasterSearch::IsCandidate(CellIndex cell, int side, bool mustDefend) const {
+    if (!board.IsNearStone(cell) || Forbidden(cell, side)) {
+        return false;
+    }
+    if (!mustDefend || ThreatLevel(cell, side) >= kLevelFour) {
+        return true;
+    }
+    for (int direction = 0; direction < 4; ++direction) {
+        if (board.Pattern(cell, direction, 3 - side) >= LinePattern::kBlockedFour) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The candidates of one node, best first by threat: the cells near stones; when the other
 // side threatens an open four, only the cells that stop it and the mover's own fours.
-void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint,
-                            int ply) const {
+void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint, int ply,
+                            std::size_t ordered) const {
     moves.clear();
     const bool mustDefend = board.Count(3 - side, LinePattern::kOpenFour) > 0;
     const ThreatBoard::Area area = board.StoneArea(2);
     for (std::int32_t line = area.firstLine; line <= area.lastLine; ++line) {
         for (std::int32_t column = area.firstColumn; column <= area.lastColumn; ++column) {
             const CellIndex cell = board.IndexOf({line, column});
-            if (!board.IsNearStone(cell) || Forbidden(cell, side)) {
+            if (!IsCandidate(cell, side, mustDefend)) {
                 continue;
-            }
-            if (mustDefend) {
-                bool stops = ThreatLevel(cell, side) >= kLevelFour;
-                for (int direction = 0; direction < 4 && !stops; ++direction) {
-                    stops = board.Pattern(cell, direction, 3 - side) >= LinePattern::kBlockedFour;
-                }
-                if (!stops) {
-                    continue;
-                }
             }
             std::int32_t order = OrderOf(cell, side);
             if (cell == hint) {
@@ -202,8 +183,25 @@ void MasterSearch::Generate(int side, std::vector<ScoredMove>& moves, CellIndex 
             moves.push_back({cell, order});
         }
     }
-    std::stable_sort(moves.begin(), moves.end(),
-                     [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
+    // Best first, equals in the order found (the cells' order on the table). Only the first
+    // `ordered` are sorted; most lists are short, where sorting in place beats the library's.
+    const auto better = [](const ScoredMove& a, const ScoredMove& b) {
+        return a.order > b.order || (a.order == b.order && a.cell < b.cell);
+    };
+    if (moves.size() > kInsertionSortMoves) {
+        const auto end =
+            moves.begin() + static_cast<std::ptrdiff_t>(std::min(ordered, moves.size()));
+        std::partial_sort(moves.begin(), end, moves.end(), better);
+        return;
+    }
+    for (std::size_t i = 1; i < moves.size(); ++i) {
+        const ScoredMove move = moves[i];
+        std::size_t at = i;
+        for (; at > 0 && better(move, moves[at - 1]); --at) {
+            moves[at] = moves[at - 1];
+        }
+        moves[at] = move;
+    }
 }
 
 std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::int32_t beta,
@@ -258,15 +256,23 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
     }
 
     std::vector<ScoredMove>& moves = moveLists[static_cast<std::size_t>(ply)];
-    Generate(side, moves, hint, ply);
-    if (moves.empty()) {
-        return Evaluate(side);
+    const std::size_t widest = 10 + 2 * static_cast<std::size_t>(depth);
+    // The table's move, which the list would put first, is tried before the list is made: it
+    // often ends the node alone.
+    const bool hintFirst = hint >= 0 && static_cast<std::size_t>(hint) < board.CellCount() &&
+                           IsCandidate(hint, side, board.Count(other, LinePattern::kOpenFour) > 0);
+    if (hintFirst) {
+        moves.assign(1, {hint, kHintOrder});
+    } else {
+        Generate(side, moves, hint, ply, widest);
+        if (moves.empty()) {
+            return Evaluate(side);
+        }
     }
     if (ThreatLevel(moves.front().cell, side) == kLevelOpenFour) {
         return WinIn(ply + 3);
     }
-    const std::size_t width =
-        std::min<std::size_t>(moves.size(), 10 + 2 * static_cast<std::size_t>(depth));
+    std::size_t width = hintFirst ? 1 : std::min(moves.size(), widest);
     const std::int32_t startAlpha = alpha;
     const bool scout = beta - alpha == 1;
     // Near the horizon, in a null window, a quiet move cannot lift a static score far below
@@ -322,6 +328,11 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
                 depth * depth;
             break;
         }
+        if (i == 0 && hintFirst) {
+            // The list puts the table's move first again, where it was searched.
+            Generate(side, moves, hint, ply, widest);
+            width = std::min(moves.size(), widest);
+        }
     }
     const Bound bound =
         best >= beta ? Bound::kLower : (best > startAlpha ? Bound::kExact : Bound::kUpper);
@@ -350,7 +361,7 @@ ThreatBoard::CellIndex MasterSearch::FallbackCell() const {
 
 std::vector<MasterSearch::ScoredMove> MasterSearch::RootMoves(int side) {
     std::vector<ScoredMove> moves;
-    Generate(side, moves, -1, 0);
+    Generate(side, moves, -1, 0, std::numeric_limits<std::size_t>::max());
     std::erase_if(moves, [this](const ScoredMove& move) { return Barred(move.cell); });
     // When the other side has a win by fours, or else by fours and threes, keep the moves
     // that take it away.
@@ -504,12 +515,31 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
         CellIndex iterationBest = -1;
         std::int32_t iterationScore = -kInfinity;
         for (std::size_t i = 0; i < moves.size(); ++i) {
+            const bool reduced = i >= kRootReducedFrom && depth >= kReductionDepth &&
+                                 ThreatLevel(moves[i].cell, side) < kLevelThree &&
+                                 ThreatLevel(moves[i].cell, other) < kLevelFour;
             board.Place(moves[i].cell, side);
             std::int32_t score;
             if (i == 0) {
-                score = -Search(other, depth - 1, -kInfinity, -alpha, 1);
+                // The last iteration's score is likely again: the first move is looked at
+                // in a window around it, and again in full when its score falls outside.
+                if (depth >= kAspirationDepth && !IsWinScore(bestScore)) {
+                    const std::int32_t low = bestScore - kAspirationWindow;
+                    const std::int32_t high = bestScore + kAspirationWindow;
+                    score = -Search(other, depth - 1, -high, -low, 1);
+                    if ((score <= low || score >= high) && !stopped) {
+                        score = -Search(other, depth - 1, -kInfinity, kInfinity, 1);
+                    }
+                } else {
+                    score = -Search(other, depth - 1, -kInfinity, -alpha, 1);
+                }
             } else {
-                score = -Search(other, depth - 1, -alpha - 1, -alpha, 1);
+                // Late quiet root moves are looked at a step shallower first.
+                const int reduction = reduced ? 1 : 0;
+                score = -Search(other, depth - 1 - reduction, -alpha - 1, -alpha, 1);
+                if (reduction > 0 && score > alpha && !stopped) {
+                    score = -Search(other, depth - 1, -alpha - 1, -alpha, 1);
+                }
                 if (score > alpha && !stopped) {
                     score = -Search(other, depth - 1, -kInfinity, -alpha, 1);
                 }

@@ -4,6 +4,7 @@
 #include "master_player/MasterBoard.h"
 #include "master_player/SharedTable.h"
 #include "master_player/ThreatBoard.h"
+#include "master_player/ThreatLevels.h"
 #include "master_player/ThreatSpaceSearch.h"
 #include "master_player/TranspositionTable.h"
 
@@ -109,9 +110,19 @@ private:
     bool HasThreatWin(int attacker, std::uint64_t nodeCap, CellIndex* first);
     // The cells where `side` makes five; the count of distinct cells, the first in `cell`.
     int FiveCells(int side, CellIndex* cell) const;
-    void Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint, int ply) const;
+    // Whether the cell is one of the node's candidates (see Generate).
+    bool IsCandidate(CellIndex cell, int side, bool mustDefend) const;
+    // The first `ordered` moves best first; after them the rest in no order.
+    void Generate(int side, std::vector<ScoredMove>& moves, CellIndex hint, int ply,
+                  std::size_t ordered) const;
     std::int32_t OrderOf(CellIndex cell, int side) const;
-    int ThreatLevel(CellIndex cell, int side) const;
+    // Read for every cell the threat searches look at: inline. A forbidden cell is no move,
+    // and so no threat.
+    int ThreatLevel(CellIndex cell, int side) const {
+        const Combination combination = board.CombinationAt(cell, side);
+        return combination != Combination::kFive && Forbidden(cell, side) ? 0
+                                                                          : LevelOf(combination);
+    }
     // Whether the empty cell is forbidden to `side` under renju, by a local test (see
     // ForbiddenShape). Other rules and sides pay one comparison; the root's answer is checked
     // exactly by the caller (MasterBoard::barred).

@@ -25,11 +25,11 @@ void ThreatBoard::Load(const MasterBoard& board) {
     // Caro's five blocked at both ends is not told apart here: the search counts caro's fives
     // as exactly five, and the root's rule check (RuleForcedCell) keeps the blocked case.
     const Rule rule = board.rule.rule;
-    for (int side = 1; side <= 2; ++side) {
-        sidePatterns[static_cast<std::size_t>(side - 1)] =
-            PatternsOf(side, rule == Rule::Standard || rule == Rule::Caro ||
-                                 (rule == Rule::Renju && side == board.rule.firstSymbol));
-    }
+    const auto exactFive = [&](int side) {
+        return rule == Rule::Standard || rule == Rule::Caro ||
+               (rule == Rule::Renju && side == board.rule.firstSymbol);
+    };
+    bothPatterns = BothPatternsOf(exactFive(1), exactFive(2));
     restrictedSide =
         rule == Rule::Renju && (board.rule.firstSymbol == 1 || board.rule.firstSymbol == 2)
             ? board.rule.firstSymbol
@@ -51,12 +51,17 @@ void ThreatBoard::Load(const MasterBoard& board) {
     }
     counts = {};
     combinationCounts = {};
+    for (std::vector<CellIndex>& cells : fiveCells) {
+        cells.clear();
+    }
     key = 0;
     emptyCells = 0;
     loadedStones = 0;
     box = {lines, -1, columns, -1};
     placed.clear();
     boxes.clear();
+    changes.clear();
+    changeStarts.clear();
 
     for (std::int32_t line = 0; line < lines; ++line) {
         for (std::int32_t column = 0; column < columns; ++column) {
@@ -83,7 +88,9 @@ void ThreatBoard::Load(const MasterBoard& board) {
                 }
             }
             keys[cell * 4 + static_cast<std::size_t>(direction)] = lineKey;
-            RefreshPatterns(static_cast<CellIndex>(cell), direction);
+            if (content[cell] == kEmpty) {
+                RefreshPatterns(static_cast<CellIndex>(cell), direction);
+            }
         }
         if (content[cell] == kEmpty) {
             ++emptyCells;
@@ -99,8 +106,62 @@ void ThreatBoard::Load(const MasterBoard& board) {
     }
 }
 
+inline void ThreatBoard::CountCombination(CellIndex cell, int side, Combination combination,
+                                          int sign) {
+    combinationCounts[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(combination)] +=
+        sign;
+    if (combination == Combination::kFive) [[unlikely]] {
+        CountFiveCell(cell, side, sign);
+    }
+}
+
+// The cell `cell` sees the changed cell `k` steps away along `direction`. A stone's patterns
+// are not kept: it gets them back when it is taken back.
+[[gnu::always_inline]] inline void ThreatBoard::SetNeighbour(CellIndex cell, int direction, int k,
+                                                             std::uint8_t code) {
+    const std::uint8_t here = At(cell);
+    if (here == kBlocked) {
+        return;
+    }
+    LineKey& lineKey =
+        keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
+    const int shift = LineKeyShift(k);
+    lineKey = static_cast<LineKey>((lineKey & ~(3 << shift)) | (code << shift));
+    if (here != kEmpty) {
+        return;
+    }
+    const int patternShift = 3 * direction;
+    const int both = bothPatterns[lineKey];
+    for (int side = 1; side <= 2; ++side) {
+        const auto s = static_cast<std::size_t>(side - 1);
+        std::uint16_t& patternKey = patterns[static_cast<std::size_t>(cell) * 2 + s];
+        const int was = patternKey;
+        const int pattern = (both >> (3 * (side - 1))) & 7;
+        const int now = (was & ~(7 << patternShift)) | (pattern << patternShift);
+        if (was == now) {
+            continue;
+        }
+        changes.push_back({cell, static_cast<std::uint16_t>(was), static_cast<std::uint8_t>(side)});
+        patternKey = static_cast<std::uint16_t>(now);
+        --counts[s][static_cast<std::size_t>((was >> patternShift) & 7)];
+        ++counts[s][static_cast<std::size_t>(pattern)];
+        const Combination before = CombinationOf(was);
+        const Combination after = CombinationOf(now);
+        if (before != after) {
+            CountCombination(cell, side, before, -1);
+            CountCombination(cell, side, after, +1);
+        }
+    }
+}
+
 void ThreatBoard::Place(CellIndex cell, int side) {
     CountCell(cell, -1);
+    // The stone's own patterns are logged first, then each neighbour's that changes.
+    changeStarts.push_back(static_cast<std::uint32_t>(changes.size()));
+    changes.push_back({cell, patterns[static_cast<std::size_t>(cell) * 2], 1});
+    changes.push_back({cell, patterns[static_cast<std::size_t>(cell) * 2 + 1], 2});
+    patterns[static_cast<std::size_t>(cell) * 2] = 0;
+    patterns[static_cast<std::size_t>(cell) * 2 + 1] = 0;
     content[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(side);
     --emptyCells;
     key ^= zobrist[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
@@ -119,6 +180,16 @@ void ThreatBoard::Place(CellIndex cell, int side) {
            std::min(box.firstColumn, stone.column), std::max(box.lastColumn, stone.column)};
 }
 
+// The cell `cell` sees the cell `k` steps away along `direction` emptied again.
+[[gnu::always_inline]] inline void ThreatBoard::ClearNeighbour(CellIndex cell, int direction,
+                                                               int k) {
+    if (At(cell) != kBlocked) {
+        LineKey& lineKey =
+            keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
+        lineKey = static_cast<LineKey>(lineKey & ~(3 << LineKeyShift(k)));
+    }
+}
+
 void ThreatBoard::TakeBack() {
     const CellIndex cell = placed.back();
     placed.pop_back();
@@ -130,10 +201,38 @@ void ThreatBoard::TakeBack() {
     key ^= zobrist[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
     for (int direction = 0; direction < 4; ++direction) {
         for (int k = 1; k <= 4; ++k) {
-            SetNeighbour(cell + k * Step(direction), direction, -k, kEmpty);
-            SetNeighbour(cell - k * Step(direction), direction, k, kEmpty);
+            ClearNeighbour(cell + k * Step(direction), direction, -k);
+            ClearNeighbour(cell - k * Step(direction), direction, k);
         }
     }
+    // The lines are as before the stone, and so are the patterns the log holds: each goes
+    // back, and its counts with it, the last change first.
+    const std::size_t first = changeStarts.back();
+    changeStarts.pop_back();
+    for (std::size_t i = changes.size(); i-- > first + 2;) {
+        const PatternChange& change = changes[i];
+        const auto s = static_cast<std::size_t>(change.side - 1);
+        std::uint16_t& patternKey = patterns[static_cast<std::size_t>(change.cell) * 2 + s];
+        const int now = patternKey;
+        const int was = change.was;
+        for (int direction = 0; direction < 4; ++direction) {
+            const int shift = 3 * direction;
+            if (((now ^ was) >> shift & 7) != 0) {
+                --counts[s][static_cast<std::size_t>((now >> shift) & 7)];
+                ++counts[s][static_cast<std::size_t>((was >> shift) & 7)];
+            }
+        }
+        const Combination before = CombinationOf(now);
+        const Combination after = CombinationOf(was);
+        if (before != after) {
+            CountCombination(change.cell, change.side, before, -1);
+            CountCombination(change.cell, change.side, after, +1);
+        }
+        patternKey = change.was;
+    }
+    patterns[static_cast<std::size_t>(cell) * 2] = changes[first].was;
+    patterns[static_cast<std::size_t>(cell) * 2 + 1] = changes[first + 1].was;
+    changes.resize(first);
     Touch(cell, -1);
     CountCell(cell, +1);
 }
@@ -160,47 +259,31 @@ ThreatBoard::Area ThreatBoard::StoneArea(std::int32_t margin) const {
             std::max(box.firstColumn - margin, 0), std::min(box.lastColumn + margin, columns - 1)};
 }
 
-// The cell `cell` sees the changed cell `k` steps away along `direction`.
-void ThreatBoard::SetNeighbour(CellIndex cell, int direction, int k, std::uint8_t code) {
-    const std::uint8_t here = At(cell);
-    if (here == kBlocked) {
-        return;
-    }
-    LineKey& lineKey =
-        keys[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)];
-    const int shift = LineKeyShift(k);
-    lineKey = static_cast<LineKey>((lineKey & ~(3 << shift)) | (code << shift));
-    if (here != kEmpty) {
-        RefreshPatterns(cell, direction);
-        return;
-    }
-    const std::array<int, 2> before = {PatternKey(cell, 1), PatternKey(cell, 2)};
-    RefreshPatterns(cell, direction);
-    for (int side = 1; side <= 2; ++side) {
-        const int was = before[static_cast<std::size_t>(side - 1)];
-        const int now = PatternKey(cell, side);
-        if (was == now) {
-            continue;
-        }
-        auto& sideCounts = counts[static_cast<std::size_t>(side - 1)];
-        --sideCounts[static_cast<std::size_t>((was >> (3 * direction)) & 7)];
-        ++sideCounts[static_cast<std::size_t>((now >> (3 * direction)) & 7)];
-        auto& sideCombinations = combinationCounts[static_cast<std::size_t>(side - 1)];
-        --sideCombinations[static_cast<std::size_t>(CombinationOf(was))];
-        ++sideCombinations[static_cast<std::size_t>(CombinationOf(now))];
-    }
-}
-
 void ThreatBoard::RefreshPatterns(CellIndex cell, int direction) {
-    const LineKey lineKey = KeyOf(cell, direction);
+    const int both = bothPatterns[KeyOf(cell, direction)];
     const int shift = 3 * direction;
     for (int side = 1; side <= 2; ++side) {
         std::uint16_t& key =
             patterns[static_cast<std::size_t>(cell) * 2 + static_cast<std::size_t>(side - 1)];
-        const int pattern =
-            static_cast<int>(sidePatterns[static_cast<std::size_t>(side - 1)][lineKey]);
+        const int pattern = (both >> (3 * (side - 1))) & 7;
         key = static_cast<std::uint16_t>((key & ~(7 << shift)) | (pattern << shift));
     }
+}
+
+void ThreatBoard::CountFiveCell(CellIndex cell, int side, int sign) {
+    std::vector<CellIndex>& cells = fiveCells[static_cast<std::size_t>(side - 1)];
+    if (sign > 0) {
+        cells.push_back(cell);
+    } else {
+        const auto at = std::find(cells.begin(), cells.end(), cell);
+        *at = cells.back();
+        cells.pop_back();
+    }
+}
+
+ThreatBoard::CellIndex ThreatBoard::FirstFiveCell(int side) const {
+    const std::vector<CellIndex>& cells = fiveCells[static_cast<std::size_t>(side - 1)];
+    return cells.empty() ? -1 : *std::min_element(cells.begin(), cells.end());
 }
 
 // Counts the patterns and the combination of an empty cell in (sign +1) or out (sign -1).
@@ -211,8 +294,7 @@ void ThreatBoard::CountCell(CellIndex cell, int sign) {
         for (int direction = 0; direction < 4; ++direction) {
             sideCounts[static_cast<std::size_t>((key >> (3 * direction)) & 7)] += sign;
         }
-        combinationCounts[static_cast<std::size_t>(side - 1)]
-                         [static_cast<std::size_t>(CombinationOf(key))] += sign;
+        CountCombination(cell, side, CombinationOf(key), sign);
     }
 }
 

@@ -67,6 +67,7 @@ public:
     int EmptyCount() const { return emptyCells; }
     bool HasStones() const { return StoneCount() > 0; }
 
+    // A stone's cell has no patterns (kNone in every direction).
     LinePattern Pattern(CellIndex cell, int direction, int side) const {
         return static_cast<LinePattern>((PatternKey(cell, side) >> (3 * direction)) & 7);
     }
@@ -90,6 +91,10 @@ public:
                                 [static_cast<std::size_t>(combination)];
     }
 
+    // The empty cell where `side` makes five that comes first on the table, -1 when none;
+    // CombinationCount(side, Combination::kFive) tells how many there are.
+    CellIndex FirstFiveCell(int side) const;
+
     // The rectangle of lines and columns with stones, grown by `margin` and kept on the table.
     struct Area {
         std::int32_t firstLine, lastLine, firstColumn, lastColumn;
@@ -102,12 +107,15 @@ private:
     };
 
     void SetNeighbour(CellIndex cell, int direction, int k, std::uint8_t code);
+    void ClearNeighbour(CellIndex cell, int direction, int k);
     void RefreshPatterns(CellIndex cell, int direction);
     void CountCell(CellIndex cell, int sign);
+    void CountCombination(CellIndex cell, int side, Combination combination, int sign);
+    void CountFiveCell(CellIndex cell, int side, int sign);
     void Touch(CellIndex cell, int change);
 
-    // Each side's line patterns under the rule.
-    std::array<const LinePattern*, 2> sidePatterns{};
+    // Both sides' line patterns under the rule (BothPatternsOf).
+    const std::uint8_t* bothPatterns = nullptr;
     int restrictedSide = 0;
     std::int32_t columns = 0;
     std::int32_t lines = 0;
@@ -120,12 +128,23 @@ private:
     std::vector<std::uint64_t> zobrist; // two per cell, one for each side
     std::array<std::array<std::int32_t, kLinePatternCount>, 2> counts{};
     std::array<std::array<std::int32_t, kCombinationCount>, 2> combinationCounts{};
+    // Each side's cells with Combination::kFive, in no order.
+    std::array<std::vector<CellIndex>, 2> fiveCells;
     std::uint64_t key = 0;
     int emptyCells = 0;
     int loadedStones = 0;
     Box box{};
     std::vector<CellIndex> placed;
     std::vector<Box> boxes;
+    // A cell's patterns for one side before a stone changed them: what taking the stone back
+    // restores, without reading the lines again. changeStarts holds each stone's first.
+    struct PatternChange {
+        CellIndex cell;
+        std::uint16_t was;
+        std::uint8_t side;
+    };
+    std::vector<PatternChange> changes;
+    std::vector<std::uint32_t> changeStarts;
 };
 
 // What a pattern is worth to its side in the order of moves.

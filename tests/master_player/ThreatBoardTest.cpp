@@ -91,12 +91,13 @@ MasterBoard RandomBoard(std::mt19937& random, int columns, int lines, int stones
     return board;
 }
 
-// Every empty cell's patterns, the counts of patterns and of combinations they make, and the
-// near cells, against a recount from the cells.
+// Every empty cell's patterns, the counts of patterns and of combinations they make, the
+// first cell where each side makes five, and the near cells, against a recount from the cells.
 void ExpectRecountOf(const ThreatBoard& threats, const MasterBoard& board,
                      std::map<Line, int>& known) {
     int counts[2][master::kLinePatternCount] = {};
     int combinations[2][master::kCombinationCount] = {};
+    ThreatBoard::CellIndex firstFive[2] = {-1, -1};
     for (int line = 0; line < board.lines; ++line) {
         for (int column = 0; column < board.columns; ++column) {
             const auto cell = threats.IndexOf({line, column});
@@ -125,12 +126,17 @@ void ExpectRecountOf(const ThreatBoard& threats, const MasterBoard& board,
                         << " side " << side;
                     ++counts[side - 1][static_cast<int>(four[direction])];
                 }
-                ++combinations[side - 1][static_cast<int>(master::CombinationOf(
-                    master::CombinationKey(four[0], four[1], four[2], four[3])))];
+                const master::Combination combination = master::CombinationOf(
+                    master::CombinationKey(four[0], four[1], four[2], four[3]));
+                ++combinations[side - 1][static_cast<int>(combination)];
+                if (combination == master::Combination::kFive && firstFive[side - 1] < 0) {
+                    firstFive[side - 1] = cell;
+                }
             }
         }
     }
     for (int side = 1; side <= 2; ++side) {
+        EXPECT_EQ(threats.FirstFiveCell(side), firstFive[side - 1]) << "side " << side;
         for (int p = 0; p < master::kLinePatternCount; ++p) {
             EXPECT_EQ(threats.Count(side, static_cast<LinePattern>(p)), counts[side - 1][p])
                 << "side " << side << " pattern " << p;
@@ -189,6 +195,7 @@ Snapshot SnapshotOf(const ThreatBoard& threats) {
         }
     }
     for (int side = 1; side <= 2; ++side) {
+        snapshot.cells.push_back(threats.FirstFiveCell(side));
         for (int p = 0; p < master::kLinePatternCount; ++p) {
             snapshot.cells.push_back(threats.Count(side, static_cast<LinePattern>(p)));
         }
