@@ -63,13 +63,17 @@ std::vector<GameRecord> ReadGameRecords(std::istream& in, std::vector<std::strin
     return records;
 }
 
+master::MasterBoard EmptyTable(int size) {
+    master::MasterBoard table;
+    table.columns = size;
+    table.lines = size;
+    table.cells.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+    return table;
+}
+
 std::vector<LabelledPosition> PositionsOf(const GameRecord& record, int skipped, double late) {
-    master::MasterBoard empty;
-    empty.columns = record.size;
-    empty.lines = record.size;
-    empty.cells.assign(static_cast<std::size_t>(record.size * record.size), 0);
     master::ThreatBoard board;
-    board.Load(empty);
+    board.Load(EmptyTable(record.size));
     std::vector<LabelledPosition> positions;
     for (std::size_t i = 0; i < record.moves.size(); ++i) {
         const int mover = 1 + static_cast<int>(i % 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master_player/EvaluationFeatures.h"
+#include "master_player/MasterBoard.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -37,6 +38,9 @@ struct LabelledPosition {
     double result = 0.5;
     double weight = 1.0;
 };
+
+// An empty square table of `size` cells a side, as the search reads a table.
+master::MasterBoard EmptyTable(int size);
 
 // The positions of a game where the search would evaluate: the mover has no five and no
 // open four to make, the other side no five. The first `skipped` moves (the opening) are

@@ -8,10 +8,7 @@
 GameRecord Play(const SelfPlayGame& game) {
     GameRecord record;
     record.size = game.size;
-    master::MasterBoard board;
-    board.columns = game.size;
-    board.lines = game.size;
-    board.cells.assign(static_cast<std::size_t>(game.size * game.size), 0);
+    master::MasterBoard board = EmptyTable(game.size);
     master::ThreatBoard threats;
     threats.Load(board);
     const auto play = [&](int line, int column, int side) {
