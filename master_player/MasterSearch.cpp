@@ -131,14 +131,6 @@ std::int32_t MasterSearch::OrderOf(CellIndex cell, int side) const {
     return order;
 }
 
-int MasterSearch::FiveCells(int side, CellIndex* cell) const {
-    const int found = board.CombinationCount(side, Combination::kFive);
-    if (found > 0) {
-        *cell = board.FirstFiveCell(side);
-    }
-    return found;
-}
-
 bool MasterSearch::IsCandidate(CellIndex cell, int side, bool mustDefend) const {
     if (!board.IsNearStone(cell) || Forbidden(cell, side)) {
         return false;
@@ -218,7 +210,7 @@ std::int32_t MasterSearch::Search(int side, int depth, std::int32_t alpha, std::
         return Evaluate(side);
     }
     CellIndex block = -1;
-    if (const int fives = FiveCells(other, &block); fives > 0) {
+    if (const int fives = board.FiveCells(other, &block); fives > 0) {
         if (fives > 1 || Forbidden(block, side)) {
             return -WinIn(ply + 2);
         }
@@ -477,10 +469,10 @@ SearchReport MasterSearch::ThinkWithTable(const MasterBoard& input, int side,
     }
     const int other = 3 - side;
     CellIndex cell = -1;
-    if (FiveCells(side, &cell) > 0 && !Barred(cell)) {
+    if (board.FiveCells(side, &cell) > 0 && !Barred(cell)) {
         return answer(cell, WinIn(1));
     }
-    if (FiveCells(other, &cell) > 0 && !Barred(cell)) {
+    if (board.FiveCells(other, &cell) > 0 && !Barred(cell)) {
         return answer(cell, 0);
     }
     if (!board.HasStones()) {

@@ -108,8 +108,6 @@ private:
                       CellIndex* first);
     bool HasFourWin(int attacker, std::uint64_t nodeCap, CellIndex* first);
     bool HasThreatWin(int attacker, std::uint64_t nodeCap, CellIndex* first);
-    // The cells where `side` makes five; the count of distinct cells, the first in `cell`.
-    int FiveCells(int side, CellIndex* cell) const;
     // Whether the cell is one of the node's candidates (see Generate).
     bool IsCandidate(CellIndex cell, int side, bool mustDefend) const;
     // The first `ordered` moves best first; after them the rest in no order.

@@ -94,6 +94,14 @@ public:
     // The empty cell where `side` makes five that comes first on the table, -1 when none;
     // CombinationCount(side, Combination::kFive) tells how many there are.
     CellIndex FirstFiveCell(int side) const;
+    // The count of those cells, the first of them in `first` when there is one.
+    int FiveCells(int side, CellIndex* first) const {
+        const int count = CombinationCount(side, Combination::kFive);
+        if (count > 0) {
+            *first = FirstFiveCell(side);
+        }
+        return count;
+    }
 
     // The rectangle of lines and columns with stones, grown by `margin` and kept on the table.
     struct Area {

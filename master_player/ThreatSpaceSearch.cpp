@@ -221,11 +221,11 @@ ThreatSpaceSearch::Outcome ThreatSpaceSearch::ExpandAttack(std::vector<CellIndex
                                                            CellIndex* win) {
     const int defender = 3 - attacker;
     CellIndex cell = -1;
-    if (FiveCells(attacker, &cell) > 0) {
+    if (board.FiveCells(attacker, &cell) > 0) {
         *win = cell;
         return Outcome::kWon;
     }
-    if (const int fives = FiveCells(defender, &cell); fives > 0) {
+    if (const int fives = board.FiveCells(defender, &cell); fives > 0) {
         if (fives > 1 || Forbidden(cell, attacker)) {
             return Outcome::kLost;
         }
@@ -274,7 +274,7 @@ ThreatSpaceSearch::Outcome ThreatSpaceSearch::ExpandDefence(std::vector<CellInde
         return Outcome::kLost;
     }
     CellIndex cell = -1;
-    if (const int fives = FiveCells(attacker, &cell); fives > 0) {
+    if (const int fives = board.FiveCells(attacker, &cell); fives > 0) {
         if (fives > 1 || Forbidden(cell, defender)) {
             *win = cell;
             return Outcome::kWon;
@@ -337,33 +337,6 @@ ThreatSpaceSearch::Outcome ThreatSpaceSearch::ExpandDefence(std::vector<CellInde
         return Outcome::kWon;
     }
     return Outcome::kOpen;
-}
-
-int ThreatSpaceSearch::FiveCells(int side, CellIndex* cell) const {
-    if (board.Count(side, LinePattern::kFive) == 0) {
-        return 0;
-    }
-    int found = 0;
-    const ThreatBoard::Area area = board.StoneArea(1);
-    for (std::int32_t line = area.firstLine; line <= area.lastLine && found < 2; ++line) {
-        for (std::int32_t column = area.firstColumn; column <= area.lastColumn && found < 2;
-             ++column) {
-            const CellIndex here = board.IndexOf({line, column});
-            if (!board.IsEmpty(here)) {
-                continue;
-            }
-            for (int direction = 0; direction < 4; ++direction) {
-                if (board.Pattern(here, direction, side) == LinePattern::kFive) {
-                    if (found == 0) {
-                        *cell = here;
-                    }
-                    ++found;
-                    break;
-                }
-            }
-        }
-    }
-    return found;
 }
 
 bool ThreatSpaceSearch::WinningFour(CellIndex cell, int side) const {

@@ -70,8 +70,6 @@ private:
     std::uint64_t KeyOf(std::uint64_t boardKey, bool attackerToMove) const;
     const Entry* Find(std::uint64_t key) const;
     void Store(std::uint64_t key, Numbers numbers, CellIndex move, std::uint32_t work);
-    // Of `side`'s five cells, how many there are (up to two) and the first.
-    int FiveCells(int side, CellIndex* cell) const;
     bool Forbidden(CellIndex cell, int side) const {
         return side == board.RestrictedSide() && ForbiddenShape(board, cell, side);
     }
